@@ -1,0 +1,2 @@
+#include "cli/Cli.h"
+int RunTablesCommand(SCliContext&) { return 0; }

@@ -1,0 +1,33 @@
+#pragma once
+// Platform services of the command-line driver: every message box goes to standard error,
+// questions take their safe answer, file dialogs cancel, progress is silent.
+#include <string>
+
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+
+class CConsolePrompter : public CPrompter {
+ public:
+  int areaType = 1;
+  int messageCount = 0;
+
+  EAnswer MessageBox(const std::string& text, EIcon icon, EButtons buttons) override;
+  bool AskOpenFileName(const SFileDialog&, std::string&) override { return false; }
+  bool AskSaveFileName(const SFileDialog&, std::string&) override { return false; }
+  int AskAddWhat(const std::vector<std::string>&) override { return -1; }
+  bool AskDeleteReferences(const std::string&, std::vector<SReferenceLine>&) override { return false; }
+  int AskAreaType() override { return areaType; }
+};
+
+class CSilentProgress : public CProgress {
+ public:
+  void SetStatusText(const std::string&) override {}
+  int BeginStatusProgress(const std::string&, long long maximum) override { return maximum > 0 ? 0 : 1; }
+  void SetStatusProgress(long long) override {}
+  void EndStatusProgress() override {}
+  void BeginProgressDialog(const std::string&, int, int) override {}
+  void SetProgressDialogStatus(const std::string&) override {}
+  void SetProgressDialogPosition(int) override {}
+  bool ProgressDialogCancelled() override { return false; }
+  void EndProgressDialog() override {}
+};

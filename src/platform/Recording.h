@@ -1,0 +1,77 @@
+#pragma once
+// Platform services that record what the core asked and answer from scripts: used by the
+// tests, the benchmarks and the fuzz targets, where no user is present.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+
+class CRecordingPrompter : public CPrompter {
+ public:
+  struct SMessage {
+    std::string text;
+    EIcon icon;
+    EButtons buttons;
+  };
+  struct SReferenceDialog {
+    std::string itemSummary;
+    std::vector<std::string> lines;
+  };
+
+  // What was shown, in order.
+  std::vector<SMessage> messages;
+  std::vector<SFileDialog> fileDialogs;
+  std::vector<std::vector<std::string>> addWhatDialogs;
+  std::vector<SReferenceDialog> referenceDialogs;
+  int waitCursorDepth = 0;
+
+  // Scripted answers, taken from the front. When a queue is empty: message boxes answer
+  // Ok (Yes for Yes/No boxes), file dialogs cancel, "Add what?" takes the first choice,
+  // the reference dialog answers OK with every line selected, the area type is SMAUG.
+  std::deque<EAnswer> answers;
+  std::deque<std::string> fileNames;  // an empty name cancels
+  std::deque<int> addWhatAnswers;
+  std::deque<std::optional<std::vector<bool>>> referenceAnswers;  // nullopt cancels
+  std::deque<int> areaTypes;
+
+  EAnswer MessageBox(const std::string& text, EIcon icon, EButtons buttons) override;
+  bool AskOpenFileName(const SFileDialog& dialog, std::string& path) override;
+  bool AskSaveFileName(const SFileDialog& dialog, std::string& path) override;
+  int AskAddWhat(const std::vector<std::string>& choices) override;
+  bool AskDeleteReferences(const std::string& itemSummary, std::vector<SReferenceLine>& lines) override;
+  int AskAreaType() override;
+  void BeginWaitCursor() override { ++waitCursorDepth; }
+  void EndWaitCursor() override { --waitCursorDepth; }
+
+  // The texts of the messages shown, in order.
+  std::vector<std::string> Texts() const;
+
+ private:
+  bool NextFileName(const SFileDialog& dialog, std::string& path);
+};
+
+class CRecordingProgress : public CProgress {
+ public:
+  // Every call as a line: "status TEXT", "begin TEXT MAX", "set POS", "end",
+  // "dialog CAPTION LOWER UPPER", "dialog-status TEXT", "dialog-pos POS", "dialog-end".
+  std::vector<std::string> calls;
+  bool cancelAfterPositions = false;  // when set, ProgressDialogCancelled answers true
+  int cancelAtPosition = -1;
+  bool barShown = false;
+
+  void SetStatusText(const std::string& text) override;
+  int BeginStatusProgress(const std::string& text, long long maximum) override;
+  void SetStatusProgress(long long position) override;
+  void EndStatusProgress() override;
+  void BeginProgressDialog(const std::string& caption, int lower, int upper) override;
+  void SetProgressDialogStatus(const std::string& text) override;
+  void SetProgressDialogPosition(int position) override;
+  bool ProgressDialogCancelled() override;
+  void EndProgressDialog() override;
+
+ private:
+  int lastDialogPosition_ = -1;
+};

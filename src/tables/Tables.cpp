@@ -1,0 +1,3 @@
+// Temporary: replaced by the registry with its built-in rows.
+#include "tables/Tables.h"
+CTables::CTables() {}
