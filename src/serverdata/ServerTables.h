@@ -1,4 +1,26 @@
 #pragma once
-// The skills, commands and socials tables the workspace holds for the whole run.
+// The skills, commands and socials tables the workspace holds for the whole run, each with
+// its changed mark. Each table is sorted by name, ignoring case, after a load.
+#include <cstdint>
+#include <string>
+#include <vector>
 
-struct CServerTables {};
+#include "serverdata/Command.h"
+#include "serverdata/Skill.h"
+#include "serverdata/Social.h"
+
+struct CServerTables {
+  std::vector<CSkill> skills;
+  bool skillsChanged = false;
+  std::vector<CCommand> commands;
+  bool commandsChanged = false;
+  std::vector<CSocial> socials;
+  bool socialsChanged = false;
+
+  // Slot of the first skill whose name begins with the text (ignoring case of A-Z); -1 when
+  // none. Raises CErrorException "Skills table not loaded - cannot look up skill name" when
+  // the table is empty.
+  int32_t FindSkillSlot(const std::string& name) const;
+  // Name of the first skill with the slot; "NONE" (none on) or "" for slot -1 or no skill.
+  std::string SkillNameOfSlot(int32_t slot, bool none) const;
+};
