@@ -9,6 +9,11 @@ class CProgress;
 
 class CTextReader {
  public:
+  CTextReader() = default;
+  // The buffer is a view into the reader's own copy of the data: a copy would dangle.
+  CTextReader(const CTextReader&) = delete;
+  CTextReader& operator=(const CTextReader&) = delete;
+
   // Starts reading the bytes of a file. With a caption and a progress service, the
   // status-bar progress runs over the data's length and moves every 32 lines.
   void Begin(const std::string& caption, std::string data, CProgress* progress = nullptr);
@@ -29,16 +34,22 @@ class CTextReader {
   bool AtEndOfData();
 
   long LineNumber() const { return lineNumber_; }
-  const std::string& LastLine() const { return lastLine_; }
+  // The last physical line read, trimmed as it was filled; kept after End.
+  const std::string& LastLine() const;
 
  private:
   void Fill(bool skipBlanks);
   bool NextLine(std::string_view& line);
+  // One number without the "|" continuation: sign, letters (when allowed), digits.
+  uint32_t ReadNumberPart(bool allowLetters);
 
   std::string data_;
   size_t position_ = 0;          // start of the next unread line in data_
   std::string_view buffer_;      // rest of the current line, a view into data_
-  std::string lastLine_;
+  std::string_view lastLineView_;  // the last line read, a view into data_
+  // Copy of lastLineView_, made only when asked for (messages are rare, lines are many).
+  mutable std::string lastLine_;
+  mutable bool lastLineCopied_ = true;
   long lineNumber_ = 0;
   CProgress* progress_ = nullptr;
   bool showProgress_ = false;

@@ -1,0 +1,209 @@
+#include "formats/TextReader.h"
+
+#include <cstring>
+
+#include "platform/ErrorException.h"
+#include "platform/Progress.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr long kLinesPerProgressStep = 32;
+
+std::string_view TrimTrailing(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && IsBlank(text[end - 1])) --end;
+  return text.substr(0, end);
+}
+
+std::string_view TrimLeading(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size() && IsBlank(text[start])) ++start;
+  return text.substr(start);
+}
+
+// "A" is bit 0 ... "Z" bit 25, "a" bit 26 ... "f" bit 31; later small letters fall outside
+// the 32 bits and count nothing.
+uint32_t LetterValue(char c) {
+  if (IsUpper(c)) return 1u << (c - 'A');
+  int bit = 26 + (c - 'a');
+  return bit < 32 ? 1u << bit : 0u;
+}
+
+}  // namespace
+
+void CTextReader::Begin(const std::string& caption, std::string data, CProgress* progress) {
+  data_ = std::move(data);
+  position_ = 0;
+  buffer_ = {};
+  lastLineView_ = {};
+  lastLine_.clear();
+  lastLineCopied_ = true;
+  lineNumber_ = 0;
+  progress_ = progress;
+  showProgress_ = !caption.empty() && progress_ != nullptr;
+  if (showProgress_) progress_->BeginStatusProgress(caption, static_cast<long long>(data_.size()));
+}
+
+void CTextReader::End() {
+  if (showProgress_) progress_->EndStatusProgress();
+  showProgress_ = false;
+  progress_ = nullptr;
+  // The last line outlives the data, for the error message of whoever caught the failure.
+  LastLine();
+  lastLineView_ = {};
+  buffer_ = {};
+  position_ = 0;
+  std::string().swap(data_);
+}
+
+const std::string& CTextReader::LastLine() const {
+  if (!lastLineCopied_) {
+    lastLine_.assign(lastLineView_);
+    lastLineCopied_ = true;
+  }
+  return lastLine_;
+}
+
+bool CTextReader::NextLine(std::string_view& line) {
+  if (position_ >= data_.size()) return false;
+  const char* start = data_.data() + position_;
+  size_t left = data_.size() - position_;
+  const void* newline = std::memchr(start, '\n', left);
+  if (newline == nullptr) {
+    line = std::string_view(start, left);
+    position_ = data_.size();
+  } else {
+    size_t length = static_cast<size_t>(static_cast<const char*>(newline) - start);
+    line = std::string_view(start, length);  // a CR before the LF goes with the trailing blanks
+    position_ += length + 1;
+  }
+  return true;
+}
+
+void CTextReader::Fill(bool skipBlanks) {
+  while (buffer_.empty()) {
+    std::string_view line;
+    if (!NextLine(line)) ThrowError("Unexpected end of file");
+    line = TrimTrailing(line);
+    if (skipBlanks) line = TrimLeading(line);
+    buffer_ = line;
+    lastLineView_ = line;
+    lastLineCopied_ = false;
+    ++lineNumber_;
+    if (showProgress_ && lineNumber_ % kLinesPerProgressStep == 0)
+      progress_->SetStatusProgress(static_cast<long long>(position_));
+    if (!skipBlanks) return;
+  }
+  if (skipBlanks) buffer_ = TrimLeading(buffer_);
+}
+
+char CTextReader::ReadChar() {
+  Fill(true);
+  char c = buffer_.front();
+  buffer_.remove_prefix(1);
+  return c;
+}
+
+std::string CTextReader::ReadWord() {
+  Fill(true);
+  std::string_view word;
+  char first = buffer_.front();
+  if (first == '\'' || first == '"') {
+    size_t close = buffer_.find(first, 1);
+    if (close == std::string_view::npos) {
+      word = buffer_.substr(1);
+      buffer_ = {};
+    } else {
+      word = buffer_.substr(1, close - 1);
+      buffer_.remove_prefix(close + 1);
+    }
+  } else {
+    size_t end = 0;
+    while (end < buffer_.size() && !IsBlank(buffer_[end])) ++end;
+    word = buffer_.substr(0, end);
+    buffer_.remove_prefix(end < buffer_.size() ? end + 1 : end);
+  }
+  return std::string(word);
+}
+
+std::string CTextReader::ReadString(bool skipBlanks) {
+  std::string result;
+  for (;;) {
+    Fill(skipBlanks);
+    size_t tilde = buffer_.find('~');
+    if (tilde != std::string_view::npos) {
+      result.append(buffer_.substr(0, tilde));
+      buffer_.remove_prefix(tilde + 1);
+      return result;
+    }
+    result.append(buffer_);
+    result.append("\r\n");
+    buffer_ = {};
+  }
+}
+
+std::string CTextReader::ReadLine() {
+  Fill(true);
+  std::string line(buffer_);
+  buffer_ = {};
+  return line;
+}
+
+std::string CTextReader::ReadRestOfLine() {
+  std::string rest(TrimTrailing(buffer_));
+  buffer_ = {};
+  return rest;
+}
+
+uint32_t CTextReader::ReadNumberPart(bool allowLetters) {
+  Fill(true);
+  bool negative = false;
+  if (buffer_.front() == '+') {
+    buffer_.remove_prefix(1);
+  } else if (buffer_.front() == '-') {
+    negative = true;
+    buffer_.remove_prefix(1);
+  }
+  // Unsigned 32-bit arithmetic: overlong numbers wrap as the file format always did.
+  uint32_t value = 0;
+  size_t i = 0;
+  if (i == buffer_.size() || !IsDigit(buffer_[i])) {
+    if (!allowLetters) ThrowError("Expected a number");
+    for (; i < buffer_.size() && IsAlpha(buffer_[i]); ++i) value += LetterValue(buffer_[i]);
+  }
+  for (; i < buffer_.size() && IsDigit(buffer_[i]); ++i)
+    value = value * 10u + static_cast<uint32_t>(buffer_[i] - '0');
+  buffer_.remove_prefix(i);
+  return negative ? 0u - value : value;
+}
+
+int32_t CTextReader::ReadNumber(bool allowLetters) {
+  uint32_t total = ReadNumberPart(allowLetters);
+  // "1|2" adds up; each continuation is a plain number. A loop, not recursion, so a long
+  // chain cannot exhaust the stack.
+  while (!buffer_.empty() && buffer_.front() == '|') {
+    buffer_.remove_prefix(1);
+    total += ReadNumberPart(false);
+  }
+  return static_cast<int32_t>(total);
+}
+
+uint64_t CTextReader::ReadFlags(bool allowLetters) {
+  uint64_t low = static_cast<uint32_t>(ReadNumber(allowLetters));
+  uint64_t high = 0;
+  if (!buffer_.empty() && buffer_.front() == '&') {
+    buffer_.remove_prefix(1);
+    high = static_cast<uint32_t>(ReadNumber(allowLetters));
+    if (!buffer_.empty() && buffer_.front() == '&') buffer_.remove_prefix(1);
+  }
+  return (high << 32) | low;
+}
+
+bool CTextReader::AtEndOfData() {
+  for (char c : buffer_)
+    if (!IsBlank(c)) return false;
+  for (size_t i = position_; i < data_.size(); ++i)
+    if (!IsBlank(data_[i])) return false;
+  return true;
+}

@@ -1,0 +1,67 @@
+#include "formats/TextWriter.h"
+
+#include <cstdarg>
+
+#include "platform/Progress.h"
+#include "platform/Text.h"
+
+namespace {
+constexpr long long kItemsPerProgressStep = 32;
+}
+
+void CTextWriter::Begin(const std::string& caption, std::string* output, long long total,
+                        CProgress* progress) {
+  output_ = output;
+  count_ = 0;
+  progress_ = progress;
+  showProgress_ = !caption.empty() && progress_ != nullptr;
+  if (showProgress_) progress_->BeginStatusProgress(caption, total);
+}
+
+void CTextWriter::Step() {
+  bool moveBar = count_ % kItemsPerProgressStep == 0;
+  ++count_;
+  if (showProgress_ && moveBar) progress_->SetStatusProgress(count_);
+}
+
+void CTextWriter::End() {
+  if (showProgress_) progress_->EndStatusProgress();
+  showProgress_ = false;
+  progress_ = nullptr;
+}
+
+void CTextWriter::WriteLine(std::string_view text) {
+  output_->append(text);
+  output_->append("\r\n");
+}
+
+void CTextWriter::WriteLineF(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string line = VFormat(format, args);
+  va_end(args);
+  WriteLine(line);
+}
+
+std::string FlagsToNumberText(uint64_t flags) {
+  auto low = static_cast<int32_t>(static_cast<uint32_t>(flags));
+  auto high = static_cast<int32_t>(static_cast<uint32_t>(flags >> 32));
+  if (high != 0) return Format("%d&%d", low, high);
+  return Format("%d", low);
+}
+
+std::string FlagsToLetters(uint64_t flags) {
+  std::string letters;
+  for (int bit = 0; bit < 32; ++bit) {
+    if ((flags & (uint64_t{1} << bit)) == 0) continue;
+    letters += bit < 26 ? static_cast<char>('A' + bit) : static_cast<char>('a' + bit - 26);
+  }
+  return letters.empty() ? "0" : letters;
+}
+
+std::string QuoteWord(const std::string& text) {
+  // Any white space, not only the blank, would split the word when it is read back.
+  bool needsQuotes = text.empty();
+  for (char c : text) needsQuotes = needsQuotes || IsBlank(c);
+  return needsQuotes ? "'" + text + "'" : text;
+}
