@@ -2,11 +2,15 @@
 // Reads one MUD program without running it: checks its structure and words against the
 // commands, socials and skills tables, collects the vnums it names, and (given a map)
 // rewrites those vnums in place.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-struct CServerTables;
+#include "analysis/NamePrefixIndex.h"
+#include "serverdata/ServerTables.h"
+
 struct CRenumberMap;
 
 // The vnums a program names, in the order first met, without repeats and without 0.
@@ -20,4 +24,35 @@ struct SProgramVnums {
 // only empties the lists and gives false with an empty error. Raises the usage counts of
 // every command, social, skill and spell used.
 bool AnalyseProgram(CServerTables& serverData, std::string& text, std::string& error,
+                    SProgramVnums& vnums, const CRenumberMap* renumber = nullptr);
+
+// The name lookups of program analysis, prepared once for many programs: each finds the
+// first entry in table order whose name begins with a word (letters A-Z without case).
+// Prepare() again after a table's names or order change; a change in a table's size is
+// noticed by AnalyseProgram, which prepares again by itself.
+class CProgramLookups {
+ public:
+  explicit CProgramLookups(CServerTables& serverData) : serverData_(serverData) { Prepare(); }
+
+  void Prepare();
+  bool IsPrepared() const;
+  CServerTables& ServerData() const { return serverData_; }
+
+  CCommand* FindCommand(std::string_view word) { return commands_.FindFirst(serverData_.commands, word); }
+  CSocial* FindSocial(std::string_view word) { return socials_.FindFirst(serverData_.socials, word); }
+  CSkill* FindSpell(std::string_view word) { return spells_.FindFirst(serverData_.skills, word); }
+  // Among the skills of type Skill only.
+  CSkill* FindSkill(std::string_view word) { return skills_.FindFirst(serverData_.skills, word); }
+
+ private:
+  CServerTables& serverData_;
+  size_t preparedSizes_[3] = {};
+  CNamePrefixIndex<CCommand> commands_;
+  CNamePrefixIndex<CSocial> socials_;
+  CNamePrefixIndex<CSkill> spells_;
+  CNamePrefixIndex<CSkill> skills_;
+};
+
+// The same analysis with lookups prepared beforehand.
+bool AnalyseProgram(CProgramLookups& lookups, std::string& text, std::string& error,
                     SProgramVnums& vnums, const CRenumberMap* renumber = nullptr);

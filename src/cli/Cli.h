@@ -34,3 +34,6 @@ struct SCliCommand {
 void PrintOut(const std::string& text);
 
 int RunTablesCommand(SCliContext& context);
+int RunAnalyseCommand(SCliContext& context);
+int RunResaveCommand(SCliContext& context);
+int RunConvertCommand(SCliContext& context);

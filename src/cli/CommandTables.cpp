@@ -1,2 +1,64 @@
+// `tables`: prints every flag table, every value list and every limit as they stand after
+// the built-ins and the configuration file.
+#include <cstdio>
+
 #include "cli/Cli.h"
-int RunTablesCommand(SCliContext&) { return 0; }
+#include "platform/Text.h"
+#include "tables/ConfigFile.h"
+
+namespace {
+
+// A CR LF inside a text is shown as the four characters \r\n, so each limit stays on one line.
+std::string ShowLineBreaks(const std::string& text) {
+  std::string shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      shown += "\\r\\n";
+      ++i;
+    } else {
+      shown += text[i];
+    }
+  }
+  return shown;
+}
+
+void AppendFlagTables(const CTables& tables, std::string& out) {
+  for (size_t i = 0; i < kFlagTableCount; ++i) {
+    EFlags table = static_cast<EFlags>(i);
+    out += Format("#flags %s\n", CTables::SectionName(table));
+    for (int bit = 0; bit < 64; ++bit) {
+      const std::string& name = tables.Flags(table).Name(bit);
+      if (!name.empty()) out += Format("%d ", bit) + name + "\n";
+    }
+  }
+}
+
+void AppendValueLists(const CTables& tables, std::string& out) {
+  for (size_t i = 0; i < kValueListCount; ++i) {
+    EList list = static_cast<EList>(i);
+    out += Format("#list %s\n", CTables::SectionName(list));
+    for (const SValueEntry& entry : tables.List(list)) out += Format("%d ", entry.value) + entry.name + "\n";
+  }
+}
+
+void AppendLimits(const SLimits& limits, std::string& out) {
+  out += "#limits\n";
+  ForEachLimit(limits, [&out](const SLimitDirective& limit, const std::string& value) {
+    out += Format("%s.%s=", limit.section, limit.name) + ShowLineBreaks(value) + "\n";
+  });
+}
+
+}  // namespace
+
+int RunTablesCommand(SCliContext& context) {
+  if (!context.args.empty()) {
+    std::fprintf(stderr, "tarnwick-cli: tables takes no arguments\n");
+    return kCliUsage;
+  }
+  std::string out;
+  AppendFlagTables(context.workspace.tables, out);
+  AppendValueLists(context.workspace.tables, out);
+  AppendLimits(context.workspace.limits, out);
+  PrintOut(out);
+  return kCliDone;
+}

@@ -23,4 +23,12 @@ struct CServerTables {
   int32_t FindSkillSlot(const std::string& name) const;
   // Name of the first skill with the slot; "NONE" (none on) or "" for slot -1 or no skill.
   std::string SkillNameOfSlot(int32_t slot, bool none) const;
+
+  // Sets the usage count of every skill, command and social to 0, before a count starts.
+  void ResetUsageCounts();
+
+  // Sort a table by name ignoring case; entries with equal names keep their order.
+  void SortSkills();
+  void SortCommands();
+  void SortSocials();
 };

@@ -1,0 +1,58 @@
+// `analyse FILE`: analyses the MUD program in FILE against the loaded commands, socials and
+// skills tables; prints "OK" or the analyser's error, then the rooms, objects and mobiles
+// the program names.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "analysis/ProgramAnalyser.h"
+#include "cli/Cli.h"
+#include "formats/FileIO.h"
+
+namespace {
+
+// Program texts hold CR LF between lines; a file with bare line feeds is read as if it had them.
+std::string WithCrLf(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) text += '\r';
+    text += bytes[i];
+  }
+  return text;
+}
+
+std::string VnumLine(const char* label, const std::vector<int32_t>& vnums) {
+  std::string line = label;
+  for (int32_t vnum : vnums) line += " " + std::to_string(vnum);
+  return line + "\n";
+}
+
+}  // namespace
+
+int RunAnalyseCommand(SCliContext& context) {
+  if (context.args.size() != 1) {
+    std::fprintf(stderr, "usage: tarnwick-cli [options] analyse FILE\n");
+    return kCliUsage;
+  }
+  CServerTables& serverData = context.workspace.serverData;
+  if (serverData.commands.empty() || serverData.socials.empty() || serverData.skills.empty()) {
+    std::fprintf(stderr, "tarnwick-cli: analyse needs the commands, socials and skills tables "
+                         "(--commands, --socials, --skills)\n");
+    return kCliUsage;
+  }
+  const std::string& path = context.args.front();
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    std::fprintf(stderr, "tarnwick-cli: cannot read %s\n", path.c_str());
+    return kCliFileError;
+  }
+
+  std::string text = WithCrLf(bytes);
+  std::string error;
+  SProgramVnums vnums;
+  bool failed = AnalyseProgram(serverData, text, error, vnums);
+  PrintOut((failed ? error : std::string("OK")) + "\n" + VnumLine("rooms:", vnums.rooms) +
+           VnumLine("objects:", vnums.objects) + VnumLine("mobiles:", vnums.mobiles));
+  return kCliDone;
+}

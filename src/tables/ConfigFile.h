@@ -1,0 +1,37 @@
+#pragma once
+// The configuration file: replaces flag tables and value lists section by section and sets
+// the limits and default texts. Every problem is reported through the workspace's prompter.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "tables/ConfigDirectives.h"
+#include "tables/Limits.h"
+
+class CWorkspace;
+
+// Resets the tables to their built-in state (limits keep their values) and applies the
+// file. True when it loaded without a reported fault; after a fault what was applied
+// before it stays in force.
+bool LoadConfigFile(CWorkspace& workspace, const std::string& path);
+// The same over bytes already read; path only names the file in messages.
+bool LoadConfigText(CWorkspace& workspace, const std::string& path, std::string bytes);
+
+// One limit or default text: the directive section and name that set it, and its field.
+struct SLimitDirective {
+  const char* section;
+  const char* name;
+  EConfigKind kind;  // Number or Text
+  std::variant<int32_t*, std::string*> (*field)(SLimits& limits);
+};
+
+// Every limit: the directive sections in their search order (general, mobiles, objects,
+// rooms, exits, repairs, shops), each section's directives in order.
+std::span<const SLimitDirective> LimitDirectives();
+
+// Calls visit with each limit, in LimitDirectives order, and its value as text (numbers in
+// decimal, texts as they are).
+void ForEachLimit(const SLimits& limits,
+                  const std::function<void(const SLimitDirective&, const std::string& value)>& visit);
