@@ -5,11 +5,16 @@
 
 #include "cli/Cli.h"
 #include "platform/SettingsStore.h"
+#include "serverdata/ServerDataFiles.h"
+#include "tables/ConfigFile.h"
 
 namespace {
 
 const SCliCommand kCommands[] = {
     {"tables", "", RunTablesCommand},
+    {"analyse", "FILE", RunAnalyseCommand},
+    {"resave", "skills|commands|socials IN OUT", RunResaveCommand},
+    {"convert", "IN OUT [--to smaug|rom]", RunConvertCommand},
 };
 
 void PrintUsage() {
@@ -31,7 +36,17 @@ int Usage(const char* problem) {
 // an error.
 bool LoadStartupFiles(SCliContext& context) {
   bool ok = true;
-  (void)context;
+  if (!context.options.configFile.empty() && !LoadConfigFile(context.workspace, context.options.configFile))
+    ok = false;
+  struct SStartupLoad {
+    const std::string& path;
+    bool (*load)(CWorkspace& workspace, const std::string& path);
+  };
+  const SStartupLoad serverFiles[] = {{context.options.commandsFile, LoadCommandsFile},
+                                      {context.options.socialsFile, LoadSocialsFile},
+                                      {context.options.skillsFile, LoadSkillsFile}};
+  for (const SStartupLoad& file : serverFiles)
+    if (!file.path.empty() && !file.load(context.workspace, file.path)) ok = false;
   return ok;
 }
 

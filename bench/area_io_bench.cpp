@@ -1,0 +1,202 @@
+// Load and save speed and peak memory of the area reader and writer on large synthetic worlds,
+// in both forms, at two sizes (the larger ten times the smaller) to show how the time grows.
+//
+//   area_io_bench [--runs N] [--scale F] [--tables DIR] [--keep DIR]
+//
+// Each measurement runs in a fresh process (this program started again with a mode word), so
+// its peak memory (VmHWM) is its own. --tables names a folder with commands.dat, socials.dat
+// and skills.dat (default: the SMAUG example world), so that program analysis runs as in the
+// editor; --scale multiplies the world sizes.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "formats/AreaReader.h"
+#include "formats/AreaWriter.h"
+#include "formats/FileIO.h"
+#include "model/TarnwickDoc.h"
+#include "platform/HeadlessWorkspace.h"
+#include "serverdata/ServerDataFiles.h"
+#include "world_generator.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSmaug = 1;
+constexpr int kRom = 2;
+
+// Peak resident memory of this process in kB.
+long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void LoadTables(CWorkspace& workspace, const std::string& folder) {
+  if (folder.empty()) return;
+  LoadCommandsFile(workspace, folder + "/commands.dat");
+  LoadSocialsFile(workspace, folder + "/socials.dat");
+  LoadSkillsFile(workspace, folder + "/skills.dat");
+}
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "area_io_bench: %s\n", what);
+  return 1;
+}
+
+// ---- Child modes: each prints "seconds peak-kB warnings" on standard output ----------------
+
+int GenerateMode(int type, double scale, const std::string& path) {
+  CHeadlessWorkspace workspace;
+  SetSaveRomPrograms(workspace.Settings(), true);
+  CTarnwickDoc doc(workspace);
+  doc.areaType = type;
+  doc.title = "synthetic.are";
+  SWorldSize size{static_cast<int32_t>(100000 * scale), static_cast<int32_t>(20000 * scale),
+                  static_cast<int32_t>(20000 * scale), static_cast<int32_t>(100000 * scale)};
+  CWorldGenerator(doc).Generate(size);
+  return SaveAreaFile(doc, path) ? 0 : Fail("cannot write the generated world");
+}
+
+// Reads the file into a document; the time covers reading the file and parsing it.
+bool LoadInto(CTarnwickDoc& doc, int type, const std::string& path) {
+  doc.areaType = type;
+  doc.title = "synthetic.are";
+  return LoadAreaFile(doc, path);
+}
+
+int LoadMode(int type, const std::string& tables, const std::string& path) {
+  CHeadlessWorkspace workspace;
+  LoadTables(workspace, tables);
+  CTarnwickDoc doc(workspace);
+  Clock::time_point start = Clock::now();
+  if (!LoadInto(doc, type, path)) return Fail("load failed");
+  double seconds = SecondsSince(start);
+  std::printf("%.6f %ld %d\n", seconds, PeakKilobytes(), doc.warningCount);
+  return 0;
+}
+
+// Loads, then times the save (serialising and writing the file).
+int SaveMode(int type, const std::string& tables, const std::string& path, const std::string& out) {
+  CHeadlessWorkspace workspace;
+  LoadTables(workspace, tables);
+  SetSaveRomPrograms(workspace.Settings(), true);
+  CTarnwickDoc doc(workspace);
+  if (!LoadInto(doc, type, path)) return Fail("load failed");
+  Clock::time_point start = Clock::now();
+  if (!SaveAreaFile(doc, out)) return Fail("save failed");
+  double seconds = SecondsSince(start);
+  std::printf("%.6f %ld %d\n", seconds, PeakKilobytes(), doc.warningCount);
+  return 0;
+}
+
+// ---- The driver ------------------------------------------------------------------------------
+
+struct SMeasure {
+  double seconds = 0;
+  long peakKb = 0;
+  int warnings = 0;
+};
+
+double Megabytes(long kilobytes) { return static_cast<double>(kilobytes) * 1024.0 / 1e6; }
+
+std::string SelfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// Runs this program with the arguments; the best (fastest) of runs measurements.
+bool RunChild(const std::string& arguments, int runs, SMeasure& best) {
+  for (int run = 0; run < runs; ++run) {
+    std::string command = "'" + SelfPath() + "' " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    SMeasure measure;
+    int got = std::fscanf(pipe, "%lf %ld %d", &measure.seconds, &measure.peakKb, &measure.warnings);
+    if (pclose(pipe) != 0 || got != 3) return false;
+    if (run == 0 || measure.seconds < best.seconds) best = measure;
+  }
+  return true;
+}
+
+struct SRow {
+  const char* form;
+  double scale;
+  double megabytes;
+  SMeasure load;
+  SMeasure save;
+};
+
+int Driver(int runs, double scale, const std::string& tables, std::string folder) {
+  bool keep = !folder.empty();
+  if (!keep) folder = (std::filesystem::temp_directory_path() / "tarnwick-area-bench").string();
+  std::filesystem::create_directories(folder);
+  std::printf("tables: %s\n", tables.empty() ? "(none)" : tables.c_str());
+  std::printf("%-6s %6s %9s | %8s %9s %9s %6s | %8s %9s %9s | %s\n", "form", "scale", "size MB", "load s",
+              "load MB/s", "peak MB", "x file", "save s", "save MB/s", "peak MB", "warnings (load/save)");
+  std::vector<SRow> rows;
+  for (int type : {kSmaug, kRom}) {
+    const char* form = type == kSmaug ? "smaug" : "rom";
+    for (double each : {scale / 10, scale}) {
+      std::string path = folder + "/" + form + "-" + std::to_string(each) + ".are";
+      std::string out = path + ".saved";
+      std::string typeWord = std::to_string(type);
+      std::string quotedTables = "'" + tables + "'";
+      if (std::system(("'" + SelfPath() + "' generate " + typeWord + " " + std::to_string(each) + " '" + path + "'")
+                          .c_str()) != 0)
+        return Fail("generation failed");
+      SRow row{form, each, static_cast<double>(std::filesystem::file_size(path)) / 1e6, {}, {}};
+      if (!RunChild("load " + typeWord + " " + quotedTables + " '" + path + "'", runs, row.load) ||
+          !RunChild("save " + typeWord + " " + quotedTables + " '" + path + "' '" + out + "'", runs, row.save))
+        return Fail("a measurement failed");
+      std::printf("%-6s %6.2f %9.1f | %8.3f %9.1f %9.1f %6.2f | %8.3f %9.1f %9.1f | %d/%d\n", form, each,
+                  row.megabytes, row.load.seconds, row.megabytes / row.load.seconds, Megabytes(row.load.peakKb),
+                  Megabytes(row.load.peakKb) / row.megabytes, row.save.seconds, row.megabytes / row.save.seconds,
+                  Megabytes(row.save.peakKb), row.load.warnings, row.save.warnings);
+      std::fflush(stdout);
+      rows.push_back(row);
+      if (!keep) {
+        std::filesystem::remove(path);
+        std::filesystem::remove(out);
+      }
+    }
+  }
+  for (size_t i = 0; i + 1 < rows.size(); i += 2)
+    std::printf("%s: ten times the world takes %.1f times as long to load and %.1f times as long to save\n",
+                rows[i].form, rows[i + 1].load.seconds / rows[i].load.seconds,
+                rows[i + 1].save.seconds / rows[i].save.seconds);
+  if (!keep) std::filesystem::remove(folder);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 4 && args[0] == "generate") return GenerateMode(std::stoi(args[1]), std::stod(args[2]), args[3]);
+  if (args.size() == 4 && args[0] == "load") return LoadMode(std::stoi(args[1]), args[2], args[3]);
+  if (args.size() == 5 && args[0] == "save") return SaveMode(std::stoi(args[1]), args[2], args[3], args[4]);
+
+  int runs = 3;
+  double scale = 1.0;
+  std::string tables = (std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / "smaug").string();
+  std::string keep;
+  for (size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--runs") runs = std::stoi(args[i + 1]);
+    else if (args[i] == "--scale") scale = std::stod(args[i + 1]);
+    else if (args[i] == "--tables") tables = args[i + 1] == "none" ? "" : args[i + 1];
+    else if (args[i] == "--keep") keep = args[i + 1];
+    else return Fail("usage: area_io_bench [--runs N] [--scale F] [--tables DIR|none] [--keep DIR]");
+  }
+  if (args.size() % 2 != 0) return Fail("usage: area_io_bench [--runs N] [--scale F] [--tables DIR|none] [--keep DIR]");
+  if (!tables.empty() && !std::filesystem::exists(tables + "/skills.dat")) tables.clear();
+  return Driver(runs, scale, tables, keep);
+}

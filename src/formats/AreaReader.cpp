@@ -1,0 +1,160 @@
+#include "formats/AreaReader.h"
+
+#include <algorithm>
+#include <new>
+
+#include "formats/AreaReaderContext.h"
+#include "formats/AreaReaderSections.h"
+#include "formats/FileIO.h"
+#include "model/TarnwickDoc.h"
+#include "platform/ErrorException.h"
+#include "platform/Prompter.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr int32_t kEmptyRangeLow = 9900;
+constexpr int32_t kEmptyRangeHigh = 9950;
+constexpr int32_t kNoVnumRead = 2147483647;
+
+using FSectionReader = void (*)(CAreaLoad&);
+
+// A section name and its readers for SMAUG and ROM areas (the same one for the sections both
+// forms share).
+struct SSection {
+  const char* name;
+  bool needsArea;      // fails unless an #AREA came before
+  bool typeDependent;  // fails unless the area type is SMAUG or ROM
+  FSectionReader smaug;
+  FSectionReader rom;
+};
+
+// #AREA makes the header, then reads the type's grammar into it.
+void MakeHeader(CAreaLoad& load) {
+  if (load.doc.areaHeader) ThrowError("Already have a #AREA declared");
+  load.doc.areaHeader = std::make_unique<CArea>(load.doc);
+}
+
+void ReadSmaugArea(CAreaLoad& load) {
+  MakeHeader(load);
+  ReadSmaugAreaSection(load);
+}
+
+void ReadRomArea(CAreaLoad& load) {
+  MakeHeader(load);
+  ReadRomAreaSection(load);
+}
+
+// Compared in this order.
+constexpr SSection kSections[] = {
+    {"AREA", false, true, ReadSmaugArea, ReadRomArea},
+    {"AUTHOR", true, false, ReadAuthorSection, ReadAuthorSection},
+    {"VERSION", true, false, ReadVersionSection, ReadVersionSection},
+    {"NEIGHBOR", true, false, ReadNeighborSection, ReadNeighborSection},
+    {"CLIMATE", true, false, ReadClimateSection, ReadClimateSection},
+    {"RANGES", true, false, ReadRangesSection, ReadRangesSection},
+    {"RESETMSG", true, false, ReadResetMessageSection, ReadResetMessageSection},
+    {"FLAGS", true, false, ReadFlagsSection, ReadFlagsSection},
+    {"ECONOMY", true, false, ReadEconomySection, ReadEconomySection},
+    {"MOBILES", true, true, ReadSmaugMobilesSection, ReadRomMobilesSection},
+    {"OBJECTS", true, true, ReadSmaugObjectsSection, ReadRomObjectsSection},
+    {"ROOMS", true, true, ReadSmaugRoomsSection, ReadRomRoomsSection},
+    {"RESETS", true, false, ReadResetsSection, ReadResetsSection},
+    {"SHOPS", true, false, ReadShopsSection, ReadShopsSection},
+    {"REPAIRS", true, false, ReadRepairsSection, ReadRepairsSection},
+    {"SPECIALS", true, false, ReadSpecialsSection, ReadSpecialsSection},
+    {"HELPS", false, false, ReadHelpsSection, ReadHelpsSection},
+};
+
+const SSection* FindSection(const std::string& name) {
+  for (const SSection& section : kSections)
+    if (name == section.name) return &section;
+  return nullptr;
+}
+
+void ReadSection(CAreaLoad& load, const SSection& section) {
+  int type = load.doc.areaType;
+  if (section.needsArea && !load.doc.areaHeader) ThrowError("No #AREA declared");
+  if (section.typeDependent && type != 1 && type != 2) ThrowError("Unknown area type: %i", type);
+  (load.IsRom() ? section.rom : section.smaug)(load);
+}
+
+// Sections in any order and number, up to "#$"; nothing after it is read.
+void ReadSections(CAreaLoad& load) {
+  for (;;) {
+    if (load.Letter() != '#') ThrowError("Area section must start with a \"#\"");
+    std::string name = ToUpper(load.Word());
+    if (name == "$") return;
+    const SSection* section = FindSection(name);
+    if (!section) ThrowError("Unrecognised area section header: %s", name.c_str());
+    ReadSection(load, *section);
+  }
+}
+
+template <class T>
+bool InVnumOrder(const ItemList<T>& list) {
+  return std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->vnum < b->vnum; });
+}
+
+// Files are mostly written in vnum order already; sorting and reindexing such lists again
+// would cost a large world a fifth of its load.
+void SortByVnum(CTarnwickDoc& doc) {
+  if (InVnumOrder(doc.mobileList) && InVnumOrder(doc.objectList) && InVnumOrder(doc.roomList)) return;
+  doc.SortByVnum();
+}
+
+// A kind of which no item was read gets the range new areas start with.
+void SettleEmptyRange(int32_t& low, int32_t& high) {
+  if (low != kNoVnumRead) return;
+  low = kEmptyRangeLow;
+  high = kEmptyRangeHigh;
+}
+
+void SettleEmptyRanges(CArea& area) {
+  SettleEmptyRange(area.mobLowVnum, area.mobHighVnum);
+  SettleEmptyRange(area.objLowVnum, area.objHighVnum);
+  SettleEmptyRange(area.roomLowVnum, area.roomHighVnum);
+}
+
+void ReportFailure(CTarnwickDoc& doc, const std::string& message) {
+  doc.reader.End();
+  CPrompter& prompter = doc.workspace.prompter;
+  prompter.MessageBox(message, EIcon::Exclamation);
+  prompter.MessageBox(Format("Error occurred at (line %ld) \"%s\"", doc.reader.LineNumber(), doc.reader.LastLine().c_str()),
+                      EIcon::Information);
+}
+
+}  // namespace
+
+bool LoadArea(CTarnwickDoc& doc, std::string bytes) {
+  doc.ClearWarnings();
+  doc.areaTypeAtLoad = doc.areaType;
+  doc.operationWord = "loading";
+  doc.reader.Begin("Loading area", std::move(bytes), &doc.workspace.progress);
+  try {
+    CAreaLoad load(doc);
+    ReadSections(load);
+  } catch (const CErrorException& error) {
+    ReportFailure(doc, error.Message());
+    return false;
+  } catch (const std::bad_alloc&) {
+    ReportFailure(doc, "Out of memory");
+    return false;
+  } catch (const std::exception& error) {
+    ReportFailure(doc, error.what());
+    return false;
+  }
+  SortByVnum(doc);
+  doc.reader.End();
+  if (doc.areaHeader) SettleEmptyRanges(*doc.areaHeader);
+  return true;
+}
+
+bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    doc.workspace.prompter.MessageBox(Format("Unable to open area file: %s", path.c_str()), EIcon::Exclamation);
+    return false;
+  }
+  return LoadArea(doc, std::move(bytes));
+}

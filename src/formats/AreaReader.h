@@ -1,0 +1,14 @@
+#pragma once
+// Reading an area file into a document, in the form the document's area type selects
+// (1 SMAUG, 2 ROM). Problems the reader can read past become lines of the document's
+// warnings; the first one it cannot read past is shown through the workspace's prompter and
+// fails the load, after which the caller discards the partly filled document.
+#include <string>
+
+class CTarnwickDoc;
+
+// Reads the bytes of an area file into an empty document. True when the whole file was read.
+bool LoadArea(CTarnwickDoc& doc, std::string bytes);
+
+// Reads the file at path; a file that cannot be read is reported with its path.
+bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path);

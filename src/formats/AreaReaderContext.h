@@ -1,0 +1,104 @@
+#pragma once
+// What the section readers of one area load share: the document and its token reader, the
+// tables and limits, the item factories that widen the vnum ranges, the name lookups (cached
+// for the load, so that a word met on every mobile costs one hash lookup), skill slots and
+// the program block reader with the program analyser's prepared lookups.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "formats/AreaReaderLineScan.h"
+#include "formats/TextReader.h"
+#include "model/Item.h"
+#include "tables/Tables.h"
+
+class CArea;
+class CMobile;
+class CMUDObject;
+class CMUDitem;
+class CMUDprogram;
+class CProgramLookups;
+class CRoom;
+class CTarnwickDoc;
+struct SLimits;
+
+// A coded field read as a word in ROM files: its value list and the words of its warning,
+// "<owner> <vnum> <field> "<word>" not in <table> table".
+struct SNamedField {
+  EList list;
+  const char* field;
+  const char* table;
+};
+
+class CAreaLoad {
+ public:
+  explicit CAreaLoad(CTarnwickDoc& document);
+  ~CAreaLoad();
+  CAreaLoad(const CAreaLoad&) = delete;
+  CAreaLoad& operator=(const CAreaLoad&) = delete;
+
+  CTarnwickDoc& doc;
+  CTextReader& reader;
+  const CTables& tables;
+  const SLimits& limits;
+
+  bool IsRom() const;
+
+  // Tokens.
+  char Letter() { return reader.ReadChar(); }
+  int32_t Number() { return reader.ReadNumber(false); }
+  int32_t LetterNumber() { return reader.ReadNumber(true); }
+  uint64_t Flags() { return reader.ReadFlags(false); }
+  uint64_t LetterFlags() { return reader.ReadFlags(true); }
+  std::string Word() { return reader.ReadWord(); }
+  // One-line text up to "~".
+  std::string String() { return reader.ReadString(true); }
+  // Multi-line text up to "~", keeping blank lines and indentation.
+  std::string Text() { return reader.ReadString(false); }
+  void DiscardRestOfLine() { reader.ReadRestOfLine(); }
+  // The rest of the current line, or the next non-blank line, scanned for N numbers.
+  template <size_t N>
+  std::array<int32_t, N> ScannedLine() {
+    std::array<int32_t, N> numbers;
+    ScanLineNumbers(reader.ReadLine(), numbers);
+    return numbers;
+  }
+
+  // The area header; the dispatcher makes sure there is one before the sections that use it.
+  CArea& Header();
+
+  // New items appended to the document's lists with their vnum, widening the header's range.
+  CMobile& NewMobile(int32_t vnum);
+  CMUDObject& NewObject(int32_t vnum);
+  CRoom& NewRoom(int32_t vnum);
+
+  // The value of the first entry of the field's list whose name begins with the word; 0 and
+  // a warning naming the owner ("Mob", "Object"), its vnum and the word when none does.
+  int32_t NamedValue(const char* owner, int32_t vnum, const SNamedField& field, const std::string& word);
+  // The ROM spell the word names (first `romskill` entry beginning with it); -1 for none.
+  int32_t RomSkillValue(const std::string& word);
+  // The slot of the first skill whose name begins with the word; -1 for none. Fails when no
+  // skills table is loaded.
+  int32_t SkillSlot(const std::string& word);
+
+  // The program block after a ">" letter: programs appended to the owner's list up to "|".
+  void LoadPrograms(CMUDitem& owner, ItemList<CMUDprogram>& programs);
+
+ private:
+  struct SCachedValue {
+    bool found = false;
+    int32_t value = 0;
+  };
+  // Abbreviated lookups of one list, by word.
+  SCachedValue CachedValueOf(EList list, const std::string& word);
+  void AnalyseProgram(CMUDitem& owner, CMUDprogram& program);
+
+  std::array<std::unordered_map<std::string, SCachedValue>, kValueListCount> valueCache_;
+  std::unordered_map<std::string, int32_t> skillSlotCache_;
+  std::unique_ptr<CProgramLookups> programLookups_;  // prepared at the first program
+};
+
+// The low half of a flag set given as one 32-bit number (a bit pattern: -1 sets bits 0-31).
+inline uint64_t LowHalf(int32_t number) { return static_cast<uint32_t>(number); }

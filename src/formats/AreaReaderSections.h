@@ -1,0 +1,59 @@
+#pragma once
+// The section readers of the area reader, each called with the reader positioned after the
+// section name, and the item parts both forms share.
+#include <cstdint>
+#include <string>
+
+#include "model/Item.h"
+
+class CAreaLoad;
+class CExit;
+class CExtraDescription;
+class CMobile;
+class CMUDObject;
+class CRoom;
+
+// Sections read the same in both forms.
+void ReadAuthorSection(CAreaLoad& load);
+void ReadVersionSection(CAreaLoad& load);
+void ReadNeighborSection(CAreaLoad& load);
+void ReadClimateSection(CAreaLoad& load);
+void ReadRangesSection(CAreaLoad& load);
+void ReadResetMessageSection(CAreaLoad& load);
+void ReadFlagsSection(CAreaLoad& load);
+void ReadEconomySection(CAreaLoad& load);
+void ReadResetsSection(CAreaLoad& load);
+void ReadShopsSection(CAreaLoad& load);
+void ReadRepairsSection(CAreaLoad& load);
+void ReadSpecialsSection(CAreaLoad& load);
+void ReadHelpsSection(CAreaLoad& load);
+
+// SMAUG form of the type-dependent sections.
+void ReadSmaugAreaSection(CAreaLoad& load);
+void ReadSmaugMobilesSection(CAreaLoad& load);
+void ReadSmaugObjectsSection(CAreaLoad& load);
+void ReadSmaugRoomsSection(CAreaLoad& load);
+
+// ROM form of the type-dependent sections.
+void ReadRomAreaSection(CAreaLoad& load);
+void ReadRomMobilesSection(CAreaLoad& load);
+void ReadRomObjectsSection(CAreaLoad& load);
+void ReadRomRoomsSection(CAreaLoad& load);
+
+// Item parts of both forms.
+// Name, short, long and look descriptions of a mobile: the long description loses one final
+// line break and is checked against the length limit; both descriptions get a capital first
+// letter.
+void ReadMobileTexts(CAreaLoad& load, CMobile& mobile);
+// "NdS+P": the separators are read as single characters without looking at them, so a "-"
+// in place of the "+" is taken as the separator.
+void ReadDice(CAreaLoad& load, int32_t& count, int32_t& size, int32_t& plus);
+// "A": location and modifier, appended to the object's affects.
+void ReadAffect(CAreaLoad& load, CMUDObject& object);
+// Keywords and description, appended to the owner's list.
+void ReadExtraDescription(CAreaLoad& load, CMUDitem& owner, ItemList<CExtraDescription>& list);
+// The direction number after "D", checked against the `direction` list, and a new exit for it
+// at the end of the room's exits.
+CExit& NewExit(CAreaLoad& load, CRoom& room);
+// A small letter a-z at the front becomes a capital.
+void CapitaliseFirst(std::string& text);

@@ -1,0 +1,216 @@
+// The SMAUG form of #AREA, #MOBILES, #OBJECTS and #ROOMS.
+#include <algorithm>
+
+#include "formats/AreaReaderContext.h"
+#include "formats/AreaReaderSections.h"
+#include "model/TarnwickDoc.h"
+#include "platform/ErrorException.h"
+
+namespace {
+
+constexpr int32_t kSimpleMobileClass = 3;
+constexpr int32_t kSimpleMobileAttribute = 13;
+
+// Item types whose values name spells, and which values, in version 1 areas.
+struct SSpellValues {
+  int32_t itemType;
+  int32_t firstValue;
+  int32_t count;
+};
+constexpr SSpellValues kSpellValues[] = {
+    {2, 1, 3},   // scroll
+    {10, 1, 3},  // potion
+    {26, 1, 3},  // pill
+    {3, 3, 1},   // wand
+    {4, 3, 1},   // staff
+    {60, 4, 2},  // salve
+};
+
+void ReadComplexMobileFields(CAreaLoad& load, CMobile& mobile) {
+  for (int32_t* attribute : {&mobile.strength, &mobile.intelligence, &mobile.wisdom, &mobile.dexterity,
+                             &mobile.constitution, &mobile.charisma, &mobile.luck})
+    *attribute = load.Number();
+  for (int32_t* save :
+       {&mobile.savePoisonDeath, &mobile.saveWand, &mobile.saveParaPetri, &mobile.saveBreath, &mobile.saveSpellStaff})
+    *save = load.Number();
+  auto line = load.ScannedLine<7>();
+  mobile.race = line[0];
+  mobile.mobClass = line[1];
+  mobile.height = line[2];
+  mobile.weight = line[3];
+  mobile.speaks = LowHalf(line[4]);
+  mobile.speaking = LowHalf(line[5]);
+  mobile.numAttacks = line[6];
+  mobile.hitroll = load.Number();
+  mobile.damroll = load.Number();
+  for (uint64_t* flags : {&mobile.parts, &mobile.resistant, &mobile.immune, &mobile.susceptible})
+    *flags = LowHalf(load.Number());
+  mobile.attacks = load.Flags();
+  mobile.defenses = load.Flags();
+}
+
+// A simple mobile has none of the complex fields; they take fixed values.
+void SetSimpleMobileFields(CMobile& mobile) {
+  for (int32_t* attribute : {&mobile.strength, &mobile.intelligence, &mobile.wisdom, &mobile.dexterity,
+                             &mobile.constitution, &mobile.charisma, &mobile.luck})
+    *attribute = kSimpleMobileAttribute;
+  for (int32_t* value : {&mobile.savePoisonDeath, &mobile.saveWand, &mobile.saveParaPetri, &mobile.saveBreath,
+                         &mobile.saveSpellStaff, &mobile.race, &mobile.height, &mobile.weight, &mobile.numAttacks,
+                         &mobile.hitroll, &mobile.damroll})
+    *value = 0;
+  mobile.mobClass = kSimpleMobileClass;
+  for (uint64_t* flags : {&mobile.speaks, &mobile.speaking, &mobile.parts, &mobile.resistant, &mobile.immune,
+                          &mobile.susceptible, &mobile.attacks, &mobile.defenses})
+    *flags = 0;
+}
+
+void ReadMobile(CAreaLoad& load, CMobile& mobile) {
+  ReadMobileTexts(load, mobile);
+  mobile.act = load.Flags();
+  mobile.affectedBy = load.Flags();
+  mobile.alignment = load.Number();
+  char type = load.Letter();
+  mobile.level = load.Number();
+  mobile.thac0 = load.Number();
+  mobile.armorClass = load.Number();
+  ReadDice(load, mobile.hitNoDice, mobile.hitSizeDice, mobile.hitPlus);
+  ReadDice(load, mobile.damNoDice, mobile.damSizeDice, mobile.damPlus);
+  mobile.gold = load.Number();
+  mobile.exp = load.Number();
+  mobile.position = load.Number();
+  mobile.defaultPosition = load.Number();
+  mobile.sex = load.Number();
+  if (type == 'C') {
+    ReadComplexMobileFields(load, mobile);
+  } else if (type == 'S') {
+    SetSimpleMobileFields(mobile);
+  } else {
+    ThrowError("MOB type must be \"S\" or \"C\"");
+  }
+}
+
+void ReadSpellNames(CAreaLoad& load, CMUDObject& object) {
+  for (const SSpellValues& spells : kSpellValues) {
+    if (spells.itemType != object.itemType) continue;
+    for (int32_t i = 0; i < spells.count; ++i)
+      object.values[static_cast<size_t>(spells.firstValue + i)] = load.SkillSlot(load.Word());
+    return;
+  }
+}
+
+void ReadObject(CAreaLoad& load, CMUDObject& object) {
+  object.name = load.String();
+  object.shortDescription = load.String();
+  object.longDescription = load.String();
+  object.actionDescription = load.Text();
+  CapitaliseFirst(object.longDescription);
+  object.itemType = load.Number();
+  object.extraFlags = load.Flags();
+  object.wearFlags = load.Flags();
+  object.layers = load.reader.Buffer().empty() ? 0 : load.Number();
+  auto values = load.ScannedLine<6>();
+  std::copy(values.begin(), values.end(), object.values.begin());
+  object.weight = std::max(load.Number(), 1);
+  object.cost = load.Number();
+  object.rent = load.Number();
+  if (load.Header().version == 1) ReadSpellNames(load, object);
+}
+
+// Door locks 1 and 2 stand for a door and a pick-proof door; anything else is the flag set.
+uint64_t SmaugExitFlags(int32_t locks) {
+  switch (locks) {
+    case 1: return 1;
+    case 2: return 33;
+    default: return LowHalf(locks);
+  }
+}
+
+void ReadExit(CAreaLoad& load, CRoom& room) {
+  CExit& exit = NewExit(load, room);
+  exit.description = load.String();  // blank lines of an exit description are dropped
+  exit.keywords = load.String();
+  auto line = load.ScannedLine<4>();
+  exit.flags = SmaugExitFlags(line[0]);
+  exit.key = line[1];
+  exit.toVnum = line[2];
+  exit.distance = line[3];
+}
+
+void ReadRoomMap(CAreaLoad& load, CRoom& room) {
+  CRoomMap& map = *room.roomMaps.emplace_back(std::make_unique<CRoomMap>(room));
+  map.mapVnum = load.Number();
+  map.x = load.Number();
+  map.y = load.Number();
+  map.entry = load.Letter();
+}
+
+void ReadRoom(CAreaLoad& load, CRoom& room) {
+  room.name = load.String();
+  room.description = load.Text();
+  auto line = load.ScannedLine<6>();  // the first number is not kept
+  room.flags = LowHalf(line[1]);
+  room.sector = line[2];
+  room.teleDelay = line[3];
+  room.teleVnum = line[4];
+  room.tunnel = line[5];
+  if (!load.tables.List(EList::Sector).Contains(room.sector))
+    ThrowError("Fread_rooms: vnum %d has bad sector_type %d.", room.vnum, room.sector);
+  for (;;) {
+    switch (load.Letter()) {
+      case '>': load.LoadPrograms(room, room.programs); break;
+      case 'D': ReadExit(load, room); break;
+      case 'E': ReadExtraDescription(load, room, room.extraDescriptions); break;
+      case 'M': ReadRoomMap(load, room); break;
+      case 'S': return;
+      default: ThrowError("Room details must start with a \"#\"");
+    }
+  }
+}
+
+}  // namespace
+
+void ReadSmaugAreaSection(CAreaLoad& load) { load.Header().name = load.String(); }
+
+void ReadSmaugMobilesSection(CAreaLoad& load) {
+  char letter = load.Letter();
+  for (;;) {
+    if (letter != '#') ThrowError("MOB details must start with a \"#\"");
+    int32_t vnum = load.Number();
+    if (vnum == 0) return;
+    CMobile& mobile = load.NewMobile(vnum);
+    ReadMobile(load, mobile);
+    letter = load.Letter();
+    if (letter == '>') {
+      load.LoadPrograms(mobile, mobile.programs);
+      letter = load.Letter();
+    }
+  }
+}
+
+void ReadSmaugObjectsSection(CAreaLoad& load) {
+  char letter = load.Letter();
+  for (;;) {
+    if (letter != '#') ThrowError("Object details must start with a \"#\"");
+    int32_t vnum = load.Number();
+    if (vnum == 0) return;
+    CMUDObject& object = load.NewObject(vnum);
+    ReadObject(load, object);
+    for (letter = load.Letter(); letter != '#'; letter = load.Letter()) {
+      switch (letter) {
+        case 'A': ReadAffect(load, object); break;
+        case 'E': ReadExtraDescription(load, object, object.extraDescriptions); break;
+        case '>': load.LoadPrograms(object, object.programs); break;
+        default: ThrowError("Object details must start with a \"#\"");
+      }
+    }
+  }
+}
+
+void ReadSmaugRoomsSection(CAreaLoad& load) {
+  for (;;) {
+    if (load.Letter() != '#') ThrowError("Room details must start with a \"#\"");
+    int32_t vnum = load.Number();
+    if (vnum == 0) return;
+    ReadRoom(load, load.NewRoom(vnum));
+  }
+}

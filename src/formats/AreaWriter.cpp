@@ -1,0 +1,179 @@
+#include "formats/AreaWriter.h"
+
+#include <exception>
+#include <initializer_list>
+#include <memory>
+
+#include "formats/AreaWriterForms.h"
+#include "formats/FileIO.h"
+#include "model/TarnwickDoc.h"
+#include "platform/ErrorException.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr const char* kPrefsSection = "Global prefs";
+constexpr const char* kSaveRomProgramsName = "Save ROM programs";
+
+// Writes the sections in file order; the form writer takes the type-dependent ones.
+class CAreaWriter {
+ public:
+  CAreaWriter(CTarnwickDoc& document, std::string& output)
+      : document_(document), output_(output), lines_(document.writer) {
+    if (document.areaType == 1) form_ = MakeSmaugFormWriter(document, lines_);
+    if (document.areaType == 2)
+      form_ = MakeRomFormWriter(document, lines_, SaveRomPrograms(document.workspace.settings));
+  }
+
+  void Write() {
+    CTextWriter& writer = document_.writer;
+    writer.Begin("Saving area", &output_, ProgressTotal(), &document_.workspace.progress);
+    try {
+      WriteSections();
+    } catch (...) {
+      writer.End();
+      throw;
+    }
+    writer.End();
+  }
+
+ private:
+  long long ProgressTotal() const {
+    const CTarnwickDoc& d = document_;
+    return static_cast<long long>(d.mobileList.size() + d.objectList.size() + d.roomList.size() +
+                                  d.resetList.size() + d.shopList.size() + d.repairList.size() +
+                                  d.helpList.size());
+  }
+
+  CAreaFormWriter& Form() {
+    if (!form_) ThrowError("Unknown area type: %i", document_.areaType);
+    return *form_;
+  }
+
+  // The heading, each item (one progress step each), the closing lines; nothing for an empty list.
+  template <class T, class WriteItem>
+  void WriteSection(const char* heading, ItemList<T>& list, WriteItem writeItem,
+                    std::initializer_list<const char*> closing) {
+    if (list.empty()) return;
+    lines_.Line(heading);
+    for (auto& item : list) {
+      writeItem(*item);
+      document_.writer.Step();
+    }
+    for (const char* line : closing) lines_.Line(line);
+  }
+
+  void WriteSections() {
+    CTarnwickDoc& d = document_;
+    if (d.areaHeader) Form().WriteHeader(*d.areaHeader);
+    WriteSection("#MOBILES", d.mobileList, [this](CMobile& mobile) { Form().WriteMobile(mobile); }, {"#0", ""});
+    WriteSection("#OBJECTS", d.objectList, [this](CMUDObject& object) { Form().WriteObject(object); }, {"#0", ""});
+    WriteSection("#ROOMS", d.roomList, [this](CRoom& room) { Form().WriteRoom(room); }, {"#0", ""});
+    WriteSection("#RESETS", d.resetList, [this](const CReset& reset) { WriteReset(reset); }, {"S", ""});
+    WriteSection("#SHOPS", d.shopList, [this](const CShop& shop) { WriteShop(shop); }, {"0", ""});
+    WriteSection("#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""});
+    if (!d.mobileList.empty()) WriteSpecials();
+    WriteSection("#HELPS", d.helpList, [this](const CHelp& help) { WriteHelp(help); }, {"0 $~", ""});
+    lines_.Line("#$");
+  }
+
+  void WriteReset(const CReset& reset) {
+    std::string comment = reset.comment.empty() ? "; " + reset.GetSummary() : reset.comment;
+    char command = reset.command;
+    bool fourArguments = document_.areaType == 2 && (command == 'P' || command == 'M');
+    if (fourArguments) {
+      lines_.Line("%c %i %i %i %i %i %s", command, reset.extra, reset.argument1, reset.argument2, reset.argument3,
+                  reset.argument4, comment);
+    } else if (command == 'G' || command == 'R') {
+      lines_.Line("%c %i %i %i %s", command, reset.extra, reset.argument1, reset.argument2, comment);
+    } else {
+      lines_.Line("%c %i %i %i %i  %s", command, reset.extra, reset.argument1, reset.argument2, reset.argument3,
+                  comment);
+    }
+  }
+
+  // " ; " and the keeper's short description, when an open area has the keeper.
+  std::string KeeperComment(int32_t keeper) const {
+    const CMobile* mobile = document_.FindMobileInAnyArea(keeper);
+    return mobile ? " ; " + mobile->shortDescription : std::string();
+  }
+
+  void WriteShop(const CShop& shop) {
+    const auto& buys = shop.buyTypes;
+    lines_.Line("%i %i %i %i %i %i %i %i %i %i%s", shop.keeper, buys[0], buys[1], buys[2], buys[3], buys[4],
+                shop.profitBuy, shop.profitSell, shop.openHour, shop.closeHour, KeeperComment(shop.keeper));
+  }
+
+  void WriteRepair(const CRepair& repair) {
+    const auto& fixes = repair.fixTypes;
+    lines_.Line("%i %i %i %i %i %i %i %i%s", repair.keeper, fixes[0], fixes[1], fixes[2], repair.profitFix,
+                repair.repairType, repair.openHour, repair.closeHour, KeeperComment(repair.keeper));
+  }
+
+  void WriteSpecials() {
+    lines_.Line("#SPECIALS");
+    for (const auto& mobile : document_.mobileList) {
+      if (mobile->special == 0) continue;
+      std::string special = Form().NameOrFirst(*mobile, EList::Special, mobile->special, "Special", "special");
+      lines_.Line("M %i %s   ; %s", mobile->vnum, special, mobile->shortDescription);
+    }
+    lines_.Line("S");
+    lines_.Line("");
+  }
+
+  void WriteHelp(const CHelp& help) {
+    lines_.Line("%i %s~", help.level, help.keywords);
+    lines_.Line("%s~", help.text);
+  }
+
+  CTarnwickDoc& document_;
+  std::string& output_;
+  CAreaLines lines_;
+  std::unique_ptr<CAreaFormWriter> form_;
+};
+
+}  // namespace
+
+bool SaveRomPrograms(const CSettingsStore& settings) {
+  return settings.GetInt(kPrefsSection, kSaveRomProgramsName, 0) != 0;
+}
+
+void SetSaveRomPrograms(CSettingsStore& settings, bool on) {
+  settings.SetInt(kPrefsSection, kSaveRomProgramsName, on ? 1 : 0);
+}
+
+void WriteArea(CTarnwickDoc& document, std::string& output) {
+  document.ClearWarnings();
+  document.operationWord = "saving";
+  output.clear();
+  try {
+    if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
+      ThrowError("Skill list not loaded - cannot save area");
+    CAreaWriter(document, output).Write();
+  } catch (const std::exception& error) {
+    document.workspace.prompter.MessageBox(error.what(), EIcon::Exclamation);
+    throw;
+  }
+}
+
+bool SaveAreaFile(CTarnwickDoc& document, const std::string& path) {
+  CPrompter& prompter = document.workspace.prompter;
+  std::string bytes;
+  try {
+    WriteArea(document, bytes);
+  } catch (const std::exception&) {
+    prompter.MessageBox("Failed to save document.", EIcon::Exclamation);
+    return false;
+  }
+  std::string error;
+  if (!WriteFileAtomically(path, bytes, error)) {
+    prompter.MessageBox(Format("Unable to write area file: %s\n%s", path.c_str(), error.c_str()),
+                        EIcon::Exclamation);
+    prompter.MessageBox("Failed to save document.", EIcon::Exclamation);
+    return false;
+  }
+  document.SetModifiedFlag(false);
+  return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Writes an area document as an area file: in SMAUG form for area type 1, in ROM form for
+// area type 2. Lines end with CR LF.
+#include <string>
+
+class CSettingsStore;
+class CTarnwickDoc;
+
+// The preference that keeps MUD programs in ROM area files (off by default).
+bool SaveRomPrograms(const CSettingsStore& settings);
+void SetSaveRomPrograms(CSettingsStore& settings, bool on);
+
+// Serialises the document into output (replacing what it held). Empties the document's
+// warnings and fills them with the save's item warnings; a ROM save fills in the header's
+// empty file name and its vnum range and a mobile's empty material. When the document cannot
+// be written (a header of a non-zero version without a skills table, an unknown area type),
+// shows the message and raises CErrorException.
+void WriteArea(CTarnwickDoc& document, std::string& output);
+
+// Writes the document to path: a temporary file beside it is renamed over it once complete, so
+// a failed save leaves the old file as it was. A failure is shown through the prompter (the
+// reason, then "Failed to save document.") and gives false. Success clears the modified flag.
+bool SaveAreaFile(CTarnwickDoc& document, const std::string& path);

@@ -1,0 +1,49 @@
+#pragma once
+// The two forms of the sections whose grammar depends on the area type (header, mobiles,
+// objects, rooms), and what both forms share: program blocks, extra descriptions, exit
+// directions and names of coded values with their fallback warnings.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "formats/AreaWriterLines.h"
+#include "model/TarnwickDoc.h"
+
+class CAreaFormWriter {
+ public:
+  CAreaFormWriter(CTarnwickDoc& document, CAreaLines& lines);
+  virtual ~CAreaFormWriter() = default;
+  CAreaFormWriter(const CAreaFormWriter&) = delete;
+  CAreaFormWriter& operator=(const CAreaFormWriter&) = delete;
+
+  virtual void WriteHeader(CArea& area) = 0;
+  virtual void WriteMobile(CMobile& mobile) = 0;
+  virtual void WriteObject(CMUDObject& object) = 0;
+  virtual void WriteRoom(CRoom& room) = 0;
+  // Whether "P" and "M" resets carry their fourth argument.
+  virtual bool WritesFourthResetArgument() const = 0;
+
+  // "> type arguments~", the text and "~" per program, then "|"; nothing for no programs.
+  void WritePrograms(const ItemList<CMUDprogram>& programs);
+
+  // The name of the value in the list. A value missing from the list gives the first entry's
+  // name and the item warning "<label> <value> not in <listWord> list, defaulting to first one".
+  std::string NameOrFirst(const CMUDitem& item, EList list, int32_t value, const char* label,
+                          const char* listWord);
+
+ protected:
+  void MissingValueWarning(const CMUDitem& item, const char* label, int32_t value,
+                           const char* listWord);
+  // The exit's direction, or 0 with a warning when the direction list lacks it.
+  int32_t WrittenDirection(const CExit& exit);
+  void WriteExtraDescriptions(const ItemList<CExtraDescription>& descriptions);
+
+  CTarnwickDoc& document_;
+  CAreaLines& lines_;
+  const CTables& tables_;
+};
+
+std::unique_ptr<CAreaFormWriter> MakeSmaugFormWriter(CTarnwickDoc& document, CAreaLines& lines);
+// Programs are written only when savePrograms is on.
+std::unique_ptr<CAreaFormWriter> MakeRomFormWriter(CTarnwickDoc& document, CAreaLines& lines,
+                                                   bool savePrograms);

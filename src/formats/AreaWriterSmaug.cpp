@@ -1,0 +1,165 @@
+// The SMAUG form: flag sets as numbers, coded values as numbers, spells by skill name after
+// the weight line in areas of a non-zero version.
+#include <array>
+#include <span>
+
+#include "formats/AreaWriterForms.h"
+
+namespace {
+
+// The object values that hold spells, by item type.
+std::span<const int> SpellValues(int32_t itemType) {
+  static constexpr int kScrollPotionPill[] = {1, 2, 3};
+  static constexpr int kWandStaff[] = {3};
+  static constexpr int kSalve[] = {4, 5};
+  switch (itemType) {
+    case 2:
+    case 10:
+    case 26:
+      return kScrollPotionPill;
+    case 3:
+    case 4:
+      return kWandStaff;
+    case 60:
+      return kSalve;
+    default:
+      return {};
+  }
+}
+
+class CSmaugFormWriter : public CAreaFormWriter {
+ public:
+  using CAreaFormWriter::CAreaFormWriter;
+
+  void WriteHeader(CArea& area) override;
+  void WriteMobile(CMobile& mobile) override;
+  void WriteObject(CMUDObject& object) override;
+  void WriteRoom(CRoom& room) override;
+  bool WritesFourthResetArgument() const override { return false; }
+
+ private:
+  int32_t Version() const { return document_.areaHeader ? document_.areaHeader->version : 0; }
+};
+
+void CSmaugFormWriter::WriteHeader(CArea& area) {
+  lines_.Line("#AREA %s~", area.name);
+  lines_.Line("");
+  if (area.version != 0) {
+    lines_.Line("#VERSION %i", area.version);
+    lines_.Line("");
+    lines_.Line("#CLIMATE %i %i %i", area.climateTemperature, area.climatePrecipitation, area.climateWind);
+    lines_.Line("");
+    for (const std::string& neighbor : area.neighbors) lines_.Line("#NEIGHBOR %s~", neighbor);
+    if (!area.neighbors.empty()) lines_.Line("");
+  }
+  lines_.Line("#AUTHOR %s~", area.author);
+  lines_.Line("");
+  lines_.Line("#RANGES");
+  lines_.Line("%i %i %i %i", area.lowSoftRange, area.highSoftRange, area.lowHardRange, area.highHardRange);
+  lines_.Line("$");
+  lines_.Line("");
+  lines_.Line("#RESETMSG %s~", area.resetMessage);
+  lines_.Line("");
+  lines_.Line("#FLAGS");
+  lines_.Line("%s %i", FlagsToNumberText(area.flags), area.resetFrequency);
+  lines_.Line("");
+  lines_.Line("#ECONOMY %i %i", area.highEconomy, area.lowEconomy);
+  lines_.Line("");
+}
+
+void CSmaugFormWriter::WriteMobile(CMobile& mobile) {
+  const CMobile& m = mobile;
+  lines_.Line("#%i", m.vnum);
+  lines_.Line("%s~", m.name);
+  lines_.Line("%s~", m.shortDescription);
+  lines_.Line("%s\r\n~", m.longDescription);
+  lines_.Line("%s~", m.description);
+  // Every mobile is written complex ("C"), whatever it was read as.
+  lines_.Line("%s %s %i C", FlagsToNumberText(m.act), FlagsToNumberText(m.affectedBy), m.alignment);
+  lines_.Line("%i %i %i %id%i+%i %id%i+%i", m.level, m.thac0, m.armorClass, m.hitNoDice, m.hitSizeDice,
+              m.hitPlus, m.damNoDice, m.damSizeDice, m.damPlus);
+  lines_.Line("%i %i", m.gold, m.exp);
+  lines_.Line("%i %i %i", m.position, m.defaultPosition, m.sex);
+  lines_.Line("%i %i %i %i %i %i %i", m.strength, m.intelligence, m.wisdom, m.dexterity, m.constitution,
+              m.charisma, m.luck);
+  lines_.Line("%i %i %i %i %i", m.savePoisonDeath, m.saveWand, m.saveParaPetri, m.saveBreath,
+              m.saveSpellStaff);
+  lines_.Line("%i %i %i %i %s %s %i", m.race, m.mobClass, m.height, m.weight, FlagsToNumberText(m.speaks),
+              FlagsToNumberText(m.speaking), m.numAttacks);
+  lines_.Line("%i %i %s %s %s %s %s %s", m.hitroll, m.damroll, FlagsToNumberText(m.parts),
+              FlagsToNumberText(m.resistant), FlagsToNumberText(m.immune), FlagsToNumberText(m.susceptible),
+              FlagsToNumberText(m.attacks), FlagsToNumberText(m.defenses));
+  WritePrograms(m.programs);
+}
+
+void CSmaugFormWriter::WriteObject(CMUDObject& object) {
+  const CMUDObject& o = object;
+  lines_.Line("#%i", o.vnum);
+  lines_.Line("%s~", o.name);
+  lines_.Line("%s~", o.shortDescription);
+  lines_.Line("%s~", o.longDescription);
+  lines_.Line("%s~", o.actionDescription);
+  lines_.Line("%i %s %s %i", o.itemType, FlagsToNumberText(o.extraFlags), FlagsToNumberText(o.wearFlags),
+              o.layers);
+
+  // From version 1 on, spells stand as -1 among the values and by name after the weight line.
+  bool spellsByName = Version() != 0;
+  std::span<const int> spellValues = spellsByName ? SpellValues(o.itemType) : std::span<const int>();
+  std::array<int32_t, 6> values = o.values;
+  for (int index : spellValues) values[static_cast<size_t>(index)] = -1;
+  if (values[4] == 0 && values[5] == 0)
+    lines_.Line("%i %i %i %i", values[0], values[1], values[2], values[3]);
+  else
+    lines_.Line("%i %i %i %i %i %i", values[0], values[1], values[2], values[3], values[4], values[5]);
+  lines_.Line("%i %i %i", o.weight, o.cost, o.rent);
+  if (!spellValues.empty()) {
+    std::string names;
+    for (int index : spellValues) {
+      if (!names.empty()) names += ' ';
+      names += '\'' + document_.SkillNameOf(o.values[static_cast<size_t>(index)], true) + '\'';
+    }
+    lines_.Line("%s", names);
+  }
+
+  WriteExtraDescriptions(o.extraDescriptions);
+  for (const auto& affect : o.affects) {
+    lines_.Line("A");
+    lines_.Line("%i %i", affect->location, static_cast<int32_t>(affect->modifier));
+  }
+  WritePrograms(o.programs);
+}
+
+void CSmaugFormWriter::WriteRoom(CRoom& room) {
+  const CRoom& r = room;
+  lines_.Line("#%i", r.vnum);
+  lines_.Line("%s~", r.name);
+  lines_.Line("%s~", r.description);
+  // The SMAUG reader refuses a sector missing from its list (the ROM form takes any number),
+  // so such a sector is written as the list's first one.
+  int32_t sector = r.sector;
+  const CValueList& sectors = tables_.List(EList::Sector);
+  if (!sectors.Contains(sector)) {
+    MissingValueWarning(r, "Sector", sector, "sector");
+    sector = sectors.Empty() ? 0 : sectors.Entries().front().value;
+  }
+  lines_.Line("0 %s %i %i %i %i", FlagsToNumberText(r.flags), sector, r.teleDelay, r.teleVnum, r.tunnel);
+  for (const auto& exit : r.exits) {
+    lines_.Line("D%i", WrittenDirection(*exit));
+    lines_.Line("%s~", exit->description);
+    lines_.Line("%s~", exit->keywords);
+    lines_.Line("%s %i %i %i", FlagsToNumberText(exit->flags), exit->key, exit->toVnum, exit->distance);
+  }
+  WriteExtraDescriptions(r.extraDescriptions);
+  for (const auto& map : r.roomMaps) {
+    lines_.Line("M");
+    lines_.Line("%i %i %i %c", map->mapVnum, map->x, map->y, map->entry);
+  }
+  WritePrograms(r.programs);
+  lines_.Line("S");
+}
+
+}  // namespace
+
+std::unique_ptr<CAreaFormWriter> MakeSmaugFormWriter(CTarnwickDoc& document, CAreaLines& lines) {
+  return std::make_unique<CSmaugFormWriter>(document, lines);
+}

@@ -1,0 +1,45 @@
+#include "model/Exit.h"
+
+#include "model/ItemFormView.h"
+#include "model/ItemText.h"
+#include "model/Room.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Text.h"
+#include "tables/Tables.h"
+
+SExitFields::SExitFields(const SLimits& limits)
+    : keywords(limits.exits.defaultkeywords), description(limits.exits.defaultdescription) {}
+
+CExit::CExit(CRoom& room) : CMUDitem(EItemView::RoomExit, room.document, &room), SExitFields(room.document.workspace.limits) {}
+
+void CExit::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachExit(tree, *this); }
+
+std::string CExit::GetSummary() const {
+  std::string way = Tables().List(EList::Direction).NameOf(direction, false);
+  if (!keywords.empty()) way += " (" + keywords + ")";
+  std::string destination;
+  if (const CRoom* room = document.FindRoom(toVnum))
+    destination = room->name;
+  else if (const CRoom* elsewhere = document.FindRoomInAnyArea(toVnum))
+    destination = CTarnwickDoc::RoomDisplayName(elsewhere);
+  else
+    destination = "not in area";
+  return Format("%s to #%i (%s)", way.c_str(), toVnum, destination.c_str());
+}
+
+void CExit::Duplicate(CTreeHost* tree) {
+  if (!parentItem) return;
+  CExit* copy = parentItem->AddExit(tree);
+  if (!copy) return;
+  static_cast<SExitFields&>(*copy) = *this;
+  copy->RefreshNodeText();
+  copy->Show();
+}
+
+bool CExit::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
+  if (kind != ESearchKind::Detail) return DefaultMatch(text, matchCase, kind);
+  const CTables& tables = Tables();
+  return AnyTextContains({keywords, description, GetSummary(), tables.List(EList::Direction).NameOf(direction, false),
+                          FlagsToText(flags, tables.Flags(EFlags::Exit))},
+                         text, matchCase);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// An exit of a room.
+#include <cstdint>
+#include <string>
+
+#include "model/Item.h"
+
+class CRoom;
+struct SLimits;
+
+// Every field of an exit; a duplicate copies them all.
+struct SExitFields {
+  explicit SExitFields(const SLimits& limits);
+
+  std::string keywords;     // door keywords
+  std::string description;  // what is seen looking that way
+  int32_t toVnum = -1;      // destination room
+  uint64_t flags = 0;       // bit 0 marks a door
+  int32_t key = 0;          // vnum of the key object
+  int32_t direction = 0;    // from the direction list
+  int32_t distance = 0;
+};
+
+class CExit : public CMUDitem, public SExitFields {
+ public:
+  explicit CExit(CRoom& room);
+
+  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
+  std::string GetSummary() const override;
+  const char* GetTypeName() const override { return "exit"; }
+  void Duplicate(CTreeHost* tree) override;
+  bool CanDuplicate() const override { return true; }
+  bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
+};

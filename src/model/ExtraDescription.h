@@ -1,0 +1,21 @@
+#pragma once
+// Keywords and a text, on an object or a room.
+#include <string>
+
+#include "model/Item.h"
+
+class CExtraDescription : public CMUDitem {
+ public:
+  // The owner is the object or room whose extraDescriptions will hold it.
+  explicit CExtraDescription(CMUDitem& owner);
+
+  std::string keywords;
+  std::string description;
+
+  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
+  std::string GetSummary() const override { return "Desc: " + keywords; }
+  const char* GetTypeName() const override { return "description"; }
+  void Duplicate(CTreeHost* tree) override;
+  bool CanDuplicate() const override { return true; }
+  bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
+};

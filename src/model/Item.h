@@ -1,0 +1,157 @@
+#pragma once
+// The base of every area item: its document, its owner, its node in the area tree, and the
+// sixteen operations that the tree, the forms, Find and the readers call on any item.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "platform/TreeHost.h"
+
+class CAffect;
+class CExit;
+class CExtraDescription;
+class CItemFormView;
+class CMUDprogram;
+class CRoomMap;
+class CTables;
+class CTarnwickDoc;
+
+// Every list of items owns its items.
+template <class T>
+using ItemList = std::list<std::unique_ptr<T>>;
+
+// The form that edits an item (the tree view creates it from this).
+enum class EItemView {
+  Area, Mobile, Object, ObjectAffect, ObjectExtraDescription, Room, RoomExit, RoomMap, Reset,
+  Shop, Repair, Help, MUDProgram
+};
+
+// What Find compares: the summary, the item's details, program texts, or the vnum.
+enum class ESearchKind { Summary = 0, Detail = 1, Program = 2, Vnum = 3 };
+
+class CMUDitem {
+ public:
+  // parentItem is the item whose child list will hold this one; none for the area header and
+  // the items of the document's own lists.
+  CMUDitem(EItemView viewClass, CTarnwickDoc& document, CMUDitem* parentItem = nullptr);
+  virtual ~CMUDitem() = default;
+  CMUDitem(const CMUDitem&) = delete;
+  CMUDitem& operator=(const CMUDitem&) = delete;
+
+  EItemView viewClass;
+  HTreeNode treeNode = HTreeNode::None;
+  CTreeHost* treeView = nullptr;
+  CTarnwickDoc& document;
+  CMUDitem* parentItem;
+
+  // 1. Hands the item to the form just created for its node.
+  virtual void AttachToView(CTreeHost& tree, CItemFormView& form) = 0;
+  // 2. The one-line summary: the tree label, the item part of warnings, what Find searches.
+  virtual std::string GetSummary() const = 0;
+  // 3. The word menus and messages use for the item.
+  virtual const char* GetTypeName() const = 0;
+  // 4. Deletes the item with its children and its node, and destroys it. Callers must not
+  // touch the item afterwards.
+  virtual void Delete();
+  // 5. The tree's Add on this item's node; the new item or none.
+  virtual CMUDitem* AddChild(CTreeHost* tree, bool select);
+  // 6.
+  virtual bool CanAddChild() const { return false; }
+  // 7.
+  virtual CExtraDescription* AddExtraDescription(CTreeHost* tree);
+  // 8. The word the Add menu item shows for this item; empty when nothing can be added.
+  virtual const char* GetAddCaption() const { return ""; }
+  // 9.
+  virtual void Duplicate(CTreeHost* tree);
+  // 10.
+  virtual bool CanDuplicate() const { return false; }
+  // 11. A new program right after `after` (first when none).
+  virtual CMUDprogram* AddProgram(CTreeHost* tree, CMUDprogram* after, bool select);
+  // 12.
+  virtual CExit* AddExit(CTreeHost* tree);
+  // 13.
+  virtual CRoomMap* AddRoomMap(CTreeHost* tree);
+  // 14.
+  virtual CAffect* AddAffect(CTreeHost* tree);
+  // 15. Unlinks the child from this item's lists and hands it over; none when not held here.
+  virtual std::unique_ptr<CMUDitem> RemoveChild(const CMUDitem& child);
+  // 16. The text is already upper-cased when matchCase is off.
+  virtual bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const;
+
+  // Brings the document's window to the front and selects the item's node.
+  void Show();
+
+  // Inserts the item's node under parent and records it in the item.
+  void InsertNode(CTreeHost& tree, HTreeNode parent, ENodePlace place,
+                  HTreeNode after = HTreeNode::None);
+  // Sets the node's text to the summary.
+  void RefreshNodeText();
+  // Deletes the node (the document's removingItem set meanwhile) and forgets it.
+  void DetachNode();
+
+  // The type name with its first letter in capitals, as warnings and the reference dialog
+  // show it.
+  std::string CapitalisedTypeName() const;
+
+ protected:
+  const CTables& Tables() const;
+  bool IsRomArea() const;
+
+  // The default delete: unlinks the item from its parent item (unless the caller already took
+  // it out of its list and passes it as self), deletes the node, marks the document modified
+  // and destroys the item.
+  void DefaultDelete(std::unique_ptr<CMUDitem> self = nullptr);
+  // The default match: kinds 0 and 1 search the summary.
+  bool DefaultMatch(const std::string& text, bool matchCase, ESearchKind kind) const;
+
+  // Appends a child to one of this item's lists, with its node last under this item's node.
+  template <class T>
+  T& AppendChild(ItemList<T>& list, std::unique_ptr<T> child, CTreeHost* tree) {
+    T& added = *child;
+    list.push_back(std::move(child));
+    InsertChildNode(tree, added);
+    return added;
+  }
+  // Same, first in the list (the node still goes last).
+  template <class T>
+  T& PrependChild(ItemList<T>& list, std::unique_ptr<T> child, CTreeHost* tree) {
+    T& added = *child;
+    list.push_front(std::move(child));
+    InsertChildNode(tree, added);
+    return added;
+  }
+  // Inserts the child's node last under this item's node, when this item has a node there.
+  void InsertChildNode(CTreeHost* tree, CMUDitem& child);
+  // The shared program insertion of mobiles, objects and rooms.
+  CMUDprogram* InsertProgram(ItemList<CMUDprogram>& programs, CTreeHost* tree, CMUDprogram* after,
+                             bool select);
+  // Appends to `to` a copy of each program of `from` (type, arguments and text), analysed
+  // again, with its node last under this item's node.
+  void AppendProgramCopies(const ItemList<CMUDprogram>& from, ItemList<CMUDprogram>& to,
+                           CTreeHost* tree);
+  // Same for extra descriptions (keywords and description).
+  void AppendExtraDescriptionCopies(const ItemList<CExtraDescription>& from,
+                                    ItemList<CExtraDescription>& to, CTreeHost* tree);
+  // Deletes every item of a list, each by its own Delete.
+  template <class T>
+  static void DeleteAll(ItemList<T>& list) {
+    while (!list.empty()) {
+      size_t before = list.size();
+      list.front()->Delete();
+      if (list.size() == before) list.pop_front();  // held here without knowing it
+    }
+  }
+};
+
+// Takes the item out of the list; none when the list does not hold it.
+template <class T>
+std::unique_ptr<T> TakeFromList(ItemList<T>& list, const CMUDitem& item) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() != &item) continue;
+    std::unique_ptr<T> taken = std::move(*it);
+    list.erase(it);
+    return taken;
+  }
+  return nullptr;
+}

@@ -1,0 +1,182 @@
+#include "model/MUDObject.h"
+
+#include "model/ItemFormView.h"
+#include "model/ItemText.h"
+#include "model/References.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Prompter.h"
+#include "platform/Text.h"
+#include "tables/Tables.h"
+
+namespace {
+
+// Item types with a values summary.
+enum EItemType : int32_t {
+  kLight = 1, kScroll = 2, kWand = 3, kStaff = 4, kWeapon = 5, kArmour = 9, kPotion = 10,
+  kContainer = 15, kDrinkContainer = 17, kFood = 19, kPill = 26, kSalve = 60
+};
+
+}  // namespace
+
+SObjectProfile::SObjectProfile(const SLimits& limits)
+    : name(limits.objects.defaultname),
+      shortDescription(limits.objects.defaultshortdescription),
+      longDescription(limits.objects.defaultdescription) {}
+
+CMUDObject::CMUDObject(CTarnwickDoc& doc)
+    : CMUDitem(EItemView::Object, doc), SObjectProfile(doc.workspace.limits) {}
+
+void CMUDObject::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachObject(tree, *this); }
+
+std::string CMUDObject::GetSummary() const { return Format("#%i %s", vnum, shortDescription.c_str()); }
+
+std::string CMUDObject::SpellNames(std::initializer_list<int32_t> valueIndexes) const {
+  std::string names;
+  for (int32_t index : valueIndexes) {
+    std::string spell = document.SkillNameOf(values[static_cast<size_t>(index)], true);
+    if (spell != "NONE") names += "'" + spell + "' ";
+  }
+  return names.empty() ? "'NONE'" : names;
+}
+
+std::string CMUDObject::GetValuesSummary() const {
+  const auto& v = values;
+  switch (itemType) {
+    case kLight:
+      return v[2] == -1 ? "Hours left: infinite" : Format("Hours left: %i", v[2]);
+    case kScroll:
+    case kPotion:
+    case kPill:
+      return Format("Level %i, spell(s): %s", v[0], SpellNames({1, 2, 3}).c_str());
+    case kWand:
+    case kStaff:
+      return Format("Level: %i, charges: %i, max charges: %i, spell: '%s'", v[0], v[1], v[2],
+                    document.SkillNameOf(v[3], true).c_str());
+    case kWeapon: {
+      std::string text = Format("Attack: %id%i, weapon type: %s", v[1], v[2],
+                                Tables().List(EList::AttackList).NameOf(v[3], false).c_str());
+      if (IsRomArea() && v[4] != 0)
+        text += ", flags: " + FlagsToText(static_cast<uint32_t>(v[4]), Tables().Flags(EFlags::WeaponFlags));
+      return text;
+    }
+    case kArmour:
+      return Format("AC: %lld, current AC: %lld", -static_cast<long long>(v[0]), -static_cast<long long>(v[1]));
+    case kContainer:
+      return Format("Capacity: %i", v[0]);
+    case kDrinkContainer:
+      return Format("Capacity: %i, quantity %i", v[0], v[1]);
+    case kFood:
+      return Format("Food value: %i", v[0]);
+    case kSalve:
+      return Format("Level %i, max charge: %i, charges: %i, delay: %i, spell(s): %s", v[0], v[1], v[2],
+                    v[3], SpellNames({4, 5}).c_str());
+    default:
+      return {};
+  }
+}
+
+void CMUDObject::Delete() {
+  // Resets that load, give, equip, hide or put this object; gives and equips name the mobile
+  // of the latest "M" reset before them when that mobile is in this document.
+  std::vector<SReferencingItem> references;
+  const CReset* lastMobileReset = nullptr;
+  for (const auto& reset : document.resetList) {
+    switch (reset->command) {
+      case 'M':
+        lastMobileReset = reset.get();
+        break;
+      case 'E':
+      case 'G':
+        if (reset->argument1 == vnum)
+          references.push_back({reset.get(), lastMobileReset ? document.FindMobile(lastMobileReset->argument1) : nullptr});
+        break;
+      case 'H':
+      case 'O':
+        if (reset->argument1 == vnum) references.push_back({reset.get()});
+        break;
+      case 'P':
+        if (reset->argument1 == vnum || reset->argument3 == vnum) references.push_back({reset.get()});
+        break;
+      default:
+        break;
+    }
+  }
+  if (!DeleteReferencingItems(document, *this, references)) return;
+  DeleteAll(programs);
+  DeleteAll(affects);
+  DeleteAll(extraDescriptions);
+  DefaultDelete(document.TakeObject(*this));
+}
+
+CMUDitem* CMUDObject::AddChild(CTreeHost* tree, bool select) {
+  CMUDitem* added = nullptr;
+  switch (document.workspace.prompter.AskAddWhat({"&Affect", "&Description", "&Program"})) {
+    case 0:
+      added = AddAffect(tree);
+      break;
+    case 1:
+      added = AddExtraDescription(tree);
+      break;
+    case 2:
+      added = AddProgram(tree, nullptr, false);
+      break;
+    default:
+      return nullptr;
+  }
+  if (added && select) added->Show();
+  return added;
+}
+
+CExtraDescription* CMUDObject::AddExtraDescription(CTreeHost* tree) {
+  CExtraDescription& added = PrependChild(extraDescriptions, std::make_unique<CExtraDescription>(*this), tree);
+  document.SetModifiedFlag();
+  return &added;
+}
+
+CAffect* CMUDObject::AddAffect(CTreeHost* tree) {
+  CAffect& added = PrependChild(affects, std::make_unique<CAffect>(*this), tree);
+  document.SetModifiedFlag();
+  return &added;
+}
+
+CMUDprogram* CMUDObject::AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) {
+  return InsertProgram(programs, tree, after, select);
+}
+
+void CMUDObject::Duplicate(CTreeHost* tree) {
+  CMUDObject* copy = document.AddNewObject(tree, false);
+  if (!copy) return;
+  static_cast<SObjectProfile&>(*copy) = *this;
+  copy->RefreshNodeText();
+  copy->AppendProgramCopies(programs, copy->programs, tree);
+  copy->AppendExtraDescriptionCopies(extraDescriptions, copy->extraDescriptions, tree);
+  for (const auto& affect : affects) {
+    auto added = std::make_unique<CAffect>(*copy);
+    added->location = affect->location;
+    added->modifier = affect->modifier;
+    copy->AppendChild(copy->affects, std::move(added), tree);
+  }
+  copy->Show();
+}
+
+std::unique_ptr<CMUDitem> CMUDObject::RemoveChild(const CMUDitem& child) {
+  if (auto taken = TakeFromList(programs, child)) return taken;
+  if (auto taken = TakeFromList(affects, child)) return taken;
+  return TakeFromList(extraDescriptions, child);
+}
+
+bool CMUDObject::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
+  const CTables& tables = Tables();
+  switch (kind) {
+    case ESearchKind::Detail:
+      return AnyTextContains({name, shortDescription, longDescription, actionDescription,
+                              tables.List(EList::Item).NameOf(itemType, false),
+                              FlagsToText(extraFlags, tables.Flags(EFlags::Object)),
+                              FlagsToText(wearFlags, tables.Flags(EFlags::Wear)), GetValuesSummary()},
+                             text, matchCase);
+    case ESearchKind::Vnum:
+      return VnumMatches(text, 'O', vnum);
+    default:
+      return DefaultMatch(text, matchCase, kind);
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// An object prototype with its affects, extra descriptions and programs.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "model/Affect.h"
+#include "model/ExtraDescription.h"
+#include "model/Item.h"
+#include "model/MUDprogram.h"
+
+struct SLimits;
+
+// The fields a duplicate copies.
+struct SObjectProfile {
+  explicit SObjectProfile(const SLimits& limits);
+
+  std::string name;  // keywords
+  std::string shortDescription;
+  std::string longDescription;  // shown when the object lies in a room
+  std::string actionDescription;
+  int32_t itemType = 13;
+  uint64_t extraFlags = 0;
+  uint64_t wearFlags = 0;
+  int32_t weight = 1;
+  int32_t cost = 0;
+  std::array<int32_t, 6> values{};  // meaning by item type
+  int32_t layers = 0;
+  int32_t rent = 0;
+};
+
+// Fields of the ROM form only; a duplicate leaves them at their defaults.
+struct SObjectRomFields {
+  std::string material;
+  int32_t level = 0;
+  int32_t condition = 100;
+};
+
+class CMUDObject : public CMUDitem, public SObjectProfile, public SObjectRomFields {
+ public:
+  explicit CMUDObject(CTarnwickDoc& document);
+
+  // Change it through CTarnwickDoc::SetVnum once the object is in the document's list.
+  int32_t vnum = 0;
+  ItemList<CMUDprogram> programs;
+  ItemList<CAffect> affects;
+  ItemList<CExtraDescription> extraDescriptions;
+
+  // One line describing the values by item type; empty for the types without one.
+  std::string GetValuesSummary() const;
+
+  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
+  std::string GetSummary() const override;
+  const char* GetTypeName() const override { return "object"; }
+  void Delete() override;
+  CMUDitem* AddChild(CTreeHost* tree, bool select) override;
+  bool CanAddChild() const override { return true; }
+  CExtraDescription* AddExtraDescription(CTreeHost* tree) override;
+  const char* GetAddCaption() const override { return "affect/description/program"; }
+  void Duplicate(CTreeHost* tree) override;
+  bool CanDuplicate() const override { return true; }
+  CMUDprogram* AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) override;
+  CAffect* AddAffect(CTreeHost* tree) override;
+  std::unique_ptr<CMUDitem> RemoveChild(const CMUDitem& child) override;
+  bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
+
+ private:
+  std::string SpellNames(std::initializer_list<int32_t> valueIndexes) const;
+};

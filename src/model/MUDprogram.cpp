@@ -1,0 +1,54 @@
+#include "model/MUDprogram.h"
+
+#include "model/ItemFormView.h"
+#include "model/ItemText.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Text.h"
+#include "tables/Tables.h"
+
+CMUDprogram::CMUDprogram(CMUDitem& owner)
+    : CMUDitem(EItemView::MUDProgram, owner.document, &owner) {}
+
+bool CMUDprogram::Analyse(std::string& error) {
+  return AnalyseProgram(document.workspace.serverData, text, error, vnums);
+}
+
+void CMUDprogram::AttachToView(CTreeHost& tree, CItemFormView& view) {
+  view.AttachProgram(tree, *this);
+}
+
+std::string CMUDprogram::GetSummary() const {
+  static constexpr std::string_view kSuffix = "_prog";
+  std::string type = Tables().List(EList::Program).NameOf(progType, false);
+  if (type.size() >= kSuffix.size() && type.compare(type.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
+    type.resize(type.size() - kSuffix.size());
+  return Format("%s %s", type.c_str(), arguments.c_str());
+}
+
+CMUDitem* CMUDprogram::AddChild(CTreeHost* tree, bool select) {
+  return parentItem ? parentItem->AddProgram(tree, this, select) : nullptr;
+}
+
+void CMUDprogram::Duplicate(CTreeHost* tree) {
+  if (!parentItem) return;
+  CMUDprogram* copy = parentItem->AddProgram(tree, this, false);
+  if (!copy) return;
+  copy->progType = progType;
+  copy->arguments = arguments;
+  copy->text = text;
+  // The copy is not analysed again; it names what its original names.
+  copy->vnums = vnums;
+  copy->RefreshNodeText();
+  copy->Show();
+}
+
+bool CMUDprogram::Matches(const std::string& search, bool matchCase, ESearchKind kind) const {
+  switch (kind) {
+    case ESearchKind::Program:
+      return TextContains(text, search, matchCase);
+    case ESearchKind::Vnum:
+      return false;
+    default:
+      return DefaultMatch(search, matchCase, kind);
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A MUD program of a mobile, an object or a room.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "analysis/ProgramAnalyser.h"
+#include "model/Item.h"
+
+class CMUDprogram : public CMUDitem {
+ public:
+  // The owner is the mobile, object or room whose programs will hold it.
+  explicit CMUDprogram(CMUDitem& owner);
+
+  int32_t progType = 4;  // from the program list; 0 (in_file_prog) is never held
+  std::string arguments = "100";
+  std::string text = "say This is a new program";  // lines separated by CR LF
+  SProgramVnums vnums;  // the rooms, objects and mobiles the text names (AnalyseProgram)
+  int32_t order = 0;    // position in the owner's list, refreshed by AddProgram
+
+  // Analyses the text again into vnums; true with the message in error when it found one.
+  bool Analyse(std::string& error);
+
+  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
+  std::string GetSummary() const override;
+  const char* GetTypeName() const override { return "program"; }
+  CMUDitem* AddChild(CTreeHost* tree, bool select) override;
+  bool CanAddChild() const override { return true; }
+  const char* GetAddCaption() const override { return "program"; }
+  void Duplicate(CTreeHost* tree) override;
+  bool CanDuplicate() const override { return true; }
+  bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
+};

@@ -1,0 +1,111 @@
+#pragma once
+// A mobile prototype.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Item.h"
+#include "model/MUDprogram.h"
+
+struct SLimits;
+
+// The fields a duplicate copies: the four texts and everything from sex to the saving throws.
+struct SMobileProfile {
+  explicit SMobileProfile(const SLimits& limits);
+
+  std::string name;
+  std::string shortDescription;
+  std::string longDescription;  // one line, no trailing line break
+  std::string description;
+  int32_t sex = 0;
+  int32_t level = 1;
+  uint64_t act = 1;
+  uint64_t affectedBy = 0;
+  int32_t alignment = 0;
+  int32_t thac0 = 0;
+  int32_t armorClass = 0;
+  int32_t hitNoDice = 8;
+  int32_t hitSizeDice = 1;
+  int32_t hitPlus = 0;
+  int32_t damNoDice = 0;
+  int32_t damSizeDice = 0;
+  int32_t damPlus = 0;
+  int32_t numAttacks = 0;
+  int32_t gold = 0;
+  int32_t exp = 0;
+  uint64_t parts = 0;
+  uint64_t resistant = 0;
+  uint64_t immune = 0;
+  uint64_t susceptible = 0;
+  uint64_t attacks = 0;
+  uint64_t defenses = 0;
+  uint64_t speaks = 0;
+  uint64_t speaking = 0;
+  int32_t position = 12;
+  int32_t defaultPosition = 12;
+  int32_t height = 0;
+  int32_t weight = 0;
+  int32_t race = 0;
+  int32_t mobClass = 0;
+  int32_t hitroll = 0;
+  int32_t damroll = 0;
+  int32_t strength = 13;
+  int32_t intelligence = 13;
+  int32_t wisdom = 13;
+  int32_t dexterity = 13;
+  int32_t constitution = 13;
+  int32_t charisma = 13;
+  int32_t luck = 13;
+  int32_t savePoisonDeath = 0;
+  int32_t saveWand = 0;
+  int32_t saveParaPetri = 0;
+  int32_t saveBreath = 0;
+  int32_t saveSpellStaff = 0;
+};
+
+// Fields of the ROM form only; a duplicate leaves them at their defaults.
+struct SMobileRomFields {
+  std::string material;
+  int32_t group = 0;
+  int32_t acPierce = 0;  // armour classes at ten times the file value
+  int32_t acBash = 0;
+  int32_t acSlash = 0;
+  int32_t acExotic = 0;
+  int32_t damageType = 0;
+  int32_t manaNoDice = 0;
+  int32_t manaSizeDice = 0;
+  int32_t manaPlus = 0;
+  int32_t size = 0;
+  uint64_t form = 0;
+  int32_t removeAct = 0;  // the "F" lines: bits removed from the race defaults
+  int32_t removeAffected = 0;
+  int32_t removeOff = 0;
+  int32_t removeImm = 0;
+  int32_t removeRes = 0;
+  int32_t removeVuln = 0;
+  int32_t removeForm = 0;
+  int32_t removeParts = 0;
+};
+
+class CMobile : public CMUDitem, public SMobileProfile, public SMobileRomFields {
+ public:
+  explicit CMobile(CTarnwickDoc& document);
+
+  int32_t special = 0;
+  // Change it through CTarnwickDoc::SetVnum once the mobile is in the document's list.
+  int32_t vnum = 0;
+  ItemList<CMUDprogram> programs;
+
+  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
+  std::string GetSummary() const override;
+  const char* GetTypeName() const override { return "mobile"; }
+  void Delete() override;
+  CMUDitem* AddChild(CTreeHost* tree, bool select) override;
+  bool CanAddChild() const override { return true; }
+  const char* GetAddCaption() const override { return "mob program"; }
+  void Duplicate(CTreeHost* tree) override;
+  bool CanDuplicate() const override { return true; }
+  CMUDprogram* AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) override;
+  std::unique_ptr<CMUDitem> RemoveChild(const CMUDitem& child) override;
+  bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
+};

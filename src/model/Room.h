@@ -1,0 +1,62 @@
+#pragma once
+// A room with its map entries, exits, extra descriptions and programs.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Exit.h"
+#include "model/ExtraDescription.h"
+#include "model/Item.h"
+#include "model/MUDprogram.h"
+#include "model/RoomMap.h"
+
+struct SLimits;
+
+// The fields a duplicate copies.
+struct SRoomProfile {
+  explicit SRoomProfile(const SLimits& limits);
+
+  std::string name;
+  std::string description;
+  uint64_t flags = 0;
+  int32_t sector = 0;
+  int32_t teleVnum = 0;
+  int32_t teleDelay = 0;
+  int32_t tunnel = 0;
+};
+
+// Fields of the ROM form only; a duplicate leaves them at their defaults.
+struct SRoomRomFields {
+  int32_t healRate = 0;
+  int32_t manaRate = 0;
+  std::string clan;
+  std::string owner;
+};
+
+class CRoom : public CMUDitem, public SRoomProfile, public SRoomRomFields {
+ public:
+  explicit CRoom(CTarnwickDoc& document);
+
+  // Change it through CTarnwickDoc::SetVnum once the room is in the document's list.
+  int32_t vnum = 0;
+  ItemList<CRoomMap> roomMaps;
+  ItemList<CExit> exits;
+  ItemList<CExtraDescription> extraDescriptions;
+  ItemList<CMUDprogram> programs;
+
+  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
+  std::string GetSummary() const override;
+  const char* GetTypeName() const override { return "room"; }
+  void Delete() override;
+  CMUDitem* AddChild(CTreeHost* tree, bool select) override;
+  bool CanAddChild() const override { return true; }
+  CExtraDescription* AddExtraDescription(CTreeHost* tree) override;
+  const char* GetAddCaption() const override { return "description/exit/map/program"; }
+  void Duplicate(CTreeHost* tree) override;
+  bool CanDuplicate() const override { return true; }
+  CMUDprogram* AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) override;
+  CExit* AddExit(CTreeHost* tree) override;
+  CRoomMap* AddRoomMap(CTreeHost* tree) override;
+  std::unique_ptr<CMUDitem> RemoveChild(const CMUDitem& child) override;
+  bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
+};

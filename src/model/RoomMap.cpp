@@ -1,0 +1,20 @@
+#include "model/RoomMap.h"
+
+#include "model/ItemFormView.h"
+#include "model/Room.h"
+#include "platform/Text.h"
+
+CRoomMap::CRoomMap(CRoom& room) : CMUDitem(EItemView::RoomMap, room.document, &room) {}
+
+void CRoomMap::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachRoomMap(tree, *this); }
+
+std::string CRoomMap::GetSummary() const { return Format("#%i", mapVnum); }
+
+void CRoomMap::Duplicate(CTreeHost* tree) {
+  if (!parentItem) return;
+  CRoomMap* copy = parentItem->AddRoomMap(tree);
+  if (!copy) return;
+  static_cast<SRoomMapFields&>(*copy) = *this;
+  copy->RefreshNodeText();
+  copy->Show();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// One map entry of a room.
+#include <cstdint>
+#include <string>
+
+#include "model/Item.h"
+
+class CRoom;
+
+// Every field of a map entry; a duplicate copies them all.
+struct SRoomMapFields {
+  int32_t mapVnum = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  char entry = 'N';  // the map symbol
+};
+
+class CRoomMap : public CMUDitem, public SRoomMapFields {
+ public:
+  explicit CRoomMap(CRoom& room);
+
+  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
+  std::string GetSummary() const override;
+  const char* GetTypeName() const override { return "room map"; }
+  void Duplicate(CTreeHost* tree) override;
+  bool CanDuplicate() const override { return true; }
+};

@@ -1,0 +1,160 @@
+#pragma once
+// One open area: the header, the seven item lists, the area type and the warnings of the
+// last load, save or check; lookups by vnum here and across every open area; adding new
+// mobiles, objects and rooms with the first free vnum.
+//
+// A document lists itself in workspace.openAreas (open order) from construction until it is
+// destroyed. It owns every item it holds.
+//
+// For the readers: append new mobiles, objects and rooms to the end of their lists freely
+// (the lookups see them at once) and call SortByVnum() when the load is done. Change the vnum
+// of a mobile, object or room already in its list through SetVnum, and remove items only
+// through their Delete; after any other change to these three lists call Reindex().
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formats/TextReader.h"
+#include "formats/TextWriter.h"
+#include "model/Affect.h"
+#include "model/Area.h"
+#include "model/Exit.h"
+#include "model/ExtraDescription.h"
+#include "model/Help.h"
+#include "model/Item.h"
+#include "model/MUDObject.h"
+#include "model/MUDprogram.h"
+#include "model/Mobile.h"
+#include "model/Repair.h"
+#include "model/Reset.h"
+#include "model/Room.h"
+#include "model/RoomMap.h"
+#include "model/Shop.h"
+#include "model/VnumIndex.h"
+#include "platform/Workspace.h"
+
+// The tabbed forms whose current tab the document remembers.
+enum class ETabbedForm { Mobile, Room, Object, Exit, Area, Count };
+
+class CTarnwickDoc {
+ public:
+  explicit CTarnwickDoc(CWorkspace& workspace);
+  ~CTarnwickDoc();
+  CTarnwickDoc(const CTarnwickDoc&) = delete;
+  CTarnwickDoc& operator=(const CTarnwickDoc&) = delete;
+
+  CWorkspace& workspace;
+
+  CTreeHost* activeTreeView = nullptr;  // the tree of this document's frame last activated
+  CTreeHost* treeView = nullptr;        // the tree that shows this document
+  std::array<int, static_cast<size_t>(ETabbedForm::Count)> tabIndexes{};
+  std::string warnings;       // lines ending with CR LF
+  std::string operationWord;  // "loading" or "saving"
+  int warningCount = 0;
+  bool removingItem = false;  // set only while an item's tree node is being deleted
+  int areaType;               // 0 not chosen yet, 1 SMAUG, 2 ROM
+  int areaTypeAtLoad;
+  CTextReader reader;
+  CTextWriter writer;
+  std::string pathName;  // the file, empty for a new area
+  std::string title;     // the file's name as the window shows it
+
+  std::unique_ptr<CArea> areaHeader;
+  ItemList<CMobile> mobileList;    // ascending vnum order
+  ItemList<CMUDObject> objectList;  // ascending vnum order
+  ItemList<CRoom> roomList;        // ascending vnum order
+  ItemList<CReset> resetList;      // file order
+  ItemList<CShop> shopList;
+  ItemList<CRepair> repairList;
+  ItemList<CHelp> helpList;
+
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+  // Lookups in this document: the first match in list order, or none.
+  CRoom* FindRoom(int32_t vnum) const;
+  CMobile* FindMobile(int32_t vnum) const;
+  CMUDObject* FindObject(int32_t vnum) const;
+  // Lookups across the open areas in open order, this one included; the first found wins.
+  CRoom* FindRoomInAnyArea(int32_t vnum) const;
+  CMobile* FindMobileInAnyArea(int32_t vnum) const;
+  CMUDObject* FindObjectInAnyArea(int32_t vnum) const;
+  // The first exit of the room in that direction; none for no room.
+  static CExit* FindExit(const CRoom* room, int32_t direction);
+
+  // Names of items of other areas: the room's name, the mobile's short description, the
+  // object's keywords, each followed by " [area name]" (or " [untitled area]").
+  static std::string RoomDisplayName(const CRoom* room);
+  static std::string MobileDisplayName(const CMobile* mobile);
+  static std::string ObjectDisplayName(const CMUDObject* object);
+
+  // Show the item with that vnum from any open area; nothing when there is none.
+  void GoToRoom(int32_t vnum) const;
+  void GoToMobile(int32_t vnum) const;
+  void GoToObject(int32_t vnum) const;
+  static void GoToExit(const CRoom* room, int32_t direction);
+
+  // A load warning: "[line N] "last line" - " and the message.
+  void AddWarning(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // An item warning: "** Type: summary: " (without the last ": " for an empty message) and
+  // the message; without an item only the message.
+  void AddItemWarning(const CMUDitem* item, const char* format, ...)
+      __attribute__((format(printf, 3, 4)));
+  void ClearWarnings();
+
+  // The name of a spell by the area type; "NONE" (noneSwitch on) or empty when there is none.
+  std::string SkillNameOf(int32_t value, bool noneSwitch) const;
+
+  // A new item with the first free vnum of the area's range, in list order, its node among its
+  // section's nodes (sorted by text), selected when asked. None, after a message, when the
+  // range has no free vnum or there is no area header.
+  CMobile* AddNewMobile(CTreeHost* tree, bool select);
+  CMUDObject* AddNewObject(CTreeHost* tree, bool select);
+  CRoom* AddNewRoom(CTreeHost* tree, bool select);
+  // The tree's Add on the other section nodes: a reset at the head of the reset list; a shop,
+  // repair shop or help entry at the end of its list. Each is selected when asked.
+  CReset* AddNewReset(CTreeHost* tree, bool select);
+  CShop* AddNewShop(CTreeHost* tree, bool select);
+  CRepair* AddNewRepair(CTreeHost* tree, bool select);
+  CHelp* AddNewHelp(CTreeHost* tree, bool select);
+  // The tree's Add on the Area node: a header named "area name" with every range 9900-9950.
+  // None when the document has a header already.
+  CArea* AddAreaHeader(CTreeHost* tree);
+
+  // Vnum changes of items in the lists keep the lookups current.
+  void SetVnum(CMobile& mobile, int32_t vnum);
+  void SetVnum(CMUDObject& object, int32_t vnum);
+  void SetVnum(CRoom& room, int32_t vnum);
+  // Sorts the mobile, object and room lists by ascending vnum (stable) and reindexes.
+  void SortByVnum();
+  // Rebuilds the lookups after the mobile, object or room lists were changed directly.
+  void Reindex();
+
+  // Taking items out of the lists, for the items' own Delete.
+  std::unique_ptr<CMobile> TakeMobile(const CMobile& mobile);
+  std::unique_ptr<CMUDObject> TakeObject(const CMUDObject& object);
+  std::unique_ptr<CRoom> TakeRoom(const CRoom& room);
+  std::unique_ptr<CShop> TakeShop(const CShop& shop) { return TakeFromList(shopList, shop); }
+  std::unique_ptr<CRepair> TakeRepair(const CRepair& repair) { return TakeFromList(repairList, repair); }
+  std::unique_ptr<CHelp> TakeHelp(const CHelp& help) { return TakeFromList(helpList, help); }
+  // Deletes the given resets in one walk of the reset list; an "M" reset takes along the
+  // "E" and "G" resets after it up to the next "M" reset. Gives how many of the given resets
+  // were found (and deleted).
+  size_t DeleteResets(const std::vector<const CReset*>& resets);
+
+ private:
+  template <class T>
+  T* AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t low, int32_t high,
+                ESection section, const char* noun, CTreeHost* tree, bool select);
+  template <class T>
+  T* AppendToSection(ItemList<T>& list, ESection section, CTreeHost* tree, bool select);
+  template <class T>
+  void ChangeVnum(ItemList<T>& list, CVnumIndex<T>& index, T& item, int32_t vnum);
+
+  bool modified_ = false;
+  mutable CVnumIndex<CMobile> mobileIndex_;
+  mutable CVnumIndex<CMUDObject> objectIndex_;
+  mutable CVnumIndex<CRoom> roomIndex_;
+};

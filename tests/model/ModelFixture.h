@@ -1,0 +1,126 @@
+#pragma once
+// Small hand-built areas for the model tests: a headless workspace, documents with a header,
+// and one-line makers for the items the tests need.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/AreaTree.h"
+#include "model/TarnwickDoc.h"
+#include "platform/HeadlessWorkspace.h"
+#include "platform/RecordingTreeHost.h"
+
+namespace modeltest {
+
+// A document with a header named `name` and every vnum range low-high.
+inline std::unique_ptr<CTarnwickDoc> MakeArea(CWorkspace& workspace, const std::string& name,
+                                             int32_t low = 3000, int32_t high = 3099, int type = 1) {
+  auto doc = std::make_unique<CTarnwickDoc>(workspace);
+  doc->areaType = type;
+  doc->areaHeader = std::make_unique<CArea>(*doc);
+  doc->areaHeader->name = name;
+  CArea& header = *doc->areaHeader;
+  header.mobLowVnum = header.objLowVnum = header.roomLowVnum = low;
+  header.mobHighVnum = header.objHighVnum = header.roomHighVnum = high;
+  return doc;
+}
+
+inline CMobile& AddMobile(CTarnwickDoc& doc, int32_t vnum, const std::string& shortDescription = "a mob") {
+  auto mobile = std::make_unique<CMobile>(doc);
+  mobile->vnum = vnum;
+  mobile->shortDescription = shortDescription;
+  doc.mobileList.push_back(std::move(mobile));
+  return *doc.mobileList.back();
+}
+
+inline CMUDObject& AddObject(CTarnwickDoc& doc, int32_t vnum, const std::string& shortDescription = "a thing") {
+  auto object = std::make_unique<CMUDObject>(doc);
+  object->vnum = vnum;
+  object->shortDescription = shortDescription;
+  doc.objectList.push_back(std::move(object));
+  return *doc.objectList.back();
+}
+
+inline CRoom& AddRoom(CTarnwickDoc& doc, int32_t vnum, const std::string& name = "A room") {
+  auto room = std::make_unique<CRoom>(doc);
+  room->vnum = vnum;
+  room->name = name;
+  doc.roomList.push_back(std::move(room));
+  return *doc.roomList.back();
+}
+
+inline CExit& AddExitTo(CRoom& room, int32_t direction, int32_t toVnum) {
+  auto exit = std::make_unique<CExit>(room);
+  exit->direction = direction;
+  exit->toVnum = toVnum;
+  exit->keywords.clear();
+  room.exits.push_back(std::move(exit));
+  return *room.exits.back();
+}
+
+inline CReset& AddReset(CTarnwickDoc& doc, char command, int32_t argument1, int32_t argument2 = 1,
+                        int32_t argument3 = 0) {
+  auto reset = std::make_unique<CReset>(doc);
+  reset->command = command;
+  reset->argument1 = argument1;
+  reset->argument2 = argument2;
+  reset->argument3 = argument3;
+  doc.resetList.push_back(std::move(reset));
+  return *doc.resetList.back();
+}
+
+inline CSkill Skill(const std::string& name, int32_t slot) {
+  CSkill skill;
+  skill.name = name;
+  skill.slot = slot;
+  return skill;
+}
+
+inline CCommand Command(const std::string& name, uint32_t argumentKinds) {
+  CCommand command;
+  command.name = name;
+  command.argumentKinds = argumentKinds;
+  return command;
+}
+
+inline CSocial Social(const std::string& name) {
+  CSocial social;
+  social.name = name;
+  return social;
+}
+
+template <class T>
+std::vector<int32_t> Vnums(const ItemList<T>& list) {
+  std::vector<int32_t> vnums;
+  for (const auto& item : list) vnums.push_back(item->vnum);
+  return vnums;
+}
+
+inline std::vector<char> Commands(const CTarnwickDoc& doc) {
+  std::vector<char> commands;
+  for (const auto& reset : doc.resetList) commands.push_back(reset->command);
+  return commands;
+}
+
+// A workspace, an area "Midgaard" (vnums 3000-3099, SMAUG) and a tree filled from it.
+class AreaTest : public ::testing::Test {
+ protected:
+  CHeadlessWorkspace workspace;
+  std::unique_ptr<CTarnwickDoc> doc = MakeArea(workspace, "Midgaard");
+  CRecordingTreeHost tree;
+
+  // Fills the tree from the document as it stands and makes it the document's tree.
+  void ShowTree() {
+    doc->treeView = &tree;
+    FillAreaTree(*doc, tree);
+  }
+  std::vector<std::string> SectionTexts(ESection section) const {
+    return tree.ChildTexts(tree.SectionNode(section));
+  }
+  std::vector<std::string> Messages() { return workspace.Prompter().Texts(); }
+  CRecordingPrompter& Prompter() { return workspace.Prompter(); }
+};
+
+}  // namespace modeltest
