@@ -7,7 +7,9 @@
 // its peak memory (VmHWM) is its own. --tables names a folder with commands.dat, socials.dat
 // and skills.dat (default: the SMAUG example world), so that program analysis runs as in the
 // editor; --scale multiplies the world sizes.
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,8 +41,35 @@ long PeakKilobytes() {
   return 0;
 }
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+// Wall-clock time, and the processor time of this process (which other work on a shared
+// machine does not inflate).
+struct STimes {
+  double wall = 0;
+  double cpu = 0;
+};
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+class CStopwatch {
+ public:
+  STimes Elapsed() const {
+    return {std::chrono::duration<double>(Clock::now() - wallStart_).count(), CpuSeconds() - cpuStart_};
+  }
+
+ private:
+  Clock::time_point wallStart_ = Clock::now();
+  double cpuStart_ = CpuSeconds();
+};
+
+// What a child prints: the times, its peak memory, the document's warnings, and for a save the
+// times of serialising alone.
+void PrintMeasure(const STimes& times, int warnings, const STimes& serialising) {
+  std::printf("%.6f %.6f %ld %d %.6f %.6f\n", times.wall, times.cpu, PeakKilobytes(), warnings, serialising.wall,
+              serialising.cpu);
 }
 
 void LoadTables(CWorkspace& workspace, const std::string& folder) {
@@ -55,7 +84,7 @@ int Fail(const char* what) {
   return 1;
 }
 
-// ---- Child modes: each prints "seconds peak-kB warnings" on standard output ----------------
+// ---- Child modes: each prints its measure (PrintMeasure) on standard output --------------------
 
 int GenerateMode(int type, double scale, const std::string& path) {
   CHeadlessWorkspace workspace;
@@ -80,49 +109,66 @@ int LoadMode(int type, const std::string& tables, const std::string& path) {
   CHeadlessWorkspace workspace;
   LoadTables(workspace, tables);
   CTarnwickDoc doc(workspace);
-  Clock::time_point start = Clock::now();
+  CStopwatch stopwatch;
   if (!LoadInto(doc, type, path)) return Fail("load failed");
-  double seconds = SecondsSince(start);
-  std::printf("%.6f %ld %d\n", seconds, PeakKilobytes(), doc.warningCount);
+  PrintMeasure(stopwatch.Elapsed(), doc.warningCount, {});
   return 0;
 }
 
-// Loads, then times the save (serialising and writing the file).
+// Loads, then times the save, the two steps of SaveAreaFile: serialising, then writing the file
+// out through a temporary file, flushed to disk and renamed.
 int SaveMode(int type, const std::string& tables, const std::string& path, const std::string& out) {
   CHeadlessWorkspace workspace;
   LoadTables(workspace, tables);
   SetSaveRomPrograms(workspace.Settings(), true);
   CTarnwickDoc doc(workspace);
   if (!LoadInto(doc, type, path)) return Fail("load failed");
-  Clock::time_point start = Clock::now();
-  if (!SaveAreaFile(doc, out)) return Fail("save failed");
-  double seconds = SecondsSince(start);
-  std::printf("%.6f %ld %d\n", seconds, PeakKilobytes(), doc.warningCount);
+  CStopwatch stopwatch;
+  std::string bytes;
+  WriteArea(doc, bytes);
+  STimes serialising = stopwatch.Elapsed();
+  std::string error;
+  if (!WriteFileAtomically(out, bytes, error)) return Fail("save failed");
+  PrintMeasure(stopwatch.Elapsed(), doc.warningCount, serialising);
   return 0;
 }
 
 // ---- The driver ------------------------------------------------------------------------------
 
 struct SMeasure {
-  double seconds = 0;
+  STimes times;
   long peakKb = 0;
   int warnings = 0;
+  STimes serialising;  // of a save: the time before writing the file out
 };
 
 double Megabytes(long kilobytes) { return static_cast<double>(kilobytes) * 1024.0 / 1e6; }
 
-std::string SelfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+// The text as one word of a shell command.
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string Self() { return Quote(std::filesystem::read_symlink("/proc/self/exe").string()); }
 
 // Runs this program with the arguments; the best (fastest) of runs measurements.
 bool RunChild(const std::string& arguments, int runs, SMeasure& best) {
   for (int run = 0; run < runs; ++run) {
-    std::string command = "'" + SelfPath() + "' " + arguments;
+    std::string command = Self() + " " + arguments;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     SMeasure measure;
-    int got = std::fscanf(pipe, "%lf %ld %d", &measure.seconds, &measure.peakKb, &measure.warnings);
-    if (pclose(pipe) != 0 || got != 3) return false;
-    if (run == 0 || measure.seconds < best.seconds) best = measure;
+    int got = std::fscanf(pipe, "%lf %lf %ld %d %lf %lf", &measure.times.wall, &measure.times.cpu, &measure.peakKb,
+                          &measure.warnings, &measure.serialising.wall, &measure.serialising.cpu);
+    if (pclose(pipe) != 0 || got != 6) return false;
+    if (run == 0) best = measure;
+    // Each figure is the best of the runs.
+    best.times = {std::min(best.times.wall, measure.times.wall), std::min(best.times.cpu, measure.times.cpu)};
+    best.serialising = {std::min(best.serialising.wall, measure.serialising.wall),
+                        std::min(best.serialising.cpu, measure.serialising.cpu)};
+    best.peakKb = std::min(best.peakKb, measure.peakKb);
   }
   return true;
 }
@@ -140,8 +186,10 @@ int Driver(int runs, double scale, const std::string& tables, std::string folder
   if (!keep) folder = (std::filesystem::temp_directory_path() / "tarnwick-area-bench").string();
   std::filesystem::create_directories(folder);
   std::printf("tables: %s\n", tables.empty() ? "(none)" : tables.c_str());
-  std::printf("%-6s %6s %9s | %8s %9s %9s %6s | %8s %9s %9s | %s\n", "form", "scale", "size MB", "load s",
-              "load MB/s", "peak MB", "x file", "save s", "save MB/s", "peak MB", "warnings (load/save)");
+  std::printf("Times and speeds: wall clock / processor time of the measuring process.\n");
+  std::printf("%-6s %5s %7s | %-13s %-13s %7s %6s | %-13s %-13s %8s %7s | %s\n", "form", "scale", "size MB",
+              "load s", "load MB/s", "peak MB", "x file", "save s", "save MB/s", "serial s", "peak MB",
+              "warnings (load/save)");
   std::vector<SRow> rows;
   for (int type : {kSmaug, kRom}) {
     const char* form = type == kSmaug ? "smaug" : "rom";
@@ -149,18 +197,19 @@ int Driver(int runs, double scale, const std::string& tables, std::string folder
       std::string path = folder + "/" + form + "-" + std::to_string(each) + ".are";
       std::string out = path + ".saved";
       std::string typeWord = std::to_string(type);
-      std::string quotedTables = "'" + tables + "'";
-      if (std::system(("'" + SelfPath() + "' generate " + typeWord + " " + std::to_string(each) + " '" + path + "'")
-                          .c_str()) != 0)
-        return Fail("generation failed");
+      std::string generate = Self() + " generate " + typeWord + " " + std::to_string(each) + " " + Quote(path);
+      if (std::system(generate.c_str()) != 0) return Fail("generation failed");
       SRow row{form, each, static_cast<double>(std::filesystem::file_size(path)) / 1e6, {}, {}};
-      if (!RunChild("load " + typeWord + " " + quotedTables + " '" + path + "'", runs, row.load) ||
-          !RunChild("save " + typeWord + " " + quotedTables + " '" + path + "' '" + out + "'", runs, row.save))
+      if (!RunChild("load " + typeWord + " " + Quote(tables) + " " + Quote(path), runs, row.load) ||
+          !RunChild("save " + typeWord + " " + Quote(tables) + " " + Quote(path) + " " + Quote(out), runs, row.save))
         return Fail("a measurement failed");
-      std::printf("%-6s %6.2f %9.1f | %8.3f %9.1f %9.1f %6.2f | %8.3f %9.1f %9.1f | %d/%d\n", form, each,
-                  row.megabytes, row.load.seconds, row.megabytes / row.load.seconds, Megabytes(row.load.peakKb),
-                  Megabytes(row.load.peakKb) / row.megabytes, row.save.seconds, row.megabytes / row.save.seconds,
-                  Megabytes(row.save.peakKb), row.load.warnings, row.save.warnings);
+      const SMeasure& load = row.load;
+      const SMeasure& save = row.save;
+      std::printf("%-6s %5.2f %7.1f | %6.3f/%6.3f %6.1f/%6.1f %7.1f %6.2f | %6.3f/%6.3f %6.1f/%6.1f %8.3f %7.1f | %d/%d\n",
+                  form, each, row.megabytes, load.times.wall, load.times.cpu, row.megabytes / load.times.wall,
+                  row.megabytes / load.times.cpu, Megabytes(load.peakKb), Megabytes(load.peakKb) / row.megabytes,
+                  save.times.wall, save.times.cpu, row.megabytes / save.times.wall, row.megabytes / save.times.cpu,
+                  save.serialising.cpu, Megabytes(save.peakKb), load.warnings, save.warnings);
       std::fflush(stdout);
       rows.push_back(row);
       if (!keep) {
@@ -170,9 +219,10 @@ int Driver(int runs, double scale, const std::string& tables, std::string folder
     }
   }
   for (size_t i = 0; i + 1 < rows.size(); i += 2)
-    std::printf("%s: ten times the world takes %.1f times as long to load and %.1f times as long to save\n",
-                rows[i].form, rows[i + 1].load.seconds / rows[i].load.seconds,
-                rows[i + 1].save.seconds / rows[i].save.seconds);
+    std::printf("%s: ten times the world takes %.1f/%.1f times as long to load and %.1f/%.1f times to save\n",
+                rows[i].form, rows[i + 1].load.times.wall / rows[i].load.times.wall,
+                rows[i + 1].load.times.cpu / rows[i].load.times.cpu, rows[i + 1].save.times.wall / rows[i].save.times.wall,
+                rows[i + 1].save.times.cpu / rows[i].save.times.cpu);
   if (!keep) std::filesystem::remove(folder);
   return 0;
 }

@@ -1,24 +1,20 @@
 #pragma once
 // What the section readers of one area load share: the document and its token reader, the
-// tables and limits, the item factories that widen the vnum ranges, the name lookups (cached
-// for the load, so that a word met on every mobile costs one hash lookup), skill slots and
-// the program block reader with the program analyser's prepared lookups.
+// tables and limits, the item factories that widen the vnum ranges, and the word lookups and
+// program analysis lookups prepared once for the load.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "formats/AreaReaderLineScan.h"
+#include "formats/AreaReaderLookups.h"
 #include "formats/TextReader.h"
-#include "model/Item.h"
 #include "tables/Tables.h"
 
 class CArea;
 class CMobile;
 class CMUDObject;
-class CMUDitem;
-class CMUDprogram;
 class CProgramLookups;
 class CRoom;
 class CTarnwickDoc;
@@ -81,23 +77,14 @@ class CAreaLoad {
   int32_t RomSkillValue(const std::string& word);
   // The slot of the first skill whose name begins with the word; -1 for none. Fails when no
   // skills table is loaded.
-  int32_t SkillSlot(const std::string& word);
+  int32_t SkillSlot(const std::string& word) { return words_.SkillSlot(word); }
 
-  // The program block after a ">" letter: programs appended to the owner's list up to "|".
-  void LoadPrograms(CMUDitem& owner, ItemList<CMUDprogram>& programs);
+  // The program analyser's lookups, prepared at the first program.
+  CProgramLookups& ProgramLookups();
 
  private:
-  struct SCachedValue {
-    bool found = false;
-    int32_t value = 0;
-  };
-  // Abbreviated lookups of one list, by word.
-  SCachedValue CachedValueOf(EList list, const std::string& word);
-  void AnalyseProgram(CMUDitem& owner, CMUDprogram& program);
-
-  std::array<std::unordered_map<std::string, SCachedValue>, kValueListCount> valueCache_;
-  std::unordered_map<std::string, int32_t> skillSlotCache_;
-  std::unique_ptr<CProgramLookups> programLookups_;  // prepared at the first program
+  CAreaWordLookups words_;
+  std::unique_ptr<CProgramLookups> programLookups_;
 };
 
 // The low half of a flag set given as one 32-bit number (a bit pattern: -1 sets bits 0-31).

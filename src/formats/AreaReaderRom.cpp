@@ -43,9 +43,10 @@ void ReadRemoveFlags(CAreaLoad& load, CMobile& mobile) {
   std::string word = load.Word();
   int32_t bits = load.LetterNumber();
   for (const SRemoveMask& remove : kRemoveMasks) {
-    if (word.empty() || word.size() > remove.name.size() || !StartsWithNoCase(remove.name, word)) continue;
-    mobile.*remove.mask |= bits;
-    return;
+    if (!word.empty() && StartsWithNoCase(remove.name, word)) {
+      mobile.*remove.mask |= bits;
+      return;
+    }
   }
   ThrowError("Flag \"%s\" not found.", word.c_str());
 }
@@ -220,7 +221,7 @@ char ReadRoom(CAreaLoad& load, CRoom& room) {
       case 'O': ReadOnce(load, room.owner, "Load_rooms: duplicate owner."); break;
       case 'D': ReadExit(load, room); break;
       case 'E': ReadExtraDescription(load, room, room.extraDescriptions); break;
-      case '>': load.LoadPrograms(room, room.programs); break;
+      case '>': LoadPrograms(load, room, room.programs); break;
       default: return letter;
     }
   }
@@ -246,7 +247,7 @@ void ReadRomMobilesSection(CAreaLoad& load) {
     CMobile& mobile = load.NewMobile(vnum);
     ReadMobile(load, mobile);
     for (letter = load.Letter(); letter == '>' || letter == 'F'; letter = load.Letter()) {
-      if (letter == '>') load.LoadPrograms(mobile, mobile.programs);
+      if (letter == '>') LoadPrograms(load, mobile, mobile.programs);
       else ReadRemoveFlags(load, mobile);
     }
   }
@@ -265,7 +266,7 @@ void ReadRomObjectsSection(CAreaLoad& load) {
         case 'A': ReadAffect(load, object); break;
         case 'F': ReadFlagAffect(load, object); break;
         case 'E': ReadExtraDescription(load, object, object.extraDescriptions); break;
-        case '>': load.LoadPrograms(object, object.programs); break;
+        case '>': LoadPrograms(load, object, object.programs); break;
         default: ThrowError("Object details must start with a \"#\"");
       }
     }

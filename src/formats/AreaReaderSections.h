@@ -11,6 +11,7 @@ class CExit;
 class CExtraDescription;
 class CMobile;
 class CMUDObject;
+class CMUDprogram;
 class CRoom;
 
 // Sections read the same in both forms.
@@ -55,5 +56,8 @@ void ReadExtraDescription(CAreaLoad& load, CMUDitem& owner, ItemList<CExtraDescr
 // The direction number after "D", checked against the `direction` list, and a new exit for it
 // at the end of the room's exits.
 CExit& NewExit(CAreaLoad& load, CRoom& room);
+// The program block after a ">" letter: programs appended to the owner's list, analysed, up
+// to the "|" that ends the block.
+void LoadPrograms(CAreaLoad& load, CMUDitem& owner, ItemList<CMUDprogram>& programs);
 // A small letter a-z at the front becomes a capital.
 void CapitaliseFirst(std::string& text);

@@ -157,7 +157,7 @@ void ReadRoom(CAreaLoad& load, CRoom& room) {
     ThrowError("Fread_rooms: vnum %d has bad sector_type %d.", room.vnum, room.sector);
   for (;;) {
     switch (load.Letter()) {
-      case '>': load.LoadPrograms(room, room.programs); break;
+      case '>': LoadPrograms(load, room, room.programs); break;
       case 'D': ReadExit(load, room); break;
       case 'E': ReadExtraDescription(load, room, room.extraDescriptions); break;
       case 'M': ReadRoomMap(load, room); break;
@@ -181,7 +181,7 @@ void ReadSmaugMobilesSection(CAreaLoad& load) {
     ReadMobile(load, mobile);
     letter = load.Letter();
     if (letter == '>') {
-      load.LoadPrograms(mobile, mobile.programs);
+      LoadPrograms(load, mobile, mobile.programs);
       letter = load.Letter();
     }
   }
@@ -199,7 +199,7 @@ void ReadSmaugObjectsSection(CAreaLoad& load) {
       switch (letter) {
         case 'A': ReadAffect(load, object); break;
         case 'E': ReadExtraDescription(load, object, object.extraDescriptions); break;
-        case '>': load.LoadPrograms(object, object.programs); break;
+        case '>': LoadPrograms(load, object, object.programs); break;
         default: ThrowError("Object details must start with a \"#\"");
       }
     }

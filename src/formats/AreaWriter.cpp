@@ -17,6 +17,48 @@ namespace {
 constexpr const char* kPrefsSection = "Global prefs";
 constexpr const char* kSaveRomProgramsName = "Save ROM programs";
 
+// A generous estimate of the file's size: the texts, and an allowance for the numbers, flags
+// and names of each item and child. The output then grows at most once; capacity reserved
+// beyond what is written is never touched, so it costs no memory.
+size_t EstimatedSize(const CTarnwickDoc& d) {
+  auto texts = [](std::initializer_list<const std::string*> fields) {
+    size_t size = 0;
+    for (const std::string* field : fields) size += field->size() + 4;
+    return size;
+  };
+  auto programs = [](const ItemList<CMUDprogram>& list) {
+    size_t size = list.empty() ? 0 : 4;
+    for (const auto& program : list) size += program->arguments.size() + program->text.size() + 48;
+    return size;
+  };
+  auto extras = [](const ItemList<CExtraDescription>& list) {
+    size_t size = 0;
+    for (const auto& extra : list) size += extra->keywords.size() + extra->description.size() + 12;
+    return size;
+  };
+  size_t size = 1024;
+  if (d.areaHeader) {
+    const CArea& area = *d.areaHeader;
+    size += texts({&area.name, &area.fileName, &area.author, &area.resetMessage});
+    for (const std::string& neighbor : area.neighbors) size += neighbor.size() + 16;
+  }
+  for (const auto& m : d.mobileList)
+    size += texts({&m->name, &m->shortDescription, &m->longDescription, &m->description, &m->material}) + 512 +
+            programs(m->programs);
+  for (const auto& o : d.objectList)
+    size += texts({&o->name, &o->shortDescription, &o->longDescription, &o->actionDescription, &o->material}) + 256 +
+            48 * o->affects.size() + extras(o->extraDescriptions) + programs(o->programs);
+  for (const auto& r : d.roomList) {
+    size += texts({&r->name, &r->description, &r->clan, &r->owner}) + 128 + 32 * r->roomMaps.size() +
+            extras(r->extraDescriptions) + programs(r->programs);
+    for (const auto& exit : r->exits) size += exit->description.size() + exit->keywords.size() + 64;
+  }
+  for (const auto& reset : d.resetList) size += reset->comment.empty() ? 256 : reset->comment.size() + 64;
+  size += 256 * (d.shopList.size() + d.repairList.size());
+  for (const auto& help : d.helpList) size += help->keywords.size() + help->text.size() + 24;
+  return size;
+}
+
 // Writes the sections in file order; the form writer takes the type-dependent ones.
 class CAreaWriter {
  public:
@@ -82,6 +124,8 @@ class CAreaWriter {
   void WriteReset(const CReset& reset) {
     std::string comment = reset.comment.empty() ? "; " + reset.GetSummary() : reset.comment;
     char command = reset.command;
+    // Only ROM "P" and "M" resets carry a fourth argument; the type is not checked otherwise,
+    // so resets alone can be written whatever the area type.
     bool fourArguments = document_.areaType == 2 && (command == 'P' || command == 'M');
     if (fourArguments) {
       lines_.Line("%c %i %i %i %i %i %s", command, reset.extra, reset.argument1, reset.argument2, reset.argument3,
@@ -148,6 +192,7 @@ void WriteArea(CTarnwickDoc& document, std::string& output) {
   document.ClearWarnings();
   document.operationWord = "saving";
   output.clear();
+  output.reserve(EstimatedSize(document));
   try {
     if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
       ThrowError("Skill list not loaded - cannot save area");

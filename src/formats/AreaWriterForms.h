@@ -20,8 +20,6 @@ class CAreaFormWriter {
   virtual void WriteMobile(CMobile& mobile) = 0;
   virtual void WriteObject(CMUDObject& object) = 0;
   virtual void WriteRoom(CRoom& room) = 0;
-  // Whether "P" and "M" resets carry their fourth argument.
-  virtual bool WritesFourthResetArgument() const = 0;
 
   // "> type arguments~", the text and "~" per program, then "|"; nothing for no programs.
   void WritePrograms(const ItemList<CMUDprogram>& programs);

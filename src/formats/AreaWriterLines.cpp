@@ -1,6 +1,7 @@
 #include "formats/AreaWriterLines.h"
 
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -22,14 +23,14 @@ void AppendNumber(std::string& line, int64_t number) {
 void CAreaLines::Build(const char* pattern, const CLineArg* arguments, size_t count) {
   line_.clear();
   size_t next = 0;
-  for (const char* at = pattern; *at != '\0'; ++at) {
-    if (*at != '%') {
-      const char* plain = at;
-      while (at[1] != '\0' && at[1] != '%') ++at;
-      line_.append(plain, static_cast<size_t>(at - plain + 1));
-      continue;
+  for (const char* at = pattern;;) {
+    const char* percent = std::strchr(at, '%');
+    if (!percent) {
+      line_.append(at);
+      break;
     }
-    switch (*++at) {
+    line_.append(at, static_cast<size_t>(percent - at));
+    switch (percent[1]) {
       case 'i':
       case 'd':
         AppendNumber(line_, Take(arguments, count, next, CLineArg::EKind::Number).Number());
@@ -46,6 +47,7 @@ void CAreaLines::Build(const char* pattern, const CLineArg* arguments, size_t co
       default:
         throw std::logic_error("unknown placeholder in an area line pattern");
     }
+    at = percent + 2;
   }
   if (next != count) throw std::logic_error("area line pattern does not match its arguments");
 }

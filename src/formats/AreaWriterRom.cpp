@@ -56,7 +56,6 @@ class CRomFormWriter : public CAreaFormWriter {
   void WriteMobile(CMobile& mobile) override;
   void WriteObject(CMUDObject& object) override;
   void WriteRoom(CRoom& room) override;
-  bool WritesFourthResetArgument() const override { return true; }
 
  private:
   // A quoted name from a list, with the fallback warning.

@@ -35,7 +35,6 @@ class CSmaugFormWriter : public CAreaFormWriter {
   void WriteMobile(CMobile& mobile) override;
   void WriteObject(CMUDObject& object) override;
   void WriteRoom(CRoom& room) override;
-  bool WritesFourthResetArgument() const override { return false; }
 
  private:
   int32_t Version() const { return document_.areaHeader ? document_.areaHeader->version : 0; }

@@ -81,16 +81,20 @@ class CVnumIndex {
     if (!(gapFreeUpTo_ && at != list.begin() && std::prev(at) == *gapFreeUpTo_)) gapFreeUpTo_.reset();
   }
 
-  // Takes the item out of the list; none when the list does not hold it.
+  // Takes the item out of the list; none when the list does not hold it. The search starts
+  // at the end, where new items usually stand.
   std::unique_ptr<T> Take(List& list, const CMUDitem& item) {
     CatchUp(list);
-    bool pastGapFree = false;
-    for (auto it = list.begin(); it != list.end(); ++it) {
+    bool metGapFreeEnd = false;
+    for (auto it = list.end(); it != list.begin();) {
+      --it;
+      bool isGapFreeEnd = gapFreeUpTo_ && Position(it) == *gapFreeUpTo_;
       if (it->get() != &item) {
-        if (gapFreeUpTo_ && Position(it) == *gapFreeUpTo_) pastGapFree = true;
+        metGapFreeEnd = metGapFreeEnd || isGapFreeEnd;
         continue;
       }
-      if (gapFreeUpTo_ && !pastGapFree) {
+      // Leaving from within the gap-free stretch shortens it to the item's predecessor.
+      if (metGapFreeEnd || isGapFreeEnd) {
         if (it == list.begin()) gapFreeUpTo_.reset();
         else gapFreeUpTo_ = std::prev(Position(it));
       }

@@ -103,13 +103,16 @@ TEST_F(SharedSectionsTest, ResetChecks) {
 }
 
 TEST_F(SharedSectionsTest, ReferencesReachOtherOpenAreas) {
-  LoadOk(kSmaug, SmaugItems() + "#$\r\n");
+  CTarnwickDoc& first = LoadOk(kSmaug, SmaugItems() + "#$\r\n");
   // Mobile, object and room 1 live in the first area only.
   CTarnwickDoc& doc = LoadOk(kSmaug, SmaugHeader() + Lines({"#RESETS", "M 0 1 1 1", "O 0 1 0 1", "D 0 1 0 1", "S",
                                                             "#SHOPS", "1 0 0 0 0 0 100 100 0 23", "0",
                                                             "#SPECIALS", "M 1 spec_fido", "S", "#$"}));
   EXPECT_EQ(doc.warnings, "");
   EXPECT_EQ(doc.mobileList.size(), 0u);
+  // The special of this file lands on the first area's mobile.
+  EXPECT_EQ(first.FindMobile(1)->special, workspace.tables.List(EList::Special).ValueOf("spec_fido"));
+  EXPECT_NE(first.FindMobile(1)->special, 0);
 }
 
 TEST_F(SharedSectionsTest, ShopsAndRepairs) {

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+using testsupport::RunCli;
+using testsupport::ShellQuote;
+
+// A SMAUG area whose load warns (an over-long long description) and whose ROM save warns (a
+// race the race list lacks); its mobile has a program.
+const char* const kSmaugArea =
+    "#AREA Test~\n"
+    "#MOBILES\n"
+    "#3001\n"
+    "guard~\n"
+    "the guard~\n"
+    "A guard stands here, leaning on a halberd and watching everyone who passes by the gate.\n"
+    "~\n"
+    "Desc.\n"
+    "~\n"
+    "0 0 0 C\n"
+    "1 20 10 1d4+0 1d2+0\n"
+    "0 0\n"
+    "8 8 0\n"
+    "13 13 13 13 13 13 13\n"
+    "0 0 0 0 0\n"
+    "999 3 0 0 0 0 0\n"
+    "0 0 0 0 0 0 0 0\n"
+    "> greet_prog 100~\n"
+    "say hi\n"
+    "~\n"
+    "|\n"
+    "#0\n"
+    "#$\n";
+
+const char* const kWindowEnd = "\r\nPress <Esc> to dismiss this window\n";
+
+class ConvertCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testsupport::TempDir();
+    in_ = dir_ + "/in.are";
+    testsupport::WriteFile(in_, kSmaugArea);
+  }
+  testsupport::CliResult Convert(const std::string& options, const std::string& in, const std::string& out,
+                                 const std::string& tail = "") {
+    return RunCli(options + " convert " + ShellQuote(in) + " " + ShellQuote(out) + tail);
+  }
+
+  std::string dir_;
+  std::string in_;
+};
+
+TEST_F(ConvertCliTest, PrintsLoadThenSaveWarningsAndWritesTheOtherForm) {
+  std::string out = dir_ + "/out.are";
+  testsupport::CliResult result = Convert("", in_, out, " --to rom");
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::string loading = "Problems loading area: in.are\r\n\r\n[line ";
+  std::string saving = "Problems saving area: out.are\r\n\r\n"
+                       "** Mobile: #3001 the guard: Race 999 not in race list, defaulting to first one\r\n" +
+                       std::string(kWindowEnd);
+  EXPECT_EQ(result.err.substr(0, loading.size()), loading);
+  size_t loadEnd = result.err.find(std::string("more than 79 characters\r\n") + kWindowEnd);
+  ASSERT_NE(loadEnd, std::string::npos) << result.err;
+  EXPECT_EQ(result.err.substr(result.err.find(kWindowEnd, loadEnd) + std::string(kWindowEnd).size()), saving);
+
+  std::string rom = testsupport::ReadFile(out);
+  EXPECT_TRUE(rom.starts_with("#AREA\r\nin.are~\r\nTest~\r\n")) << rom;
+  EXPECT_EQ(rom.find("greet_prog"), std::string::npos) << "programs need --save-rom-programs";
+
+  ASSERT_EQ(Convert("--save-rom-programs", in_, out, " --to rom").status, 0);
+  EXPECT_NE(testsupport::ReadFile(out).find("> greet_prog 100~\r\nsay hi\r\n~\r\n|\r\n"), std::string::npos);
+
+  // The ROM file reads back with --type rom and converts to SMAUG again.
+  std::string back = dir_ + "/back.are";
+  result = Convert("--type rom", out, back, " --to smaug");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(testsupport::ReadFile(back).find("#AREA Test~\r\n"), std::string::npos);
+}
+
+TEST_F(ConvertCliTest, KeepsTheFormReadByDefaultAndASecondSaveIsIdentical) {
+  std::string once = dir_ + "/once.are";
+  std::string twice = dir_ + "/twice.are";
+  ASSERT_EQ(Convert("", in_, once).status, 0);
+  testsupport::CliResult result = Convert("", once, twice);
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(testsupport::ReadFile(once).starts_with("#AREA Test~\r\n"));
+  EXPECT_EQ(testsupport::ReadFile(twice), testsupport::ReadFile(once));
+}
+
+TEST_F(ConvertCliTest, FilesThatCannotBeReadOrWrittenExitWithOne) {
+  std::string missing = dir_ + "/absent.are";
+  testsupport::CliResult result = Convert("", missing, dir_ + "/out.are");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Unable to open area file: " + missing + "\n");
+
+  std::string broken = dir_ + "/broken.are";
+  testsupport::WriteFile(broken, "#AREA Test~\n#MOBILE\n#$\n");
+  result = Convert("", broken, dir_ + "/out.are");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "Unrecognised area section header: MOBILE\nError occurred at (line 2) \"#MOBILE\"\nUnexpected file format.\n");
+
+  std::string unwritable = dir_ + "/no folder/out.are";
+  result = Convert("", in_, unwritable);
+  EXPECT_EQ(result.status, 1);
+  std::string reason = "Unable to write area file: " + unwritable + "\n";
+  EXPECT_NE(result.err.find(reason), std::string::npos) << result.err;
+  EXPECT_TRUE(result.err.ends_with("Failed to save document.\n")) << result.err;
+  EXPECT_EQ(result.err.find("Problems saving area"), std::string::npos);
+}
+
+TEST_F(ConvertCliTest, WrongArgumentsExitWithTwo) {
+  for (const char* arguments : {"convert", "convert a.are", "convert a.are b.are c.are", "convert a.are b.are --to",
+                                "convert a.are b.are --to circle"}) {
+    SCOPED_TRACE(arguments);
+    testsupport::CliResult result = RunCli(arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("convert IN OUT [--to smaug|rom]"), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
