@@ -258,9 +258,10 @@ CArea* CTarnwickDoc::AddAreaHeader(CTreeHost* tree) {
 template <class T>
 void CTarnwickDoc::ChangeVnum(ItemList<T>& list, CVnumIndex<T>& index, T& item, int32_t vnum) {
   index.CatchUp(list);
+  bool listed = index.Holds(list, item);
   int32_t oldVnum = item.vnum;
   item.vnum = vnum;
-  if (oldVnum != vnum) index.VnumChanged(list, item, oldVnum);
+  if (listed && oldVnum != vnum) index.VnumChanged(list, item, oldVnum);
 }
 
 void CTarnwickDoc::SetVnum(CMobile& mobile, int32_t vnum) { ChangeVnum(mobileList, mobileIndex_, mobile, vnum); }

@@ -123,7 +123,7 @@ class CTarnwickDoc {
   // None when the document has a header already.
   CArea* AddAreaHeader(CTreeHost* tree);
 
-  // Vnum changes of items in the lists keep the lookups current.
+  // Vnum changes that keep the lookups current (an item outside the list just takes the vnum).
   void SetVnum(CMobile& mobile, int32_t vnum);
   void SetVnum(CMUDObject& object, int32_t vnum);
   void SetVnum(CRoom& room, int32_t vnum);

@@ -108,6 +108,16 @@ class CVnumIndex {
     return nullptr;
   }
 
+  // Whether the list holds the item (caught up before); a walk only among duplicates.
+  bool Holds(const List& list, const T& item) const {
+    auto found = entries_.find(item.vnum);
+    if (found == entries_.end()) return false;
+    if (found->second.first == &item) return true;
+    for (const auto& each : list)
+      if (each.get() == &item) return true;
+    return false;
+  }
+
   // The item's vnum was changed from oldVnum (the list was caught up before the change).
   void VnumChanged(const List& list, T& item, int32_t oldVnum) {
     Uncount(oldVnum, item, list);

@@ -30,5 +30,6 @@ class CWorkspace {
   CServerTables serverData;
   CRandom random;
   // Open areas in the order they were opened; the documents are owned elsewhere.
+  // Each CTarnwickDoc adds itself when constructed and removes itself when destroyed.
   std::vector<CTarnwickDoc*> openAreas;
 };

@@ -141,6 +141,11 @@ TEST_F(DocumentTest, DuplicateVnumsResolveToTheFirstInListOrder) {
   third.Delete();
   EXPECT_EQ(doc->FindRoom(3001), nullptr);
   EXPECT_EQ(doc->FindRoom(3050), nullptr);
+  // A room outside the list takes the vnum without entering the lookups.
+  CRoom loose(*doc);
+  doc->SetVnum(loose, 3060);
+  EXPECT_EQ(loose.vnum, 3060);
+  EXPECT_EQ(doc->FindRoom(3060), nullptr);
 }
 
 TEST_F(DocumentTest, AllAreasLookupsTakeTheFirstOpenedArea) {
