@@ -96,12 +96,9 @@ class CWorldGenerator {
       exit->key = door ? kFirstObject : 0;
       room->exits.push_back(std::move(exit));
     }
-    if (i % 4 == 0) {
-      auto extra = std::make_unique<CExtraDescription>(*room);
-      extra->keywords = "walls scratches";
-      extra->description = Paragraph("a close look at the walls", i, 1);
-      room->extraDescriptions.push_back(std::move(extra));
-    }
+    if (i % 4 == 0)
+      AddExtraDescription(*room, room->extraDescriptions, "walls scratches",
+                          Paragraph("a close look at the walls", i, 1));
     doc_.roomList.push_back(std::move(room));
   }
 
@@ -145,6 +142,14 @@ class CWorldGenerator {
     programs.push_back(std::move(program));
   }
 
+  static void AddExtraDescription(CMUDitem& owner, ItemList<CExtraDescription>& list, const char* keywords,
+                                  std::string description) {
+    auto extra = std::make_unique<CExtraDescription>(owner);
+    extra->keywords = keywords;
+    extra->description = std::move(description);
+    list.push_back(std::move(extra));
+  }
+
   void AddObject(int32_t i) {
     static constexpr int32_t kItemTypes[] = {1, 5, 9, 13, 15, 17};
     auto object = std::make_unique<CMUDObject>(doc_);
@@ -168,12 +173,7 @@ class CWorldGenerator {
       affect->modifier = 1 + Mix(i + location, 3);
       object->affects.push_back(std::move(affect));
     }
-    if (i % 3 == 0) {
-      auto extra = std::make_unique<CExtraDescription>(*object);
-      extra->keywords = "relic";
-      extra->description = Paragraph("a relic", i, 1);
-      object->extraDescriptions.push_back(std::move(extra));
-    }
+    if (i % 3 == 0) AddExtraDescription(*object, object->extraDescriptions, "relic", Paragraph("a relic", i, 1));
     doc_.objectList.push_back(std::move(object));
   }
 

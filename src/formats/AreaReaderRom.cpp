@@ -177,6 +177,13 @@ void ReadFlagAffect(CAreaLoad& load, CMUDObject& object) {
   affect.bitvector = load.LetterFlags();
 }
 
+// The object part only the ROM form has: "F" flag affects.
+bool ReadRomObjectPart(CAreaLoad& load, CMUDObject& object, char letter) {
+  if (letter != 'F') return false;
+  ReadFlagAffect(load, object);
+  return true;
+}
+
 // Door locks 1-4: a door, pick-proof, proof against passing, or both; anything else is the
 // flag set itself.
 uint64_t RomExitFlags(uint64_t locks) {
@@ -239,46 +246,27 @@ void ReadRomAreaSection(CAreaLoad& load) {
 }
 
 void ReadRomMobilesSection(CAreaLoad& load) {
-  char letter = load.Letter();
-  for (;;) {
-    if (letter != '#') ThrowError("MOB details must start with a \"#\"");
-    int32_t vnum = load.Number();
-    if (vnum == 0) return;
+  ReadVnumRecords(load, "MOB details must start with a \"#\"", [&load](int32_t vnum) {
     CMobile& mobile = load.NewMobile(vnum);
     ReadMobile(load, mobile);
-    for (letter = load.Letter(); letter == '>' || letter == 'F'; letter = load.Letter()) {
+    char letter = load.Letter();
+    for (; letter == '>' || letter == 'F'; letter = load.Letter()) {
       if (letter == '>') LoadPrograms(load, mobile, mobile.programs);
       else ReadRemoveFlags(load, mobile);
     }
-  }
+    return letter;
+  });
 }
 
 void ReadRomObjectsSection(CAreaLoad& load) {
-  char letter = load.Letter();
-  for (;;) {
-    if (letter != '#') ThrowError("Object details must start with a \"#\"");
-    int32_t vnum = load.Number();
-    if (vnum == 0) return;
+  ReadVnumRecords(load, "Object details must start with a \"#\"", [&load](int32_t vnum) {
     CMUDObject& object = load.NewObject(vnum);
     ReadObject(load, object);
-    for (letter = load.Letter(); letter != '#'; letter = load.Letter()) {
-      switch (letter) {
-        case 'A': ReadAffect(load, object); break;
-        case 'F': ReadFlagAffect(load, object); break;
-        case 'E': ReadExtraDescription(load, object, object.extraDescriptions); break;
-        case '>': LoadPrograms(load, object, object.programs); break;
-        default: ThrowError("Object details must start with a \"#\"");
-      }
-    }
-  }
+    return ReadObjectParts(load, object, ReadRomObjectPart);
+  });
 }
 
 void ReadRomRoomsSection(CAreaLoad& load) {
-  char letter = load.Letter();
-  for (;;) {
-    if (letter != '#') ThrowError("Room details must start with a \"#\"");
-    int32_t vnum = load.Number();
-    if (vnum == 0) return;
-    letter = ReadRoom(load, load.NewRoom(vnum));
-  }
+  ReadVnumRecords(load, "Room details must start with a \"#\"",
+                  [&load](int32_t vnum) { return ReadRoom(load, load.NewRoom(vnum)); });
 }

@@ -2,6 +2,7 @@
 // The section readers of the area reader, each called with the reader positioned after the
 // section name, and the item parts both forms share.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/Item.h"
@@ -40,6 +41,15 @@ void ReadRomAreaSection(CAreaLoad& load);
 void ReadRomMobilesSection(CAreaLoad& load);
 void ReadRomObjectsSection(CAreaLoad& load);
 void ReadRomRoomsSection(CAreaLoad& load);
+
+// "#<vnum>" records up to "#0". The record reader is given each vnum and gives back the letter
+// after the record, which must be the next "#"; any other letter fails with missingHashError.
+void ReadVnumRecords(CAreaLoad& load, const char* missingHashError, const std::function<char(int32_t)>& readRecord);
+// The parts after an object's fields up to the next "#": "A" affects, "E" extra descriptions,
+// ">" programs, and the letters a form adds, which readFormPart reads and reports as known.
+// Gives the letter that ends the parts.
+char ReadObjectParts(CAreaLoad& load, CMUDObject& object,
+                     bool (*readFormPart)(CAreaLoad& load, CMUDObject& object, char letter));
 
 // Item parts of both forms.
 // Name, short, long and look descriptions of a mobile: the long description loses one final

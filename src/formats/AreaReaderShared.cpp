@@ -6,36 +6,48 @@
 #include "platform/ErrorException.h"
 #include "platform/Text.h"
 
-void ReadShopsSection(CAreaLoad& load) {
+namespace {
+
+// Keeper lines up to a 0 keeper: the keeper, the terms read by readTerms, and the keeper's
+// name as a comment, which is dropped. A keeper no open area defines gets a warning naming the
+// section's loader ("shops", "repairs").
+template <class TKeeper>
+void ReadKeeperLines(CAreaLoad& load, ItemList<TKeeper>& list, const char* loader,
+                     void (*readTerms)(CAreaLoad& load, TKeeper& record)) {
   for (;;) {
     int32_t keeper = load.Number();
     if (keeper == 0) return;
-    CShop& shop = *load.doc.shopList.emplace_back(std::make_unique<CShop>(load.doc));
-    shop.keeper = keeper;
-    for (int32_t& type : shop.buyTypes) type = load.Number();
-    shop.profitBuy = load.Number();
-    shop.profitSell = load.Number();
-    shop.openHour = load.Number();
-    shop.closeHour = load.Number();
-    load.DiscardRestOfLine();  // the keeper's name, as a comment
-    if (!load.doc.FindMobileInAnyArea(keeper)) load.doc.AddWarning("Load_shops: Mobile %i is not defined.", keeper);
+    TKeeper& record = *list.emplace_back(std::make_unique<TKeeper>(load.doc));
+    record.keeper = keeper;
+    readTerms(load, record);
+    load.DiscardRestOfLine();
+    if (!load.doc.FindMobileInAnyArea(keeper))
+      load.doc.AddWarning("Load_%s: Mobile %i is not defined.", loader, keeper);
   }
 }
 
+}  // namespace
+
+void ReadShopsSection(CAreaLoad& load) {
+  ReadKeeperLines<CShop>(load, load.doc.shopList, "shops",
+                         [](CAreaLoad& terms, CShop& shop) {
+                           for (int32_t& type : shop.buyTypes) type = terms.Number();
+                           shop.profitBuy = terms.Number();
+                           shop.profitSell = terms.Number();
+                           shop.openHour = terms.Number();
+                           shop.closeHour = terms.Number();
+                         });
+}
+
 void ReadRepairsSection(CAreaLoad& load) {
-  for (;;) {
-    int32_t keeper = load.Number();
-    if (keeper == 0) return;
-    CRepair& repair = *load.doc.repairList.emplace_back(std::make_unique<CRepair>(load.doc));
-    repair.keeper = keeper;
-    for (int32_t& type : repair.fixTypes) type = load.Number();
-    repair.profitFix = load.Number();
-    repair.repairType = load.Number();
-    repair.openHour = load.Number();
-    repair.closeHour = load.Number();
-    load.DiscardRestOfLine();
-    if (!load.doc.FindMobileInAnyArea(keeper)) load.doc.AddWarning("Load_repairs: Mobile %i is not defined.", keeper);
-  }
+  ReadKeeperLines<CRepair>(load, load.doc.repairList, "repairs",
+                           [](CAreaLoad& terms, CRepair& repair) {
+                             for (int32_t& type : repair.fixTypes) type = terms.Number();
+                             repair.profitFix = terms.Number();
+                             repair.repairType = terms.Number();
+                             repair.openHour = terms.Number();
+                             repair.closeHour = terms.Number();
+                           });
 }
 
 void ReadSpecialsSection(CAreaLoad& load) {
@@ -76,6 +88,30 @@ void ReadHelpsSection(CAreaLoad& load) {
     help->keywords = std::move(keywords);
     help->text = std::move(text);
     load.doc.helpList.push_back(std::move(help));
+  }
+}
+
+void ReadVnumRecords(CAreaLoad& load, const char* missingHashError, const std::function<char(int32_t)>& readRecord) {
+  char letter = load.Letter();
+  for (;;) {
+    if (letter != '#') ThrowError("%s", missingHashError);
+    int32_t vnum = load.Number();
+    if (vnum == 0) return;
+    letter = readRecord(vnum);
+  }
+}
+
+char ReadObjectParts(CAreaLoad& load, CMUDObject& object,
+                     bool (*readFormPart)(CAreaLoad& load, CMUDObject& object, char letter)) {
+  for (;;) {
+    char letter = load.Letter();
+    switch (letter) {
+      case 'A': ReadAffect(load, object); break;
+      case 'E': ReadExtraDescription(load, object, object.extraDescriptions); break;
+      case '>': LoadPrograms(load, object, object.programs); break;
+      default:
+        if (!readFormPart(load, object, letter)) return letter;
+    }
   }
 }
 

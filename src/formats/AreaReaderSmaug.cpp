@@ -172,45 +172,28 @@ void ReadRoom(CAreaLoad& load, CRoom& room) {
 void ReadSmaugAreaSection(CAreaLoad& load) { load.Header().name = load.String(); }
 
 void ReadSmaugMobilesSection(CAreaLoad& load) {
-  char letter = load.Letter();
-  for (;;) {
-    if (letter != '#') ThrowError("MOB details must start with a \"#\"");
-    int32_t vnum = load.Number();
-    if (vnum == 0) return;
+  ReadVnumRecords(load, "MOB details must start with a \"#\"", [&load](int32_t vnum) {
     CMobile& mobile = load.NewMobile(vnum);
     ReadMobile(load, mobile);
-    letter = load.Letter();
-    if (letter == '>') {
-      LoadPrograms(load, mobile, mobile.programs);
-      letter = load.Letter();
-    }
-  }
+    char letter = load.Letter();
+    if (letter != '>') return letter;
+    LoadPrograms(load, mobile, mobile.programs);
+    return load.Letter();
+  });
 }
 
 void ReadSmaugObjectsSection(CAreaLoad& load) {
-  char letter = load.Letter();
-  for (;;) {
-    if (letter != '#') ThrowError("Object details must start with a \"#\"");
-    int32_t vnum = load.Number();
-    if (vnum == 0) return;
+  ReadVnumRecords(load, "Object details must start with a \"#\"", [&load](int32_t vnum) {
     CMUDObject& object = load.NewObject(vnum);
     ReadObject(load, object);
-    for (letter = load.Letter(); letter != '#'; letter = load.Letter()) {
-      switch (letter) {
-        case 'A': ReadAffect(load, object); break;
-        case 'E': ReadExtraDescription(load, object, object.extraDescriptions); break;
-        case '>': LoadPrograms(load, object, object.programs); break;
-        default: ThrowError("Object details must start with a \"#\"");
-      }
-    }
-  }
+    // The SMAUG form adds no object parts of its own.
+    return ReadObjectParts(load, object, [](CAreaLoad&, CMUDObject&, char) { return false; });
+  });
 }
 
 void ReadSmaugRoomsSection(CAreaLoad& load) {
-  for (;;) {
-    if (load.Letter() != '#') ThrowError("Room details must start with a \"#\"");
-    int32_t vnum = load.Number();
-    if (vnum == 0) return;
-    ReadRoom(load, load.NewRoom(vnum));
-  }
+  ReadVnumRecords(load, "Room details must start with a \"#\"", [&load](int32_t vnum) {
+    ReadRoom(load, load.NewRoom(vnum));  // up to and with its "S"
+    return load.Letter();
+  });
 }

@@ -40,3 +40,35 @@ void CAreaFormWriter::WriteExtraDescriptions(const ItemList<CExtraDescription>& 
     lines_.Line("%s~", extra->description);
   }
 }
+
+void CAreaFormWriter::WriteMobileTexts(const CMobile& mobile) {
+  lines_.Line("#%i", mobile.vnum);
+  lines_.Line("%s~", mobile.name);
+  lines_.Line("%s~", mobile.shortDescription);
+  lines_.Line("%s\r\n~", mobile.longDescription);
+  lines_.Line("%s~", mobile.description);
+}
+
+void CAreaFormWriter::WriteObjectTexts(const CMUDObject& object) {
+  lines_.Line("#%i", object.vnum);
+  lines_.Line("%s~", object.name);
+  lines_.Line("%s~", object.shortDescription);
+  lines_.Line("%s~", object.longDescription);
+}
+
+void CAreaFormWriter::WriteRoomTexts(const CRoom& room) {
+  lines_.Line("#%i", room.vnum);
+  lines_.Line("%s~", room.name);
+  lines_.Line("%s~", room.description);
+}
+
+void CAreaFormWriter::WriteExitTexts(const CExit& exit) {
+  lines_.Line("D%i", WrittenDirection(exit));
+  lines_.Line("%s~", exit.description);
+  lines_.Line("%s~", exit.keywords);
+}
+
+void CAreaFormWriter::WriteAffectLines(const CAffect& affect) {
+  lines_.Line("A");
+  lines_.Line("%i %i", affect.location, static_cast<int32_t>(affect.modifier));
+}

@@ -35,6 +35,15 @@ class CAreaFormWriter {
   // The exit's direction, or 0 with a warning when the direction list lacks it.
   int32_t WrittenDirection(const CExit& exit);
   void WriteExtraDescriptions(const ItemList<CExtraDescription>& descriptions);
+  // The lines both forms open an item with: "#<vnum>" and the texts common to the forms (a
+  // mobile's long description with its "~" on a line of its own).
+  void WriteMobileTexts(const CMobile& mobile);
+  void WriteObjectTexts(const CMUDObject& object);
+  void WriteRoomTexts(const CRoom& room);
+  // "D<direction>", the exit's description and keywords; the form writes the line after them.
+  void WriteExitTexts(const CExit& exit);
+  // "A" and its location and modifier.
+  void WriteAffectLines(const CAffect& affect);
 
   CTarnwickDoc& document_;
   CAreaLines& lines_;

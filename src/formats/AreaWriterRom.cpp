@@ -91,11 +91,7 @@ void CRomFormWriter::WriteHeader(CArea& area) {
 
 void CRomFormWriter::WriteMobile(CMobile& mobile) {
   const CMobile& m = mobile;
-  lines_.Line("#%i", m.vnum);
-  lines_.Line("%s~", m.name);
-  lines_.Line("%s~", m.shortDescription);
-  lines_.Line("%s\r\n~", m.longDescription);
-  lines_.Line("%s~", m.description);
+  WriteMobileTexts(m);
   lines_.Line("%s~", NameOrFirst(m, EList::Race, m.race, "Race", "race"));
   lines_.Line("%s %s %i %i", FlagsToLetters(m.act), FlagsToLetters(m.affectedBy), m.alignment, m.group);
   lines_.Line("%i %i %id%i+%i %id%i+%i %id%i+%i %s", m.level, m.hitroll, m.hitNoDice, m.hitSizeDice, m.hitPlus,
@@ -128,10 +124,7 @@ void CRomFormWriter::WriteMobile(CMobile& mobile) {
 
 void CRomFormWriter::WriteObject(CMUDObject& object) {
   const CMUDObject& o = object;
-  lines_.Line("#%i", o.vnum);
-  lines_.Line("%s~", o.name);
-  lines_.Line("%s~", o.shortDescription);
-  lines_.Line("%s~", o.longDescription);
+  WriteObjectTexts(o);
   lines_.Line("%s~", o.material);
   lines_.Line("%s %s %s", QuotedName(o, EList::Item, o.itemType, "Item type", "item type"),
               FlagsToLetters(o.extraFlags), FlagsToLetters(o.wearFlags));
@@ -182,8 +175,7 @@ void CRomFormWriter::WriteValues(const CMUDObject& o) {
 void CRomFormWriter::WriteAffects(const CMUDObject& object) {
   for (const auto& affect : object.affects) {
     if (affect->where == 1) {
-      lines_.Line("A");
-      lines_.Line("%i %i", affect->location, static_cast<int32_t>(affect->modifier));
+      WriteAffectLines(*affect);
       continue;
     }
     char letter = FlagAffectLetter(affect->where);
@@ -202,14 +194,10 @@ void CRomFormWriter::WriteAffects(const CMUDObject& object) {
 
 void CRomFormWriter::WriteRoom(CRoom& room) {
   const CRoom& r = room;
-  lines_.Line("#%i", r.vnum);
-  lines_.Line("%s~", r.name);
-  lines_.Line("%s~", r.description);
+  WriteRoomTexts(r);
   lines_.Line("0 %s %i", FlagsToLetters(r.flags), r.sector);
   for (const auto& exit : r.exits) {
-    lines_.Line("D%i", WrittenDirection(*exit));
-    lines_.Line("%s~", exit->description);
-    lines_.Line("%s~", exit->keywords);
+    WriteExitTexts(*exit);
     lines_.Line("%s %i %i", ExitLocks(exit->flags), exit->key, exit->toVnum);
   }
   if (r.healRate != 0) lines_.Line("H %i", r.healRate);

@@ -68,11 +68,7 @@ void CSmaugFormWriter::WriteHeader(CArea& area) {
 
 void CSmaugFormWriter::WriteMobile(CMobile& mobile) {
   const CMobile& m = mobile;
-  lines_.Line("#%i", m.vnum);
-  lines_.Line("%s~", m.name);
-  lines_.Line("%s~", m.shortDescription);
-  lines_.Line("%s\r\n~", m.longDescription);
-  lines_.Line("%s~", m.description);
+  WriteMobileTexts(m);
   // Every mobile is written complex ("C"), whatever it was read as.
   lines_.Line("%s %s %i C", FlagsToNumberText(m.act), FlagsToNumberText(m.affectedBy), m.alignment);
   lines_.Line("%i %i %i %id%i+%i %id%i+%i", m.level, m.thac0, m.armorClass, m.hitNoDice, m.hitSizeDice,
@@ -93,10 +89,7 @@ void CSmaugFormWriter::WriteMobile(CMobile& mobile) {
 
 void CSmaugFormWriter::WriteObject(CMUDObject& object) {
   const CMUDObject& o = object;
-  lines_.Line("#%i", o.vnum);
-  lines_.Line("%s~", o.name);
-  lines_.Line("%s~", o.shortDescription);
-  lines_.Line("%s~", o.longDescription);
+  WriteObjectTexts(o);
   lines_.Line("%s~", o.actionDescription);
   lines_.Line("%i %s %s %i", o.itemType, FlagsToNumberText(o.extraFlags), FlagsToNumberText(o.wearFlags),
               o.layers);
@@ -121,18 +114,13 @@ void CSmaugFormWriter::WriteObject(CMUDObject& object) {
   }
 
   WriteExtraDescriptions(o.extraDescriptions);
-  for (const auto& affect : o.affects) {
-    lines_.Line("A");
-    lines_.Line("%i %i", affect->location, static_cast<int32_t>(affect->modifier));
-  }
+  for (const auto& affect : o.affects) WriteAffectLines(*affect);
   WritePrograms(o.programs);
 }
 
 void CSmaugFormWriter::WriteRoom(CRoom& room) {
   const CRoom& r = room;
-  lines_.Line("#%i", r.vnum);
-  lines_.Line("%s~", r.name);
-  lines_.Line("%s~", r.description);
+  WriteRoomTexts(r);
   // The SMAUG reader refuses a sector missing from its list (the ROM form takes any number),
   // so such a sector is written as the list's first one.
   int32_t sector = r.sector;
@@ -143,9 +131,7 @@ void CSmaugFormWriter::WriteRoom(CRoom& room) {
   }
   lines_.Line("0 %s %i %i %i %i", FlagsToNumberText(r.flags), sector, r.teleDelay, r.teleVnum, r.tunnel);
   for (const auto& exit : r.exits) {
-    lines_.Line("D%i", WrittenDirection(*exit));
-    lines_.Line("%s~", exit->description);
-    lines_.Line("%s~", exit->keywords);
+    WriteExitTexts(*exit);
     lines_.Line("%s %i %i %i", FlagsToNumberText(exit->flags), exit->key, exit->toVnum, exit->distance);
   }
   WriteExtraDescriptions(r.extraDescriptions);

@@ -50,3 +50,15 @@ class CPrompter {
   virtual void BeginWaitCursor() {}
   virtual void EndWaitCursor() {}
 };
+
+// Shows the wait cursor for as long as it lives, also when the work ends with an exception.
+class CWaitCursor {
+ public:
+  explicit CWaitCursor(CPrompter& prompter) : prompter_(prompter) { prompter_.BeginWaitCursor(); }
+  ~CWaitCursor() { prompter_.EndWaitCursor(); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+ private:
+  CPrompter& prompter_;
+};

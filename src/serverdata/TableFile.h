@@ -32,17 +32,6 @@ struct STableFile {
 
 namespace tablefile {
 
-class CWaitCursor {
- public:
-  explicit CWaitCursor(CPrompter& prompter) : prompter_(prompter) { prompter_.BeginWaitCursor(); }
-  ~CWaitCursor() { prompter_.EndWaitCursor(); }
-  CWaitCursor(const CWaitCursor&) = delete;
-  CWaitCursor& operator=(const CWaitCursor&) = delete;
-
- private:
-  CPrompter& prompter_;
-};
-
 // Reads sections until "#END", appending each record to the table.
 template <class TRecord>
 void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vector<TRecord>& records) {
@@ -67,7 +56,7 @@ void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vec
 // A failed load takes back what it appended, so an empty table stays empty and unmarked.
 template <class TRecord>
 bool LoadTableFile(CWorkspace& workspace, const STableFile<TRecord>& file, const std::string& path) {
-  tablefile::CWaitCursor wait(workspace.prompter);
+  CWaitCursor wait(workspace.prompter);
   std::vector<TRecord>& records = workspace.serverData.*file.records;
   bool& changed = workspace.serverData.*file.changed;
 

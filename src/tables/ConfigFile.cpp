@@ -79,17 +79,6 @@ const SLimitDirective kLimitDirectives[] = {
 
 constexpr int kFlagSlots = 64;
 
-class CWaitCursor {
- public:
-  explicit CWaitCursor(CPrompter& prompter) : prompter_(prompter) { prompter_.BeginWaitCursor(); }
-  ~CWaitCursor() { prompter_.EndWaitCursor(); }
-  CWaitCursor(const CWaitCursor&) = delete;
-  CWaitCursor& operator=(const CWaitCursor&) = delete;
-
- private:
-  CPrompter& prompter_;
-};
-
 // Reads one configuration file section by section into the workspace's tables and limits.
 class CConfigReader {
  public:

@@ -29,6 +29,18 @@ void InstallFlagNames(CFlagNames& table, std::string_view pairs) {
   });
 }
 
+// The table whose registry row has the section name, and its enumerator; nullptr for none.
+template <class TWhich, class TTable, class TRow, size_t N>
+TTable* FindBySection(const std::string& section, std::array<TTable, N>& tables, const std::array<TRow, N>& registry,
+                      TWhich* which) {
+  for (size_t i = 0; i < N; ++i) {
+    if (section != registry[i].section) continue;
+    if (which) *which = static_cast<TWhich>(i);
+    return &tables[i];
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 CTables::CTables() { ResetTablesToDefaults(); }
@@ -44,21 +56,11 @@ const char* CTables::SectionName(EList list) {
 int CTables::Capacity(EFlags table) { return kFlagRegistry[static_cast<size_t>(table)].capacity; }
 
 CFlagNames* CTables::FindFlags(const std::string& section, EFlags* which) {
-  for (size_t i = 0; i < kFlagTableCount; ++i) {
-    if (section != kFlagRegistry[i].section) continue;
-    if (which) *which = static_cast<EFlags>(i);
-    return &flags_[i];
-  }
-  return nullptr;
+  return FindBySection(section, flags_, kFlagRegistry, which);
 }
 
 CValueList* CTables::FindList(const std::string& section, EList* which) {
-  for (size_t i = 0; i < kValueListCount; ++i) {
-    if (section != kListRegistry[i].section) continue;
-    if (which) *which = static_cast<EList>(i);
-    return &lists_[i];
-  }
-  return nullptr;
+  return FindBySection(section, lists_, kListRegistry, which);
 }
 
 void CTables::ResetTablesToDefaults() {

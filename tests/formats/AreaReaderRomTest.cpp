@@ -239,11 +239,7 @@ TEST_F(RomReaderTest, Rooms) {
 
 TEST_F(RomReaderTest, SharedSectionsReadTheRomResetDetail) {
   CTarnwickDoc& doc = LoadHamlet();
-  std::vector<std::string> resets;
-  for (const auto& reset : doc.resetList)
-    resets.push_back(Format("%c %d %d %d %d %d [%s]", reset->command, reset->extra, reset->argument1,
-                            reset->argument2, reset->argument3, reset->argument4, reset->comment.c_str()));
-  EXPECT_EQ(resets, (std::vector<std::string>{
+  EXPECT_EQ(ResetLines(doc), (std::vector<std::string>{
                         "M 0 3101 1 3101 1 [* the guard]",
                         "E 1 3101 0 16 0 [*   a rusty sword]",
                         "G 1 3102 1 0 0 []",

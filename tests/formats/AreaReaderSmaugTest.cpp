@@ -156,11 +156,7 @@ TEST_F(SmaugReaderTest, Rooms) {
 
 TEST_F(SmaugReaderTest, SharedSectionsOfTheHamlet) {
   CTarnwickDoc& doc = LoadHamlet();
-  std::vector<std::string> resets;
-  for (const auto& reset : doc.resetList)
-    resets.push_back(Format("%c %d %d %d %d %d [%s]", reset->command, reset->extra, reset->argument1,
-                            reset->argument2, reset->argument3, reset->argument4, reset->comment.c_str()));
-  EXPECT_EQ(resets, (std::vector<std::string>{
+  EXPECT_EQ(ResetLines(doc), (std::vector<std::string>{
                         "M 0 2001 1 2001 0 [* the guard]",
                         "E 1 2002 1 16 0 [*   a rusty sword]",
                         "G 1 2001 1 0 0 []",

@@ -10,6 +10,7 @@
 #include "formats/AreaReader.h"
 #include "model/TarnwickDoc.h"
 #include "platform/HeadlessWorkspace.h"
+#include "platform/Text.h"
 
 namespace areatest {
 
@@ -64,6 +65,15 @@ class AreaReaderTest : public ::testing::Test {
     for (size_t end; (end = doc.warnings.find("\r\n", start)) != std::string::npos; start = end + 2)
       lines.push_back(doc.warnings.substr(start, end - start));
     return lines;
+  }
+
+  // Each reset of a document as "<command> <extra> <argument1..4> [<comment>]".
+  static std::vector<std::string> ResetLines(const CTarnwickDoc& doc) {
+    std::vector<std::string> resets;
+    for (const auto& reset : doc.resetList)
+      resets.push_back(Format("%c %d %d %d %d %d [%s]", reset->command, reset->extra, reset->argument1,
+                              reset->argument2, reset->argument3, reset->argument4, reset->comment.c_str()));
+    return resets;
   }
 
   // Small commands, socials and skills tables, so that programs are analysed.
