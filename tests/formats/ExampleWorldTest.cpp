@@ -83,3 +83,33 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleWorldTest, ::testing::ValuesIn(kExampl
                          [](const auto& param) { return param.param.type == 1 ? "Smaug" : "Rom"; });
 
 }  // namespace
+
+namespace {
+
+// Every byte but the string terminator survives a read and a write in either form: texts are
+// the bytes read, never re-encoded.
+TEST(AreaBytes, EveryEightBitByteSurvivesBothForms) {
+  std::string highBytes;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) highBytes += static_cast<char>(byte);
+  std::string area = testsupport::ReadFile(testsupport::FixturePath("areas/smaug_hamlet.are"));
+  const std::string line = "a tall guard in a caf\xE9-brown cloak.";
+  size_t at = area.find(line);
+  ASSERT_NE(at, std::string::npos);
+  area.replace(at, line.size(), "A tall guard " + highBytes + " cloak.");
+
+  for (int writeType : {1, 2}) {
+    CHeadlessWorkspace workspace;
+    ASSERT_TRUE(LoadSkillsFile(workspace, kRoot + "/examples/smaug/skills.dat"));  // a version 1 area
+    CTarnwickDoc doc(workspace);
+    doc.areaType = 1;
+    doc.title = "bytes.are";
+    ASSERT_TRUE(LoadArea(doc, area));
+    doc.areaType = writeType;
+    std::string saved;
+    WriteArea(doc, saved);
+    EXPECT_NE(saved.find("A tall guard " + highBytes + " cloak.\r\n"), std::string::npos)
+        << "form " << writeType;
+  }
+}
+
+}  // namespace
