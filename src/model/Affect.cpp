@@ -40,12 +40,11 @@ std::string CAffect::GetSummary() const {
   return Format("Affects: %s %s%s", locationText.c_str(), kind.c_str(), amount.c_str());
 }
 
+void CAffect::CopyFieldsFrom(const CAffect& original) {
+  location = original.location;
+  modifier = original.modifier;
+}
+
 void CAffect::Duplicate(CTreeHost* tree) {
-  if (!parentItem) return;
-  CAffect* copy = parentItem->AddAffect(tree);
-  if (!copy) return;
-  copy->location = location;
-  copy->modifier = modifier;
-  copy->RefreshNodeText();
-  copy->Show();
+  if (parentItem) FillDuplicate(parentItem->AddAffect(tree), *this);
 }

@@ -20,6 +20,9 @@ class CAffect : public CMUDitem {
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "affect"; }
+  // What a duplicate copies: location and modifier.
+  void CopyFieldsFrom(const CAffect& original);
+
   void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
 };

@@ -28,12 +28,7 @@ std::string CExit::GetSummary() const {
 }
 
 void CExit::Duplicate(CTreeHost* tree) {
-  if (!parentItem) return;
-  CExit* copy = parentItem->AddExit(tree);
-  if (!copy) return;
-  static_cast<SExitFields&>(*copy) = *this;
-  copy->RefreshNodeText();
-  copy->Show();
+  if (parentItem) FillDuplicate(parentItem->AddExit(tree), *this);
 }
 
 bool CExit::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {

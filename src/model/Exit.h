@@ -25,6 +25,8 @@ class CExit : public CMUDitem, public SExitFields {
  public:
   explicit CExit(CRoom& room);
 
+  void CopyFieldsFrom(const CExit& original) { static_cast<SExitFields&>(*this) = original; }
+
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "exit"; }

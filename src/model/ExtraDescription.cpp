@@ -10,14 +10,13 @@ void CExtraDescription::AttachToView(CTreeHost& tree, CItemFormView& view) {
   view.AttachExtraDescription(tree, *this);
 }
 
+void CExtraDescription::CopyFieldsFrom(const CExtraDescription& original) {
+  keywords = original.keywords;
+  description = original.description;
+}
+
 void CExtraDescription::Duplicate(CTreeHost* tree) {
-  if (!parentItem) return;
-  CExtraDescription* copy = parentItem->AddExtraDescription(tree);
-  if (!copy) return;
-  copy->keywords = keywords;
-  copy->description = description;
-  copy->RefreshNodeText();
-  copy->Show();
+  if (parentItem) FillDuplicate(parentItem->AddExtraDescription(tree), *this);
 }
 
 bool CExtraDescription::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {

@@ -12,6 +12,8 @@ class CExtraDescription : public CMUDitem {
   std::string keywords;
   std::string description;
 
+  void CopyFieldsFrom(const CExtraDescription& original);
+
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override { return "Desc: " + keywords; }
   const char* GetTypeName() const override { return "description"; }

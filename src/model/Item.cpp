@@ -3,10 +3,10 @@
 #include <iterator>
 #include <optional>
 
-#include "model/ExtraDescription.h"
 #include "model/ItemText.h"
 #include "model/MUDprogram.h"
 #include "model/TarnwickDoc.h"
+#include "platform/Prompter.h"
 #include "platform/Text.h"
 
 CMUDitem::CMUDitem(EItemView itemView, CTarnwickDoc& doc, CMUDitem* parent)
@@ -88,8 +88,7 @@ CMUDprogram* CMUDitem::InsertProgram(ItemList<CMUDprogram>& programs, CTreeHost*
       }
     }
   }
-  CMUDprogram& program = **programs.insert(position, std::make_unique<CMUDprogram>(*this));
-  InsertChildNode(tree, program);
+  CMUDprogram& program = InsertChild(programs, position, std::make_unique<CMUDprogram>(*this), tree);
   int32_t order = 0;
   for (auto& each : programs) each->order = order++;
   if (program.treeNode != HTreeNode::None) {
@@ -108,21 +107,19 @@ void CMUDitem::AppendProgramCopies(const ItemList<CMUDprogram>& from, ItemList<C
                                    CTreeHost* tree) {
   for (const auto& program : from) {
     auto copy = std::make_unique<CMUDprogram>(*this);
-    copy->progType = program->progType;
-    copy->arguments = program->arguments;
-    copy->text = program->text;
+    copy->CopyFieldsFrom(*program);
     std::string error;
     copy->Analyse(error);
     AppendChild(to, std::move(copy), tree);
   }
 }
 
-void CMUDitem::AppendExtraDescriptionCopies(const ItemList<CExtraDescription>& from,
-                                            ItemList<CExtraDescription>& to, CTreeHost* tree) {
-  for (const auto& original : from) {
-    auto copy = std::make_unique<CExtraDescription>(*this);
-    copy->keywords = original->keywords;
-    copy->description = original->description;
-    AppendChild(to, std::move(copy), tree);
-  }
+CMUDitem* CMUDitem::AddChosenChild(const std::vector<SChildKind>& kinds, bool select) {
+  std::vector<std::string> captions;
+  for (const SChildKind& kind : kinds) captions.emplace_back(kind.caption);
+  int chosen = document.workspace.prompter.AskAddWhat(captions);
+  if (chosen < 0 || static_cast<size_t>(chosen) >= kinds.size()) return nullptr;
+  CMUDitem* added = kinds[static_cast<size_t>(chosen)].add();
+  if (added && select) added->Show();
+  return added;
 }

@@ -2,9 +2,11 @@
 // The base of every area item: its document, its owner, its node in the area tree, and the
 // sixteen operations that the tree, the forms, Find and the readers call on any item.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/TreeHost.h"
 
@@ -105,22 +107,41 @@ class CMUDitem {
   // The default match: kinds 0 and 1 search the summary.
   bool DefaultMatch(const std::string& text, bool matchCase, ESearchKind kind) const;
 
-  // Appends a child to one of this item's lists, with its node last under this item's node.
+  // Inserts a child into one of this item's lists at `position`, with its node last under this
+  // item's node.
   template <class T>
-  T& AppendChild(ItemList<T>& list, std::unique_ptr<T> child, CTreeHost* tree) {
-    T& added = *child;
-    list.push_back(std::move(child));
+  T& InsertChild(ItemList<T>& list, typename ItemList<T>::const_iterator position,
+                 std::unique_ptr<T> child, CTreeHost* tree) {
+    T& added = **list.insert(position, std::move(child));
     InsertChildNode(tree, added);
     return added;
+  }
+  // Same, last in the list.
+  template <class T>
+  T& AppendChild(ItemList<T>& list, std::unique_ptr<T> child, CTreeHost* tree) {
+    return InsertChild(list, list.end(), std::move(child), tree);
   }
   // Same, first in the list (the node still goes last).
   template <class T>
   T& PrependChild(ItemList<T>& list, std::unique_ptr<T> child, CTreeHost* tree) {
-    T& added = *child;
-    list.push_front(std::move(child));
-    InsertChildNode(tree, added);
-    return added;
+    return InsertChild(list, list.begin(), std::move(child), tree);
   }
+  // The Add of a child kind: a new child of owner (this item as its own class, which the
+  // child's constructor takes) at `position` in one of its lists; marks the document modified.
+  template <class T, class Owner>
+  static T* AddNewChild(Owner& owner, ItemList<T>& list, typename ItemList<T>::const_iterator position,
+                        CTreeHost* tree) {
+    T& added = owner.InsertChild(list, position, std::make_unique<T>(owner), tree);
+    owner.document.SetModifiedFlag();
+    return &added;
+  }
+  // The tree's Add on an item with several child kinds: asks which (captions with their "&"),
+  // adds one through the matching function and selects it when asked. None on Cancel.
+  struct SChildKind {
+    const char* caption;
+    std::function<CMUDitem*()> add;
+  };
+  CMUDitem* AddChosenChild(const std::vector<SChildKind>& kinds, bool select);
   // Inserts the child's node last under this item's node, when this item has a node there.
   void InsertChildNode(CTreeHost* tree, CMUDitem& child);
   // The shared program insertion of mobiles, objects and rooms.
@@ -130,9 +151,32 @@ class CMUDitem {
   // again, with its node last under this item's node.
   void AppendProgramCopies(const ItemList<CMUDprogram>& from, ItemList<CMUDprogram>& to,
                            CTreeHost* tree);
-  // Same for extra descriptions (keywords and description).
-  void AppendExtraDescriptionCopies(const ItemList<CExtraDescription>& from,
-                                    ItemList<CExtraDescription>& to, CTreeHost* tree);
+  // Appends to one of owner's lists a copy of each item of `from` (what the item's
+  // CopyFieldsFrom copies), with its node last under owner's node.
+  template <class T, class Owner>
+  static void AppendCopies(Owner& owner, const ItemList<T>& from, ItemList<T>& to, CTreeHost* tree) {
+    for (const auto& original : from) {
+      auto copy = std::make_unique<T>(owner);
+      copy->CopyFieldsFrom(*original);
+      owner.AppendChild(to, std::move(copy), tree);
+    }
+  }
+  // The end of a Duplicate: `copy` is the item just added for the original (none when none
+  // could be added); it takes the original's fields (its CopyFieldsFrom), then copies of the
+  // original's children through `copyChildren`, and is selected.
+  template <class T, class CopyChildren>
+  static void FillDuplicate(T* copy, const T& original, CopyChildren copyChildren) {
+    if (!copy) return;
+    copy->CopyFieldsFrom(original);
+    copy->RefreshNodeText();
+    copyChildren(*copy);
+    copy->Show();
+  }
+  // Same for an item without children.
+  template <class T>
+  static void FillDuplicate(T* copy, const T& original) {
+    FillDuplicate(copy, original, [](T&) {});
+  }
   // Deletes every item of a list, each by its own Delete.
   template <class T>
   static void DeleteAll(ItemList<T>& list) {

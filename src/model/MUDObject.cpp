@@ -4,7 +4,6 @@
 #include "model/ItemText.h"
 #include "model/References.h"
 #include "model/TarnwickDoc.h"
-#include "platform/Prompter.h"
 #include "platform/Text.h"
 #include "tables/Tables.h"
 
@@ -109,54 +108,28 @@ void CMUDObject::Delete() {
 }
 
 CMUDitem* CMUDObject::AddChild(CTreeHost* tree, bool select) {
-  CMUDitem* added = nullptr;
-  switch (document.workspace.prompter.AskAddWhat({"&Affect", "&Description", "&Program"})) {
-    case 0:
-      added = AddAffect(tree);
-      break;
-    case 1:
-      added = AddExtraDescription(tree);
-      break;
-    case 2:
-      added = AddProgram(tree, nullptr, false);
-      break;
-    default:
-      return nullptr;
-  }
-  if (added && select) added->Show();
-  return added;
+  return AddChosenChild({{"&Affect", [this, tree] { return AddAffect(tree); }},
+                         {"&Description", [this, tree] { return AddExtraDescription(tree); }},
+                         {"&Program", [this, tree] { return AddProgram(tree, nullptr, false); }}},
+                        select);
 }
 
 CExtraDescription* CMUDObject::AddExtraDescription(CTreeHost* tree) {
-  CExtraDescription& added = PrependChild(extraDescriptions, std::make_unique<CExtraDescription>(*this), tree);
-  document.SetModifiedFlag();
-  return &added;
+  return AddNewChild(*this, extraDescriptions, extraDescriptions.begin(), tree);
 }
 
-CAffect* CMUDObject::AddAffect(CTreeHost* tree) {
-  CAffect& added = PrependChild(affects, std::make_unique<CAffect>(*this), tree);
-  document.SetModifiedFlag();
-  return &added;
-}
+CAffect* CMUDObject::AddAffect(CTreeHost* tree) { return AddNewChild(*this, affects, affects.begin(), tree); }
 
 CMUDprogram* CMUDObject::AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) {
   return InsertProgram(programs, tree, after, select);
 }
 
 void CMUDObject::Duplicate(CTreeHost* tree) {
-  CMUDObject* copy = document.AddNewObject(tree, false);
-  if (!copy) return;
-  static_cast<SObjectProfile&>(*copy) = *this;
-  copy->RefreshNodeText();
-  copy->AppendProgramCopies(programs, copy->programs, tree);
-  copy->AppendExtraDescriptionCopies(extraDescriptions, copy->extraDescriptions, tree);
-  for (const auto& affect : affects) {
-    auto added = std::make_unique<CAffect>(*copy);
-    added->location = affect->location;
-    added->modifier = affect->modifier;
-    copy->AppendChild(copy->affects, std::move(added), tree);
-  }
-  copy->Show();
+  FillDuplicate(document.AddNewObject(tree, false), *this, [this, tree](CMUDObject& copy) {
+    copy.AppendProgramCopies(programs, copy.programs, tree);
+    AppendCopies(copy, extraDescriptions, copy.extraDescriptions, tree);
+    AppendCopies(copy, affects, copy.affects, tree);
+  });
 }
 
 std::unique_ptr<CMUDitem> CMUDObject::RemoveChild(const CMUDitem& child) {

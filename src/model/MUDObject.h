@@ -48,6 +48,8 @@ class CMUDObject : public CMUDitem, public SObjectProfile, public SObjectRomFiel
   ItemList<CAffect> affects;
   ItemList<CExtraDescription> extraDescriptions;
 
+  void CopyFieldsFrom(const CMUDObject& original) { static_cast<SObjectProfile&>(*this) = original; }
+
   // One line describing the values by item type; empty for the types without one.
   std::string GetValuesSummary() const;
 

@@ -29,17 +29,16 @@ CMUDitem* CMUDprogram::AddChild(CTreeHost* tree, bool select) {
   return parentItem ? parentItem->AddProgram(tree, this, select) : nullptr;
 }
 
+void CMUDprogram::CopyFieldsFrom(const CMUDprogram& original) {
+  progType = original.progType;
+  arguments = original.arguments;
+  text = original.text;
+  vnums = original.vnums;
+}
+
 void CMUDprogram::Duplicate(CTreeHost* tree) {
-  if (!parentItem) return;
-  CMUDprogram* copy = parentItem->AddProgram(tree, this, false);
-  if (!copy) return;
-  copy->progType = progType;
-  copy->arguments = arguments;
-  copy->text = text;
   // The copy is not analysed again; it names what its original names.
-  copy->vnums = vnums;
-  copy->RefreshNodeText();
-  copy->Show();
+  if (parentItem) FillDuplicate(parentItem->AddProgram(tree, this, false), *this);
 }
 
 bool CMUDprogram::Matches(const std::string& search, bool matchCase, ESearchKind kind) const {

@@ -20,6 +20,8 @@ class CMUDprogram : public CMUDitem {
 
   // Analyses the text again into vnums; true with the message in error when it found one.
   bool Analyse(std::string& error);
+  // What a duplicate copies: type, arguments, text and the vnums the text names.
+  void CopyFieldsFrom(const CMUDprogram& original);
 
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;

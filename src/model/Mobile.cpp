@@ -35,12 +35,9 @@ CMUDprogram* CMobile::AddProgram(CTreeHost* tree, CMUDprogram* after, bool selec
 }
 
 void CMobile::Duplicate(CTreeHost* tree) {
-  CMobile* copy = document.AddNewMobile(tree, false);
-  if (!copy) return;
-  static_cast<SMobileProfile&>(*copy) = *this;
-  copy->RefreshNodeText();
-  copy->AppendProgramCopies(programs, copy->programs, tree);
-  copy->Show();
+  FillDuplicate(document.AddNewMobile(tree, false), *this, [this, tree](CMobile& copy) {
+    copy.AppendProgramCopies(programs, copy.programs, tree);
+  });
 }
 
 std::unique_ptr<CMUDitem> CMobile::RemoveChild(const CMUDitem& child) { return TakeFromList(programs, child); }

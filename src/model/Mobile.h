@@ -96,6 +96,8 @@ class CMobile : public CMUDitem, public SMobileProfile, public SMobileRomFields 
   int32_t vnum = 0;
   ItemList<CMUDprogram> programs;
 
+  void CopyFieldsFrom(const CMobile& original) { static_cast<SMobileProfile&>(*this) = original; }
+
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "mobile"; }

@@ -109,15 +109,13 @@ CReset* CReset::InsertAfter(CTreeHost* tree, bool select) {
 
 CMUDitem* CReset::AddChild(CTreeHost* tree, bool select) { return InsertAfter(tree, select); }
 
-void CReset::Duplicate(CTreeHost* tree) {
-  CReset* copy = InsertAfter(tree, false);
-  if (!copy) return;
-  copy->command = command;
-  copy->extra = extra;
-  copy->argument1 = argument1;
-  copy->argument2 = argument2;
-  copy->argument3 = argument3;
-  copy->argument4 = argument4;
-  copy->RefreshNodeText();
-  copy->Show();
+void CReset::CopyFieldsFrom(const CReset& original) {
+  command = original.command;
+  extra = original.extra;
+  argument1 = original.argument1;
+  argument2 = original.argument2;
+  argument3 = original.argument3;
+  argument4 = original.argument4;
 }
+
+void CReset::Duplicate(CTreeHost* tree) { FillDuplicate(InsertAfter(tree, false), *this); }

@@ -20,6 +20,9 @@ class CReset : public CMUDitem {
   std::string comment;    // the rest of the reset's line as read
   int32_t order = 0;      // position in the list, refreshed when a reset is inserted after another
 
+  // What a duplicate copies: the command, the "if" flag and the four arguments.
+  void CopyFieldsFrom(const CReset& original);
+
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "reset"; }

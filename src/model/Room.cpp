@@ -4,7 +4,6 @@
 #include "model/ItemText.h"
 #include "model/References.h"
 #include "model/TarnwickDoc.h"
-#include "platform/Prompter.h"
 #include "platform/Text.h"
 #include "tables/Tables.h"
 
@@ -39,67 +38,32 @@ void CRoom::Delete() {
 }
 
 CMUDitem* CRoom::AddChild(CTreeHost* tree, bool select) {
-  CMUDitem* added = nullptr;
-  switch (document.workspace.prompter.AskAddWhat({"&Description", "&Exit", "&Map", "&Program"})) {
-    case 0:
-      added = AddExtraDescription(tree);
-      break;
-    case 1:
-      added = AddExit(tree);
-      break;
-    case 2:
-      added = AddRoomMap(tree);
-      break;
-    case 3:
-      added = AddProgram(tree, nullptr, false);
-      break;
-    default:
-      return nullptr;
-  }
-  if (added && select) added->Show();
-  return added;
+  return AddChosenChild({{"&Description", [this, tree] { return AddExtraDescription(tree); }},
+                         {"&Exit", [this, tree] { return AddExit(tree); }},
+                         {"&Map", [this, tree] { return AddRoomMap(tree); }},
+                         {"&Program", [this, tree] { return AddProgram(tree, nullptr, false); }}},
+                        select);
 }
 
 CExtraDescription* CRoom::AddExtraDescription(CTreeHost* tree) {
-  CExtraDescription& added = PrependChild(extraDescriptions, std::make_unique<CExtraDescription>(*this), tree);
-  document.SetModifiedFlag();
-  return &added;
+  return AddNewChild(*this, extraDescriptions, extraDescriptions.begin(), tree);
 }
 
-CExit* CRoom::AddExit(CTreeHost* tree) {
-  CExit& added = AppendChild(exits, std::make_unique<CExit>(*this), tree);
-  document.SetModifiedFlag();
-  return &added;
-}
+CExit* CRoom::AddExit(CTreeHost* tree) { return AddNewChild(*this, exits, exits.end(), tree); }
 
-CRoomMap* CRoom::AddRoomMap(CTreeHost* tree) {
-  CRoomMap& added = PrependChild(roomMaps, std::make_unique<CRoomMap>(*this), tree);
-  document.SetModifiedFlag();
-  return &added;
-}
+CRoomMap* CRoom::AddRoomMap(CTreeHost* tree) { return AddNewChild(*this, roomMaps, roomMaps.begin(), tree); }
 
 CMUDprogram* CRoom::AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) {
   return InsertProgram(programs, tree, after, select);
 }
 
 void CRoom::Duplicate(CTreeHost* tree) {
-  CRoom* copy = document.AddNewRoom(tree, false);
-  if (!copy) return;
-  static_cast<SRoomProfile&>(*copy) = *this;
-  copy->RefreshNodeText();
-  copy->AppendProgramCopies(programs, copy->programs, tree);
-  copy->AppendExtraDescriptionCopies(extraDescriptions, copy->extraDescriptions, tree);
-  for (const auto& exit : exits) {
-    auto added = std::make_unique<CExit>(*copy);
-    static_cast<SExitFields&>(*added) = *exit;
-    copy->AppendChild(copy->exits, std::move(added), tree);
-  }
-  for (const auto& map : roomMaps) {
-    auto added = std::make_unique<CRoomMap>(*copy);
-    static_cast<SRoomMapFields&>(*added) = *map;
-    copy->AppendChild(copy->roomMaps, std::move(added), tree);
-  }
-  copy->Show();
+  FillDuplicate(document.AddNewRoom(tree, false), *this, [this, tree](CRoom& copy) {
+    copy.AppendProgramCopies(programs, copy.programs, tree);
+    AppendCopies(copy, extraDescriptions, copy.extraDescriptions, tree);
+    AppendCopies(copy, exits, copy.exits, tree);
+    AppendCopies(copy, roomMaps, copy.roomMaps, tree);
+  });
 }
 
 std::unique_ptr<CMUDitem> CRoom::RemoveChild(const CMUDitem& child) {

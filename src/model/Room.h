@@ -44,6 +44,8 @@ class CRoom : public CMUDitem, public SRoomProfile, public SRoomRomFields {
   ItemList<CExtraDescription> extraDescriptions;
   ItemList<CMUDprogram> programs;
 
+  void CopyFieldsFrom(const CRoom& original) { static_cast<SRoomProfile&>(*this) = original; }
+
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "room"; }

@@ -11,10 +11,5 @@ void CRoomMap::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachR
 std::string CRoomMap::GetSummary() const { return Format("#%i", mapVnum); }
 
 void CRoomMap::Duplicate(CTreeHost* tree) {
-  if (!parentItem) return;
-  CRoomMap* copy = parentItem->AddRoomMap(tree);
-  if (!copy) return;
-  static_cast<SRoomMapFields&>(*copy) = *this;
-  copy->RefreshNodeText();
-  copy->Show();
+  if (parentItem) FillDuplicate(parentItem->AddRoomMap(tree), *this);
 }

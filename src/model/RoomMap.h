@@ -19,6 +19,8 @@ class CRoomMap : public CMUDitem, public SRoomMapFields {
  public:
   explicit CRoomMap(CRoom& room);
 
+  void CopyFieldsFrom(const CRoomMap& original) { static_cast<SRoomMapFields&>(*this) = original; }
+
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "room map"; }

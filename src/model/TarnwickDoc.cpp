@@ -141,9 +141,29 @@ std::string CTarnwickDoc::SkillNameOf(int32_t value, bool noneSwitch) const {
   return none;
 }
 
+void CTarnwickDoc::ShowInSection(CMUDitem& added, ESection section, ENodePlace place, bool sortByText,
+                                 CTreeHost* tree, bool select) {
+  if (tree) {
+    HTreeNode sectionNode = tree->SectionNode(section);
+    if (sectionNode != HTreeNode::None) {
+      added.InsertNode(*tree, sectionNode, place);
+      if (sortByText) tree->SortChildrenByText(sectionNode);
+      if (select) tree->SelectNode(added.treeNode);
+    }
+  }
+  SetModifiedFlag();
+}
+
 template <class T>
-T* CTarnwickDoc::AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t low, int32_t high,
-                            ESection section, const char* noun, CTreeHost* tree, bool select) {
+T* CTarnwickDoc::AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*lowField,
+                            int32_t CArea::*highField, ESection section, const char* noun, CTreeHost* tree,
+                            bool select) {
+  if (!areaHeader) {
+    workspace.prompter.MessageBox(Format("No area header - cannot add a new %s", noun), EIcon::Exclamation);
+    return nullptr;
+  }
+  int32_t low = (*areaHeader).*lowField;
+  int32_t high = (*areaHeader).*highField;
   typename CVnumIndex<T>::SFreeSlot slot = index.FindFree(list, low, high);
   if (!slot.inRange) {
     workspace.prompter.MessageBox(Format("No free %s vnums in the range %i to %i", noun, low, high),
@@ -155,69 +175,35 @@ T* CTarnwickDoc::AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t low
   auto at = list.insert(slot.before, std::move(item));
   index.Inserted(list, at);
   T& added = **at;
-  if (tree) {
-    HTreeNode sectionNode = tree->SectionNode(section);
-    if (sectionNode != HTreeNode::None) {
-      added.InsertNode(*tree, sectionNode, ENodePlace::Last);
-      tree->SortChildrenByText(sectionNode);
-      if (select) tree->SelectNode(added.treeNode);
-    }
-  }
-  SetModifiedFlag();
+  ShowInSection(added, section, ENodePlace::Last, true, tree, select);
   return &added;
 }
 
 CMobile* CTarnwickDoc::AddNewMobile(CTreeHost* tree, bool select) {
-  if (!areaHeader) {
-    workspace.prompter.MessageBox("No area header - cannot add a new mob", EIcon::Exclamation);
-    return nullptr;
-  }
-  return AddNewItem(mobileList, mobileIndex_, areaHeader->mobLowVnum, areaHeader->mobHighVnum,
-                    ESection::Mobiles, "mob", tree, select);
+  return AddNewItem(mobileList, mobileIndex_, &CArea::mobLowVnum, &CArea::mobHighVnum, ESection::Mobiles, "mob",
+                    tree, select);
 }
 
 CMUDObject* CTarnwickDoc::AddNewObject(CTreeHost* tree, bool select) {
-  if (!areaHeader) {
-    workspace.prompter.MessageBox("No area header - cannot add a new object", EIcon::Exclamation);
-    return nullptr;
-  }
-  return AddNewItem(objectList, objectIndex_, areaHeader->objLowVnum, areaHeader->objHighVnum,
-                    ESection::Objects, "object", tree, select);
+  return AddNewItem(objectList, objectIndex_, &CArea::objLowVnum, &CArea::objHighVnum, ESection::Objects,
+                    "object", tree, select);
 }
 
 CRoom* CTarnwickDoc::AddNewRoom(CTreeHost* tree, bool select) {
-  if (!areaHeader) {
-    workspace.prompter.MessageBox("No area header - cannot add a new room", EIcon::Exclamation);
-    return nullptr;
-  }
-  return AddNewItem(roomList, roomIndex_, areaHeader->roomLowVnum, areaHeader->roomHighVnum,
-                    ESection::Rooms, "room", tree, select);
+  return AddNewItem(roomList, roomIndex_, &CArea::roomLowVnum, &CArea::roomHighVnum, ESection::Rooms, "room",
+                    tree, select);
 }
 
 template <class T>
 T* CTarnwickDoc::AppendToSection(ItemList<T>& list, ESection section, CTreeHost* tree, bool select) {
   T& added = *list.emplace_back(std::make_unique<T>(*this));
-  if (tree) {
-    HTreeNode sectionNode = tree->SectionNode(section);
-    if (sectionNode != HTreeNode::None) {
-      added.InsertNode(*tree, sectionNode, ENodePlace::Last);
-      if (select) tree->SelectNode(added.treeNode);
-    }
-  }
-  SetModifiedFlag();
+  ShowInSection(added, section, ENodePlace::Last, false, tree, select);
   return &added;
 }
 
 CReset* CTarnwickDoc::AddNewReset(CTreeHost* tree, bool select) {
   CReset& added = *resetList.emplace_front(std::make_unique<CReset>(*this));
-  if (tree) {
-    HTreeNode sectionNode = tree->SectionNode(ESection::Resets);
-    if (sectionNode != HTreeNode::None) {
-      added.InsertNode(*tree, sectionNode, ENodePlace::First);
-      if (select) tree->SelectNode(added.treeNode);
-    }
-  }
-  SetModifiedFlag();
+  ShowInSection(added, ESection::Resets, ENodePlace::First, false, tree, select);
   return &added;
 }
 

@@ -145,9 +145,14 @@ class CTarnwickDoc {
   size_t DeleteResets(const std::vector<const CReset*>& resets);
 
  private:
+  // The range is that of the area header, which must exist.
   template <class T>
-  T* AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t low, int32_t high,
+  T* AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*low, int32_t CArea::*high,
                 ESection section, const char* noun, CTreeHost* tree, bool select);
+  // Puts a new item's node first or last in its section (then sorts the section by text when
+  // asked), selects it when asked, and marks the document modified.
+  void ShowInSection(CMUDitem& added, ESection section, ENodePlace place, bool sortByText,
+                     CTreeHost* tree, bool select);
   template <class T>
   T* AppendToSection(ItemList<T>& list, ESection section, CTreeHost* tree, bool select);
   template <class T>

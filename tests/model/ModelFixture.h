@@ -27,28 +27,26 @@ inline std::unique_ptr<CTarnwickDoc> MakeArea(CWorkspace& workspace, const std::
   return doc;
 }
 
+// Appends to the document's list a new item with that vnum and one of its texts set.
+template <class T, class TextField>
+T& AddListed(CTarnwickDoc& doc, ItemList<T>& list, int32_t vnum, TextField field, const std::string& text) {
+  auto item = std::make_unique<T>(doc);
+  item->vnum = vnum;
+  (*item).*field = text;
+  list.push_back(std::move(item));
+  return *list.back();
+}
+
 inline CMobile& AddMobile(CTarnwickDoc& doc, int32_t vnum, const std::string& shortDescription = "a mob") {
-  auto mobile = std::make_unique<CMobile>(doc);
-  mobile->vnum = vnum;
-  mobile->shortDescription = shortDescription;
-  doc.mobileList.push_back(std::move(mobile));
-  return *doc.mobileList.back();
+  return AddListed(doc, doc.mobileList, vnum, &CMobile::shortDescription, shortDescription);
 }
 
 inline CMUDObject& AddObject(CTarnwickDoc& doc, int32_t vnum, const std::string& shortDescription = "a thing") {
-  auto object = std::make_unique<CMUDObject>(doc);
-  object->vnum = vnum;
-  object->shortDescription = shortDescription;
-  doc.objectList.push_back(std::move(object));
-  return *doc.objectList.back();
+  return AddListed(doc, doc.objectList, vnum, &CMUDObject::shortDescription, shortDescription);
 }
 
 inline CRoom& AddRoom(CTarnwickDoc& doc, int32_t vnum, const std::string& name = "A room") {
-  auto room = std::make_unique<CRoom>(doc);
-  room->vnum = vnum;
-  room->name = name;
-  doc.roomList.push_back(std::move(room));
-  return *doc.roomList.back();
+  return AddListed(doc, doc.roomList, vnum, &CRoom::name, name);
 }
 
 inline CExit& AddExitTo(CRoom& room, int32_t direction, int32_t toVnum) {

@@ -78,6 +78,9 @@ TEST_F(DocumentTest, AddWithoutHeaderIsRefused) {
   EXPECT_EQ(helpsOnly.AddNewObject(nullptr, true), nullptr);
   EXPECT_EQ(helpsOnly.AddNewRoom(nullptr, true), nullptr);
   EXPECT_EQ(space.Prompter().Texts().size(), 3u);
+  EXPECT_EQ(space.Prompter().Texts(),
+            (Lines{"No area header - cannot add a new mob", "No area header - cannot add a new object",
+                   "No area header - cannot add a new room"}));
   EXPECT_TRUE(helpsOnly.mobileList.empty());
 }
 
