@@ -1,5 +1,5 @@
 // The SMAUG form: flag sets as numbers, coded values as numbers, spells by skill name after
-// the weight line in areas of a non-zero version.
+// the weight line in areas of version 1.
 #include <array>
 #include <span>
 
@@ -94,8 +94,10 @@ void CSmaugFormWriter::WriteObject(CMUDObject& object) {
   lines_.Line("%i %s %s %i", o.itemType, FlagsToNumberText(o.extraFlags), FlagsToNumberText(o.wearFlags),
               o.layers);
 
-  // From version 1 on, spells stand as -1 among the values and by name after the weight line.
-  bool spellsByName = Version() != 0;
+  // In version 1 areas spells stand as -1 among the values and by name after the weight line.
+  // Only version 1 is read that way, so other versions keep the slot numbers in the values:
+  // names written there would not read back and the spells would be lost.
+  bool spellsByName = Version() == 1;
   std::span<const int> spellValues = spellsByName ? SpellValues(o.itemType) : std::span<const int>();
   std::array<int32_t, 6> values = o.values;
   for (int index : spellValues) values[static_cast<size_t>(index)] = -1;

@@ -164,7 +164,7 @@ T* CTarnwickDoc::AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t CAr
   }
   int32_t low = (*areaHeader).*lowField;
   int32_t high = (*areaHeader).*highField;
-  typename CVnumIndex<T>::SFreeSlot slot = index.FindFree(list, low, high);
+  typename CVnumIndex<T>::SFreeSlot slot = index.FindFreeVnum(list, low, high);
   if (!slot.inRange) {
     workspace.prompter.MessageBox(Format("No free %s vnums in the range %i to %i", noun, low, high),
                                   EIcon::Exclamation);

@@ -58,7 +58,7 @@ class CVnumIndex {
   // The first gap after the first item: a vnum greater than its predecessor's + 1 gives the
   // predecessor's + 1, to go right before it. Without a gap: low for an empty list, else the
   // last vnum + 1 at the end.
-  SFreeSlot FindFree(const List& list, int32_t low, int32_t high) {
+  SFreeSlot FindFreeVnum(const List& list, int32_t low, int32_t high) {
     CatchUp(list);
     if (list.empty()) return Slot(low, list.end(), low, high);
     Position previous = gapFreeUpTo_.value_or(list.begin());

@@ -174,6 +174,12 @@ TEST_F(AreaWriterTest, SmaugHeaderOfAVersionWritesVersionClimateAndNeighbors) {
   EXPECT_EQ(output.substr(0, output.find("#AUTHOR")),
             Lines({"#AREA Town~", "", "#VERSION 1", "", "#CLIMATE 1 2 3", "", "#NEIGHBOR North Road~",
                    "#NEIGHBOR Harbour~", ""}));
+
+  // No neighbours: no blank line of their own before the author.
+  area.neighbors.clear();
+  output = Save(kSmaug);
+  EXPECT_EQ(output.substr(0, output.find("#AUTHOR")),
+            Lines({"#AREA Town~", "", "#VERSION 1", "", "#CLIMATE 1 2 3", ""}));
 }
 
 TEST_F(AreaWriterTest, EveryNonEmptySectionInFileOrder) {
@@ -315,7 +321,7 @@ TEST_F(AreaWriterTest, SmaugValuesLineHasFourNumbersUnlessValueFourOrFiveIsSet) 
   }
 }
 
-TEST_F(AreaWriterTest, SmaugSpellsStandAsMinusOneAndByNameFromVersionOne) {
+TEST_F(AreaWriterTest, SmaugSpellsStandAsMinusOneAndByNameInVersionOne) {
   AddSkill(5, "acid blast");
   AddSkill(6, "armor");
   struct SCase {
@@ -328,7 +334,7 @@ TEST_F(AreaWriterTest, SmaugSpellsStandAsMinusOneAndByNameFromVersionOne) {
   const SCase cases[] = {
       {0, 2, {10, 5, 6, -1, 0, 0}, "10 5 6 -1", ""},
       {1, 2, {10, 5, 6, -1, 0, 0}, "10 -1 -1 -1", "'acid blast' 'armor' 'NONE'"},
-      {2, 10, {10, 5, 6, 99, 0, 0}, "10 -1 -1 -1", "'acid blast' 'armor' 'NONE'"},
+      {2, 10, {10, 5, 6, 99, 0, 0}, "10 5 6 99", ""},
       {1, 3, {10, 5, 4, 6, 0, 0}, "10 5 4 -1", "'armor'"},
       {1, 60, {10, 5, 4, 6, 5, 0}, "10 5 4 6 -1 -1", "'acid blast' 'NONE'"},
       {1, 5, {0, 5, 6, 3, 0, 0}, "0 5 6 3", ""},

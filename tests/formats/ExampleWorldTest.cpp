@@ -113,3 +113,32 @@ TEST(AreaBytes, EveryEightBitByteSurvivesBothForms) {
 }
 
 }  // namespace
+
+namespace {
+
+// Spells of scrolls, potions and pills come back after a save whatever the area's version.
+TEST(AreaVersions, SpellsSurviveASaveInEveryVersion) {
+  std::string area = testsupport::ReadFile(testsupport::FixturePath("areas/smaug_hamlet.are"));
+  for (int version : {0, 1, 2}) {
+    SCOPED_TRACE(version);
+    CHeadlessWorkspace workspace;
+    ASSERT_TRUE(LoadSkillsFile(workspace, kRoot + "/examples/smaug/skills.dat"));
+    CTarnwickDoc doc(workspace);
+    doc.areaType = 1;
+    doc.title = "versions.are";
+    ASSERT_TRUE(LoadArea(doc, area));
+    doc.areaHeader->version = version;
+    std::string saved;
+    WriteArea(doc, saved);
+
+    CTarnwickDoc again(workspace);
+    again.areaType = 1;
+    again.title = "versions.are";
+    ASSERT_TRUE(LoadArea(again, saved));
+    ASSERT_EQ(again.objectList.size(), doc.objectList.size());
+    auto original = doc.objectList.begin();
+    for (const auto& object : again.objectList) EXPECT_EQ(object->values, (*original++)->values);
+  }
+}
+
+}  // namespace

@@ -305,4 +305,86 @@ TEST_F(DuplicateTest, NewItemsTakeTheConfiguredDefaultTexts) {
   EXPECT_EQ(header.author, "unknown");
 }
 
+// The values a new item starts with; a writer given a fresh item writes exactly these.
+TEST_F(DuplicateTest, NewItemsStartWithTheirDefaultValues) {
+  CArea header(*doc);
+  CMobile mobile(*doc);
+  CMUDObject object(*doc);
+  CAffect affect(object);
+  CRoom room(*doc);
+  CExit exit(room);
+  CRoomMap map(room);
+  CReset reset(*doc);
+  CShop shop(*doc);
+  CRepair repair(*doc);
+  CHelp help(*doc);
+  CMUDprogram program(mobile);
+  struct Case {
+    const char* field;
+    int64_t value;
+    int64_t expected;
+  };
+  const Case numbers[] = {
+      {"area highSoftRange", header.highSoftRange, 65},
+      {"area highHardRange", header.highHardRange, 65},
+      {"area climateTemperature", header.climateTemperature, 2},
+      {"area climatePrecipitation", header.climatePrecipitation, 2},
+      {"area climateWind", header.climateWind, 2},
+      {"area version", header.version, 0},
+      {"area mobLowVnum", header.mobLowVnum, 2147483647},
+      {"area objLowVnum", header.objLowVnum, 2147483647},
+      {"area roomLowVnum", header.roomLowVnum, 2147483647},
+      {"area roomHighVnum", header.roomHighVnum, 0},
+      {"mobile level", mobile.level, 1},
+      {"mobile act", static_cast<int64_t>(mobile.act), 1},
+      {"mobile hitNoDice", mobile.hitNoDice, 8},
+      {"mobile hitSizeDice", mobile.hitSizeDice, 1},
+      {"mobile damNoDice", mobile.damNoDice, 0},
+      {"mobile position", mobile.position, 12},
+      {"mobile defaultPosition", mobile.defaultPosition, 12},
+      {"mobile strength", mobile.strength, 13},
+      {"mobile luck", mobile.luck, 13},
+      {"mobile saveSpellStaff", mobile.saveSpellStaff, 0},
+      {"mobile special", mobile.special, 0},
+      {"object itemType", object.itemType, 13},
+      {"object weight", object.weight, 1},
+      {"object condition", object.condition, 100},
+      {"object level", object.level, 0},
+      {"affect location", affect.location, 0},
+      {"affect modifier", affect.modifier, 1},
+      {"affect where", affect.where, 1},
+      {"room sector", room.sector, 0},
+      {"exit toVnum", exit.toVnum, -1},
+      {"exit key", exit.key, 0},
+      {"exit direction", exit.direction, 0},
+      {"map entry", map.entry, 'N'},
+      {"reset command", reset.command, 'M'},
+      {"reset argument1", reset.argument1, 0},
+      {"reset argument2", reset.argument2, 1},
+      {"reset argument3", reset.argument3, 0},
+      {"reset argument4", reset.argument4, 1},
+      {"shop profitBuy", shop.profitBuy, 120},
+      {"shop profitSell", shop.profitSell, 90},
+      {"shop openHour", shop.openHour, 0},
+      {"shop closeHour", shop.closeHour, 23},
+      {"repair profitFix", repair.profitFix, 100},
+      {"repair repairType", repair.repairType, 1},
+      {"repair closeHour", repair.closeHour, 23},
+      {"help level", help.level, 1},
+      {"program progType", program.progType, 4},
+  };
+  for (const Case& c : numbers) EXPECT_EQ(c.value, c.expected) << c.field;
+  EXPECT_EQ(shop.buyTypes, (std::array<int32_t, 5>{}));
+  EXPECT_EQ(repair.fixTypes, (std::array<int32_t, 3>{}));
+  EXPECT_EQ(object.values, (std::array<int32_t, 6>{}));
+  EXPECT_EQ(exit.keywords, "");
+  EXPECT_EQ(exit.description, "Exit description");
+  EXPECT_EQ(help.keywords, "new help topic");
+  EXPECT_EQ(program.arguments, "100");
+  EXPECT_EQ(program.text, "say This is a new program");
+  EXPECT_EQ(mobile.longDescription, "A newly created mob is standing here");
+  EXPECT_EQ(object.longDescription, "A newly created object sits here.\r\n");
+  EXPECT_EQ(room.description, "You stumble into a newly created room.\r\n");
+}
+
 }  // namespace
