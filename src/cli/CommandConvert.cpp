@@ -7,7 +7,6 @@
 #include "cli/Cli.h"
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
-#include "formats/FileIO.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 
@@ -67,10 +66,7 @@ int RunConvertCommand(SCliContext& context) {
   doc.pathName = args.in;
   doc.title = FileNameOf(args.in);
   std::string bytes;
-  if (!ReadWholeFile(args.in, bytes)) {
-    workspace.prompter.MessageBox(Format("Unable to open area file: %s", args.in.c_str()), EIcon::Exclamation);
-    return kCliFileError;
-  }
+  if (!ReadAreaFileBytes(doc, args.in, bytes)) return kCliFileError;
   if (!LoadArea(doc, std::move(bytes))) {
     workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
     return kCliFileError;

@@ -150,11 +150,13 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes) {
   return true;
 }
 
+bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes) {
+  if (ReadWholeFile(path, bytes)) return true;
+  doc.workspace.prompter.MessageBox(Format("Unable to open area file: %s", path.c_str()), EIcon::Exclamation);
+  return false;
+}
+
 bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    doc.workspace.prompter.MessageBox(Format("Unable to open area file: %s", path.c_str()), EIcon::Exclamation);
-    return false;
-  }
-  return LoadArea(doc, std::move(bytes));
+  return ReadAreaFileBytes(doc, path, bytes) && LoadArea(doc, std::move(bytes));
 }

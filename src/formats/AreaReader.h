@@ -10,5 +10,8 @@ class CTarnwickDoc;
 // Reads the bytes of an area file into an empty document. True when the whole file was read.
 bool LoadArea(CTarnwickDoc& doc, std::string bytes);
 
-// Reads the file at path; a file that cannot be read is reported with its path.
+// Takes the bytes of the file at path; a file that cannot be read is reported with its path.
+bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes);
+
+// Reads the file at path (ReadAreaFileBytes, then LoadArea).
 bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path);

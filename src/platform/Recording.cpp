@@ -95,7 +95,7 @@ void CRecordingProgress::SetProgressDialogPosition(int position) {
 }
 
 bool CRecordingProgress::ProgressDialogCancelled() {
-  return cancelAfterPositions || (cancelAtPosition >= 0 && lastDialogPosition_ >= cancelAtPosition);
+  return cancelAtPosition >= 0 && lastDialogPosition_ >= cancelAtPosition;
 }
 
 void CRecordingProgress::EndProgressDialog() { calls.push_back("dialog-end"); }

@@ -58,8 +58,7 @@ class CRecordingProgress : public CProgress {
   // Every call as a line: "status TEXT", "begin TEXT MAX", "set POS", "end",
   // "dialog CAPTION LOWER UPPER", "dialog-status TEXT", "dialog-pos POS", "dialog-end".
   std::vector<std::string> calls;
-  bool cancelAfterPositions = false;  // when set, ProgressDialogCancelled answers true
-  int cancelAtPosition = -1;
+  int cancelAtPosition = -1;  // from this dialog position on, Cancel counts as pressed
   bool barShown = false;
 
   void SetStatusText(const std::string& text) override;
