@@ -19,9 +19,9 @@
 
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
-#include "formats/FileIO.h"
+#include "text/FileIO.h"
 #include "model/TarnwickDoc.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "serverdata/ServerDataFiles.h"
 #include "world_generator.h"
 

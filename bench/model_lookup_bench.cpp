@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/TarnwickDoc.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 
 namespace {
 

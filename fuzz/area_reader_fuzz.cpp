@@ -11,7 +11,7 @@
 
 #include "formats/AreaReader.h"
 #include "model/TarnwickDoc.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "formats/TextReader.h"
+#include "text/TextReader.h"
 #include "platform/ErrorException.h"
 #include "platform/Recording.h"
 

@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "analysis/NamePrefixIndex.h"
+#include "model/ProgramVnums.h"
 #include "serverdata/ServerTables.h"
 
 struct CRenumberMap;
-
-// The vnums a program names, in the order first met, without repeats and without 0.
-struct SProgramVnums {
-  std::vector<int32_t> rooms;
-  std::vector<int32_t> objects;
-  std::vector<int32_t> mobiles;
-};
 
 // True when an error was found (its text in error). With any of the three tables empty,
 // only empties the lists and gives false with an empty error. Raises the usage counts of
@@ -56,3 +50,15 @@ class CProgramLookups {
 // The same analysis with lookups prepared beforehand.
 bool AnalyseProgram(CProgramLookups& lookups, std::string& text, std::string& error,
                     SProgramVnums& vnums, const CRenumberMap* renumber = nullptr);
+
+// The analyser as the workspace's service, over the workspace's server data tables.
+class CServerProgramAnalyser : public CProgramAnalyserService {
+ public:
+  explicit CServerProgramAnalyser(CServerTables& serverData) : serverData_(serverData) {}
+  bool Analyse(std::string& text, std::string& error, SProgramVnums& vnums) override {
+    return AnalyseProgram(serverData_, text, error, vnums);
+  }
+
+ private:
+  CServerTables& serverData_;
+};

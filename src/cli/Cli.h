@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/Console.h"
-#include "platform/Workspace.h"
+#include "model/Workspace.h"
 
 enum ECliStatus { kCliDone = 0, kCliFileError = 1, kCliUsage = 2 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ProgramAnalyser.h"
 #include "cli/Cli.h"
 #include "platform/SettingsStore.h"
 #include "serverdata/ServerDataFiles.h"
@@ -40,7 +41,7 @@ bool LoadStartupFiles(SCliContext& context) {
     ok = false;
   struct SStartupLoad {
     const std::string& path;
-    bool (*load)(CWorkspace& workspace, const std::string& path);
+    bool (*load)(CServerDataContext& context, const std::string& path);
   };
   const SStartupLoad serverFiles[] = {{context.options.commandsFile, LoadCommandsFile},
                                       {context.options.socialsFile, LoadSocialsFile},
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
   CSilentProgress progress;
   CMemorySettingsStore settings;
   CWorkspace workspace(prompter, progress, settings);
+  CServerProgramAnalyser analyser(workspace.serverData);
+  workspace.programAnalyser = &analyser;
   SCliContext context{workspace, prompter, options, {rest.begin() + 1, rest.end()}};
   if (!LoadStartupFiles(context)) return kCliFileError;
   return command->run(context);

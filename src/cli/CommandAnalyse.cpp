@@ -7,7 +7,7 @@
 
 #include "analysis/ProgramAnalyser.h"
 #include "cli/Cli.h"
-#include "formats/FileIO.h"
+#include "text/FileIO.h"
 
 namespace {
 

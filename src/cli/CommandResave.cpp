@@ -8,8 +8,8 @@ namespace {
 
 struct SResaveKind {
   const char* name;
-  bool (*load)(CWorkspace& workspace, const std::string& path);
-  bool (*write)(CWorkspace& workspace, const std::string& path);
+  bool (*load)(CServerDataContext& context, const std::string& path);
+  bool (*write)(CServerDataContext& context, const std::string& path);
   void (*clear)(CServerTables& tables);
 };
 

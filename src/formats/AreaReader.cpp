@@ -5,7 +5,7 @@
 
 #include "formats/AreaReaderContext.h"
 #include "formats/AreaReaderSections.h"
-#include "formats/FileIO.h"
+#include "text/FileIO.h"
 #include "model/TarnwickDoc.h"
 #include "platform/ErrorException.h"
 #include "platform/Prompter.h"

@@ -9,7 +9,7 @@
 
 #include "formats/AreaReaderLineScan.h"
 #include "formats/AreaReaderLookups.h"
-#include "formats/TextReader.h"
+#include "text/TextReader.h"
 #include "tables/Tables.h"
 
 class CArea;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "formats/AreaWriterForms.h"
-#include "formats/FileIO.h"
+#include "text/FileIO.h"
 #include "model/TarnwickDoc.h"
 #include "platform/ErrorException.h"
 #include "platform/Prompter.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/TextWriter.h"
+#include "text/TextWriter.h"
 
 // One argument of a line pattern; it must match its placeholder's kind.
 class CLineArg {

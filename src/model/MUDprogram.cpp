@@ -10,7 +10,8 @@ CMUDprogram::CMUDprogram(CMUDitem& owner)
     : CMUDitem(EItemView::MUDProgram, owner.document, &owner) {}
 
 bool CMUDprogram::Analyse(std::string& error) {
-  return AnalyseProgram(document.workspace.serverData, text, error, vnums);
+  CProgramAnalyserService* analyser = document.workspace.programAnalyser;
+  return analyser && analyser->Analyse(text, error, vnums);
 }
 
 void CMUDprogram::AttachToView(CTreeHost& tree, CItemFormView& view) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "analysis/ProgramAnalyser.h"
 #include "model/Item.h"
+#include "model/ProgramVnums.h"
 
 class CMUDprogram : public CMUDitem {
  public:
@@ -18,7 +18,8 @@ class CMUDprogram : public CMUDitem {
   SProgramVnums vnums;  // the rooms, objects and mobiles the text names (AnalyseProgram)
   int32_t order = 0;    // position in the owner's list, refreshed by AddProgram
 
-  // Analyses the text again into vnums; true with the message in error when it found one.
+  // Analyses the text again into vnums with the workspace's analyser; true with the
+  // message in error when it found one. Without an analyser the vnums stay as they are.
   bool Analyse(std::string& error);
   // What a duplicate copies: type, arguments, text and the vnums the text names.
   void CopyFieldsFrom(const CMUDprogram& original);

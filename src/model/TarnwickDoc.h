@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/TextReader.h"
-#include "formats/TextWriter.h"
+#include "text/TextReader.h"
+#include "text/TextWriter.h"
 #include "model/Affect.h"
 #include "model/Area.h"
 #include "model/Exit.h"
@@ -33,10 +33,7 @@
 #include "model/RoomMap.h"
 #include "model/Shop.h"
 #include "model/VnumIndex.h"
-#include "platform/Workspace.h"
-
-// The tabbed forms whose current tab the document remembers.
-enum class ETabbedForm { Mobile, Room, Object, Exit, Area, Count };
+#include "model/Workspace.h"
 
 class CTarnwickDoc {
  public:
@@ -47,9 +44,7 @@ class CTarnwickDoc {
 
   CWorkspace& workspace;
 
-  CTreeHost* activeTreeView = nullptr;  // the tree of this document's frame last activated
   CTreeHost* treeView = nullptr;        // the tree that shows this document
-  std::array<int, static_cast<size_t>(ETabbedForm::Count)> tabIndexes{};
   std::string warnings;       // lines ending with CR LF
   std::string operationWord;  // "loading" or "saving"
   int warningCount = 0;

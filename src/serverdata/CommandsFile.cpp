@@ -58,12 +58,12 @@ uint32_t ArgumentKindsOfCode(const std::string& code) {
   return 0;
 }
 
-bool LoadCommandsFile(CWorkspace& workspace, const std::string& path) {
+bool LoadCommandsFile(CServerDataContext& workspace, const std::string& path) {
   return LoadTableFile(workspace, kCommandsFile, path);
 }
-bool AskAndLoadCommandsFile(CWorkspace& workspace) { return AskAndLoadTableFile(workspace, kCommandsFile); }
-bool WriteCommandsFile(CWorkspace& workspace, const std::string& path) {
+bool AskAndLoadCommandsFile(CServerDataContext& workspace) { return AskAndLoadTableFile(workspace, kCommandsFile); }
+bool WriteCommandsFile(CServerDataContext& workspace, const std::string& path) {
   return WriteTableFile(workspace, kCommandsFile, path);
 }
-ESaveResult SaveCommandsFile(CWorkspace& workspace) { return SaveTableFile(workspace, kCommandsFile); }
-bool CloseCommandsFile(CWorkspace& workspace) { return CloseTableFile(workspace, kCommandsFile); }
+ESaveResult SaveCommandsFile(CServerDataContext& workspace) { return SaveTableFile(workspace, kCommandsFile); }
+bool CloseCommandsFile(CServerDataContext& workspace) { return CloseTableFile(workspace, kCommandsFile); }

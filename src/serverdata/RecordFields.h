@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "formats/TextReader.h"
-#include "formats/TextWriter.h"
+#include "text/TextReader.h"
+#include "text/TextWriter.h"
 #include "platform/ErrorException.h"
 #include "platform/Text.h"
 

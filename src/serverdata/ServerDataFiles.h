@@ -3,35 +3,35 @@
 // with a file dialog, close. Every problem is reported through the workspace's prompter.
 #include <string>
 
-class CWorkspace;
+class CServerDataContext;
 
 enum class ESaveResult { Saved, Cancelled, Failed };
 
 // Appends the file's records to the table (empty whenever loading is offered), clears the
 // changed mark and sorts the table by name. False after a reported failure, which leaves
 // the table as it was.
-bool LoadSkillsFile(CWorkspace& workspace, const std::string& path);
-bool LoadCommandsFile(CWorkspace& workspace, const std::string& path);
-bool LoadSocialsFile(CWorkspace& workspace, const std::string& path);
+bool LoadSkillsFile(CServerDataContext& workspace, const std::string& path);
+bool LoadCommandsFile(CServerDataContext& workspace, const std::string& path);
+bool LoadSocialsFile(CServerDataContext& workspace, const std::string& path);
 
 // The Load menu commands: ask for an existing file, then load it. False on Cancel or failure.
-bool AskAndLoadSkillsFile(CWorkspace& workspace);
-bool AskAndLoadCommandsFile(CWorkspace& workspace);
-bool AskAndLoadSocialsFile(CWorkspace& workspace);
+bool AskAndLoadSkillsFile(CServerDataContext& workspace);
+bool AskAndLoadCommandsFile(CServerDataContext& workspace);
+bool AskAndLoadSocialsFile(CServerDataContext& workspace);
 
 // Writes the whole table to the path and clears the changed mark. A failure is reported,
 // keeps the old file and the changed mark, and gives false.
-bool WriteSkillsFile(CWorkspace& workspace, const std::string& path);
-bool WriteCommandsFile(CWorkspace& workspace, const std::string& path);
-bool WriteSocialsFile(CWorkspace& workspace, const std::string& path);
+bool WriteSkillsFile(CServerDataContext& workspace, const std::string& path);
+bool WriteCommandsFile(CServerDataContext& workspace, const std::string& path);
+bool WriteSocialsFile(CServerDataContext& workspace, const std::string& path);
 
 // Asks for a file name, then writes the table there.
-ESaveResult SaveSkillsFile(CWorkspace& workspace);
-ESaveResult SaveCommandsFile(CWorkspace& workspace);
-ESaveResult SaveSocialsFile(CWorkspace& workspace);
+ESaveResult SaveSkillsFile(CServerDataContext& workspace);
+ESaveResult SaveCommandsFile(CServerDataContext& workspace);
+ESaveResult SaveSocialsFile(CServerDataContext& workspace);
 
 // Empties the table, first asking whether to save it when it is marked changed. False when
 // the table stays: on Cancel, or when the save asked for failed.
-bool CloseSkillsFile(CWorkspace& workspace);
-bool CloseCommandsFile(CWorkspace& workspace);
-bool CloseSocialsFile(CWorkspace& workspace);
+bool CloseSkillsFile(CServerDataContext& workspace);
+bool CloseCommandsFile(CServerDataContext& workspace);
+bool CloseSocialsFile(CServerDataContext& workspace);

@@ -154,12 +154,12 @@ const STableFile<CSkill> kSkillsFile = {
 
 }  // namespace
 
-bool LoadSkillsFile(CWorkspace& workspace, const std::string& path) {
+bool LoadSkillsFile(CServerDataContext& workspace, const std::string& path) {
   return LoadTableFile(workspace, kSkillsFile, path);
 }
-bool AskAndLoadSkillsFile(CWorkspace& workspace) { return AskAndLoadTableFile(workspace, kSkillsFile); }
-bool WriteSkillsFile(CWorkspace& workspace, const std::string& path) {
+bool AskAndLoadSkillsFile(CServerDataContext& workspace) { return AskAndLoadTableFile(workspace, kSkillsFile); }
+bool WriteSkillsFile(CServerDataContext& workspace, const std::string& path) {
   return WriteTableFile(workspace, kSkillsFile, path);
 }
-ESaveResult SaveSkillsFile(CWorkspace& workspace) { return SaveTableFile(workspace, kSkillsFile); }
-bool CloseSkillsFile(CWorkspace& workspace) { return CloseTableFile(workspace, kSkillsFile); }
+ESaveResult SaveSkillsFile(CServerDataContext& workspace) { return SaveTableFile(workspace, kSkillsFile); }
+bool CloseSkillsFile(CServerDataContext& workspace) { return CloseTableFile(workspace, kSkillsFile); }

@@ -36,12 +36,12 @@ const STableFile<CSocial> kSocialsFile = {
 
 }  // namespace
 
-bool LoadSocialsFile(CWorkspace& workspace, const std::string& path) {
+bool LoadSocialsFile(CServerDataContext& workspace, const std::string& path) {
   return LoadTableFile(workspace, kSocialsFile, path);
 }
-bool AskAndLoadSocialsFile(CWorkspace& workspace) { return AskAndLoadTableFile(workspace, kSocialsFile); }
-bool WriteSocialsFile(CWorkspace& workspace, const std::string& path) {
+bool AskAndLoadSocialsFile(CServerDataContext& workspace) { return AskAndLoadTableFile(workspace, kSocialsFile); }
+bool WriteSocialsFile(CServerDataContext& workspace, const std::string& path) {
   return WriteTableFile(workspace, kSocialsFile, path);
 }
-ESaveResult SaveSocialsFile(CWorkspace& workspace) { return SaveTableFile(workspace, kSocialsFile); }
-bool CloseSocialsFile(CWorkspace& workspace) { return CloseTableFile(workspace, kSocialsFile); }
+ESaveResult SaveSocialsFile(CServerDataContext& workspace) { return SaveTableFile(workspace, kSocialsFile); }
+bool CloseSocialsFile(CServerDataContext& workspace) { return CloseTableFile(workspace, kSocialsFile); }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "formats/FileIO.h"
-#include "formats/TextReader.h"
-#include "formats/TextWriter.h"
+#include "text/FileIO.h"
+#include "text/TextReader.h"
+#include "text/TextWriter.h"
 #include "platform/ErrorException.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
-#include "platform/Workspace.h"
+#include "serverdata/ServerDataContext.h"
 #include "serverdata/ServerDataFiles.h"
 #include "serverdata/ServerTables.h"
 
@@ -55,7 +55,7 @@ void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vec
 // Appends the file's records to the table and sorts it; reports every problem itself.
 // A failed load takes back what it appended, so an empty table stays empty and unmarked.
 template <class TRecord>
-bool LoadTableFile(CWorkspace& workspace, const STableFile<TRecord>& file, const std::string& path) {
+bool LoadTableFile(CServerDataContext& workspace, const STableFile<TRecord>& file, const std::string& path) {
   CWaitCursor wait(workspace.prompter);
   std::vector<TRecord>& records = workspace.serverData.*file.records;
   bool& changed = workspace.serverData.*file.changed;
@@ -89,7 +89,7 @@ bool LoadTableFile(CWorkspace& workspace, const STableFile<TRecord>& file, const
 
 // Writes the whole table to the path; the old file stays untouched when that fails.
 template <class TRecord>
-bool WriteTableFile(CWorkspace& workspace, const STableFile<TRecord>& file, const std::string& path) {
+bool WriteTableFile(CServerDataContext& workspace, const STableFile<TRecord>& file, const std::string& path) {
   const std::vector<TRecord>& records = workspace.serverData.*file.records;
   std::string bytes;
   CTextWriter writer;
@@ -113,7 +113,7 @@ bool WriteTableFile(CWorkspace& workspace, const STableFile<TRecord>& file, cons
 
 // Asks for the file name, then writes the table.
 template <class TRecord>
-ESaveResult SaveTableFile(CWorkspace& workspace, const STableFile<TRecord>& file) {
+ESaveResult SaveTableFile(CServerDataContext& workspace, const STableFile<TRecord>& file) {
   SFileDialog dialog;
   dialog.title = Format("%s file", file.capitalNoun);
   dialog.defaultName = Format("%s.dat", file.noun);
@@ -128,7 +128,7 @@ ESaveResult SaveTableFile(CWorkspace& workspace, const STableFile<TRecord>& file
 // Empties the table, first offering to save it when changed. False when the table stays:
 // the user cancelled, or the save he asked for failed (closing would lose the changes).
 template <class TRecord>
-bool CloseTableFile(CWorkspace& workspace, const STableFile<TRecord>& file) {
+bool CloseTableFile(CServerDataContext& workspace, const STableFile<TRecord>& file) {
   if (workspace.serverData.*file.changed) {
     EAnswer answer = workspace.prompter.MessageBox(Format("%s file has changed. Save it?", file.capitalNoun),
                                                    EIcon::Question, EButtons::YesNoCancel);
@@ -142,7 +142,7 @@ bool CloseTableFile(CWorkspace& workspace, const STableFile<TRecord>& file) {
 
 // The load command: asks for an existing file, then loads it. False on Cancel or failure.
 template <class TRecord>
-bool AskAndLoadTableFile(CWorkspace& workspace, const STableFile<TRecord>& file) {
+bool AskAndLoadTableFile(CServerDataContext& workspace, const STableFile<TRecord>& file) {
   SFileDialog dialog;
   dialog.title = Format("Select %s file", file.noun);
   dialog.defaultName = Format("%s.dat", file.noun);

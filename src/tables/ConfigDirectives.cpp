@@ -1,6 +1,6 @@
 #include "tables/ConfigDirectives.h"
 
-#include "formats/TextReader.h"
+#include "text/TextReader.h"
 #include "platform/ErrorException.h"
 #include "platform/Text.h"
 

@@ -4,13 +4,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "formats/FileIO.h"
-#include "formats/TextReader.h"
+#include "text/FileIO.h"
+#include "text/TextReader.h"
 #include "platform/ErrorException.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
-#include "platform/Workspace.h"
+#include "tables/TablesContext.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ constexpr int kFlagSlots = 64;
 // Reads one configuration file section by section into the workspace's tables and limits.
 class CConfigReader {
  public:
-  CConfigReader(CTextReader& reader, CWorkspace& workspace) : reader_(reader), workspace_(workspace) {}
+  CConfigReader(CTextReader& reader, CTablesContext& workspace) : reader_(reader), workspace_(workspace) {}
 
   // Reads sections until "#end".
   void ReadSections() {
@@ -159,10 +159,10 @@ class CConfigReader {
   }
 
   CTextReader& reader_;
-  CWorkspace& workspace_;
+  CTablesContext& workspace_;
 };
 
-bool ApplyConfigText(CWorkspace& workspace, const std::string& path, std::string bytes) {
+bool ApplyConfigText(CTablesContext& workspace, const std::string& path, std::string bytes) {
   CTextReader reader;
   reader.Begin("Loading Config", std::move(bytes), &workspace.progress);
   try {
@@ -181,7 +181,7 @@ bool ApplyConfigText(CWorkspace& workspace, const std::string& path, std::string
 
 }  // namespace
 
-bool LoadConfigFile(CWorkspace& workspace, const std::string& path) {
+bool LoadConfigFile(CTablesContext& workspace, const std::string& path) {
   CWaitCursor wait(workspace.prompter);
   workspace.tables.ResetTablesToDefaults();
   std::string bytes;
@@ -192,7 +192,7 @@ bool LoadConfigFile(CWorkspace& workspace, const std::string& path) {
   return ApplyConfigText(workspace, path, std::move(bytes));
 }
 
-bool LoadConfigText(CWorkspace& workspace, const std::string& path, std::string bytes) {
+bool LoadConfigText(CTablesContext& workspace, const std::string& path, std::string bytes) {
   CWaitCursor wait(workspace.prompter);
   workspace.tables.ResetTablesToDefaults();
   return ApplyConfigText(workspace, path, std::move(bytes));

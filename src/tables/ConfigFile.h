@@ -10,14 +10,14 @@
 #include "tables/ConfigDirectives.h"
 #include "tables/Limits.h"
 
-class CWorkspace;
+class CTablesContext;
 
 // Resets the tables to their built-in state (limits keep their values) and applies the
 // file. True when it loaded without a reported fault; after a fault what was applied
 // before it stays in force.
-bool LoadConfigFile(CWorkspace& workspace, const std::string& path);
+bool LoadConfigFile(CTablesContext& workspace, const std::string& path);
 // The same over bytes already read; path only names the file in messages.
-bool LoadConfigText(CWorkspace& workspace, const std::string& path, std::string bytes);
+bool LoadConfigText(CTablesContext& workspace, const std::string& path, std::string bytes);
 
 // One limit or default text: the directive section and name that set it, and its field.
 struct SLimitDirective {

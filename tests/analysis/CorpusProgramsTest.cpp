@@ -11,7 +11,7 @@
 
 #include "analysis/ProgramAnalyser.h"
 #include "analysis/RenumberMap.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "platform/Text.h"
 #include "serverdata/ServerDataFiles.h"
 #include "support/TestSupport.h"

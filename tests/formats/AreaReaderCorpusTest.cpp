@@ -14,7 +14,7 @@
 
 #include "formats/AreaReader.h"
 #include "model/TarnwickDoc.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "platform/Text.h"
 #include "serverdata/ServerDataFiles.h"
 #include "support/TestSupport.h"

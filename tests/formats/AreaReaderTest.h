@@ -9,7 +9,7 @@
 
 #include "formats/AreaReader.h"
 #include "model/TarnwickDoc.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "platform/Text.h"
 
 namespace areatest {

@@ -12,7 +12,7 @@
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
 #include "model/TarnwickDoc.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "serverdata/ServerDataFiles.h"
 #include "support/TestSupport.h"
 #include "tables/ConfigFile.h"

@@ -16,7 +16,7 @@
 #include "formats/AreaWriterLines.h"
 #include "model/TarnwickDoc.h"
 #include "platform/ErrorException.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "platform/Text.h"
 #include "support/TestSupport.h"
 

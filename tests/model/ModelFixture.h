@@ -9,7 +9,7 @@
 
 #include "model/AreaTree.h"
 #include "model/TarnwickDoc.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "platform/RecordingTreeHost.h"
 
 namespace modeltest {

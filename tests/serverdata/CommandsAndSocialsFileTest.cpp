@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "serverdata/ServerDataFiles.h"
 #include "serverdata/ServerDataTestSupport.h"
 #include "support/TestSupport.h"
@@ -13,7 +13,7 @@ namespace {
 using serverdatatest::CrLfLines;
 using serverdatatest::TempFile;
 
-std::string Written(CHeadlessWorkspace& workspace, bool (*write)(CWorkspace&, const std::string&)) {
+std::string Written(CHeadlessWorkspace& workspace, bool (*write)(CServerDataContext&, const std::string&)) {
   std::string path = testsupport::TempDir() + "/written.dat";
   EXPECT_TRUE(write(workspace, path));
   return testsupport::ReadFile(path);
@@ -73,7 +73,7 @@ TEST(SocialsFileTest, LoadsTheFixtureAndWritesOnlyTheMessagesThatAreSet) {
 // Record errors of both files: the message, and an empty table afterwards.
 TEST(CommandsAndSocialsFileTest, IncompleteRecordsFailTheLoad) {
   struct SCase {
-    bool (*load)(CWorkspace&, const std::string&);
+    bool (*load)(CServerDataContext&, const std::string&);
     const char* text;
     const char* message;
   };

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "platform/Text.h"
 #include "serverdata/ServerDataFiles.h"
 #include "support/TestSupport.h"
@@ -14,8 +14,8 @@ namespace {
 struct SCorpusFile {
   const char* file;
   const char* section;  // the record line that opens each record
-  bool (*load)(CWorkspace&, const std::string&);
-  bool (*write)(CWorkspace&, const std::string&);
+  bool (*load)(CServerDataContext&, const std::string&);
+  bool (*write)(CServerDataContext&, const std::string&);
 };
 
 const SCorpusFile kFiles[] = {

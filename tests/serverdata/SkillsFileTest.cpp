@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ErrorException.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "serverdata/ServerDataFiles.h"
 #include "serverdata/ServerDataTestSupport.h"
 #include "support/TestSupport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "serverdata/ServerDataFiles.h"
 #include "serverdata/ServerDataTestSupport.h"
 #include "support/TestSupport.h"
@@ -16,11 +16,11 @@ using serverdatatest::TempFile;
 
 struct STableKind {
   const char* noun;
-  bool (*load)(CWorkspace&, const std::string&);
-  bool (*askAndLoad)(CWorkspace&);
-  bool (*write)(CWorkspace&, const std::string&);
-  ESaveResult (*save)(CWorkspace&);
-  bool (*close)(CWorkspace&);
+  bool (*load)(CServerDataContext&, const std::string&);
+  bool (*askAndLoad)(CServerDataContext&);
+  bool (*write)(CServerDataContext&, const std::string&);
+  ESaveResult (*save)(CServerDataContext&);
+  bool (*close)(CServerDataContext&);
   size_t (*size)(const CServerTables&);
   bool CServerTables::*changed;
   const char* openTitle;

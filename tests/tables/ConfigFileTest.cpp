@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "formats/TextReader.h"
+#include "text/TextReader.h"
 #include "platform/ErrorException.h"
-#include "platform/HeadlessWorkspace.h"
+#include "analysis/HeadlessWorkspace.h"
 #include "platform/Text.h"
 #include "support/TestSupport.h"
 #include "tables/ConfigFile.h"

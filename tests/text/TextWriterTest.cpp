@@ -1,11 +1,11 @@
-#include "formats/TextWriter.h"
+#include "text/TextWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "formats/TextReader.h"
+#include "text/TextReader.h"
 #include "platform/Recording.h"
 
 namespace {

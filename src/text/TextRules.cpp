@@ -1,4 +1,4 @@
-#include "formats/TextRules.h"
+#include "text/TextRules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "formats/FileIO.h"
+#include "text/FileIO.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "formats/TextReader.h"
+#include "text/TextReader.h"
 
 #include <cstring>
 

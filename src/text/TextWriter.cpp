@@ -1,4 +1,4 @@
-#include "formats/TextWriter.h"
+#include "text/TextWriter.h"
 
 #include <cstdarg>
 
