@@ -90,7 +90,7 @@ int GenerateMode(int type, double scale, const std::string& path) {
   CHeadlessWorkspace workspace;
   SetSaveRomPrograms(workspace.Settings(), true);
   CTarnwickDoc doc(workspace);
-  doc.areaType = type;
+  doc.areaType = static_cast<EAreaType>(type);
   doc.title = "synthetic.are";
   SWorldSize size{static_cast<int32_t>(100000 * scale), static_cast<int32_t>(20000 * scale),
                   static_cast<int32_t>(20000 * scale), static_cast<int32_t>(100000 * scale)};
@@ -100,7 +100,7 @@ int GenerateMode(int type, double scale, const std::string& path) {
 
 // Reads the file into a document; the time covers reading the file and parsing it.
 bool LoadInto(CTarnwickDoc& doc, int type, const std::string& path) {
-  doc.areaType = type;
+  doc.areaType = static_cast<EAreaType>(type);
   doc.title = "synthetic.are";
   return LoadAreaFile(doc, path);
 }

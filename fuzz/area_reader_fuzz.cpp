@@ -73,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   CHeadlessWorkspace workspace;
   AddServerTables(workspace.serverData);
   CTarnwickDoc neighbour(workspace);
-  neighbour.areaType = 1;
+  neighbour.areaType = EAreaType::Smaug;
   Check(LoadArea(neighbour, kNeighbour));
 
   CTarnwickDoc doc(workspace);
-  doc.areaType = bytes[0] % 2 + 1;
+  doc.areaType = bytes[0] % 2 ? EAreaType::Rom : EAreaType::Smaug;
   bool loaded = LoadArea(doc, std::string(reinterpret_cast<const char*>(bytes + 1), size - 1));
 
   const auto& messages = workspace.Prompter().messages;

@@ -13,7 +13,7 @@ struct SCliOptions {
   std::string commandsFile;
   std::string socialsFile;
   std::string skillsFile;
-  int areaType = 1;  // 1 SMAUG, 2 ROM
+  EAreaType areaType = EAreaType::Smaug;
   bool saveRomPrograms = false;
 };
 

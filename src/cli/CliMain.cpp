@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--type") {
       std::string type;
       if (!value(type) || (type != "smaug" && type != "rom")) return Usage("--type takes smaug or rom");
-      options.areaType = type == "rom" ? 2 : 1;
+      options.areaType = type == "rom" ? EAreaType::Rom : EAreaType::Smaug;
     } else if (arg == "--save-rom-programs") {
       options.saveRomPrograms = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -15,7 +15,7 @@ namespace {
 struct SConvertArgs {
   std::string in;
   std::string out;
-  int toType = 0;  // 0: the type read
+  EAreaType toType = EAreaType::Unset;  // Unset: the type read
 };
 
 bool ParseConvertArgs(const std::vector<std::string>& args, SConvertArgs& parsed) {
@@ -28,7 +28,7 @@ bool ParseConvertArgs(const std::vector<std::string>& args, SConvertArgs& parsed
     if (i + 1 >= args.size()) return false;
     const std::string& form = args[++i];
     if (form != "smaug" && form != "rom") return false;
-    parsed.toType = form == "rom" ? 2 : 1;
+    parsed.toType = form == "rom" ? EAreaType::Rom : EAreaType::Smaug;
   }
   if (paths.size() != 2) return false;
   parsed.in = paths[0];
@@ -73,7 +73,7 @@ int RunConvertCommand(SCliContext& context) {
   }
   PrintWarnings(doc, args.in);
 
-  if (args.toType != 0) doc.areaType = args.toType;
+  if (args.toType != EAreaType::Unset) doc.areaType = args.toType;
   if (!SaveAreaFile(doc, args.out)) return kCliFileError;
   PrintWarnings(doc, args.out);
   return kCliDone;

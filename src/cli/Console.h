@@ -8,7 +8,7 @@
 
 class CConsolePrompter : public CPrompter {
  public:
-  int areaType = 1;
+  EAreaType areaType = EAreaType::Smaug;
   int messageCount = 0;
 
   EAnswer MessageBox(const std::string& text, EIcon icon, EButtons buttons) override;
@@ -16,7 +16,7 @@ class CConsolePrompter : public CPrompter {
   bool AskSaveFileName(const SFileDialog&, std::string&) override { return false; }
   int AskAddWhat(const std::vector<std::string>&) override { return -1; }
   bool AskDeleteReferences(const std::string&, std::vector<SReferenceLine>&) override { return false; }
-  int AskAreaType() override { return areaType; }
+  EAreaType AskAreaType() override { return areaType; }
 };
 
 class CSilentProgress : public CProgress {

@@ -73,9 +73,10 @@ const SSection* FindSection(const std::string& name) {
 }
 
 void ReadSection(CAreaLoad& load, const SSection& section) {
-  int type = load.doc.areaType;
+  EAreaType type = load.doc.areaType;
   if (section.needsArea && !load.doc.areaHeader) ThrowError("No #AREA declared");
-  if (section.typeDependent && type != 1 && type != 2) ThrowError("Unknown area type: %i", type);
+  if (section.typeDependent && type != EAreaType::Smaug && type != EAreaType::Rom)
+    ThrowError("Unknown area type: %i", static_cast<int>(type));
   (load.IsRom() ? section.rom : section.smaug)(load);
 }
 

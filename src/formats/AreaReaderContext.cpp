@@ -30,7 +30,7 @@ CAreaLoad::CAreaLoad(CTarnwickDoc& document)
 
 CAreaLoad::~CAreaLoad() = default;
 
-bool CAreaLoad::IsRom() const { return doc.areaType == 2; }
+bool CAreaLoad::IsRom() const { return doc.areaType == EAreaType::Rom; }
 
 CArea& CAreaLoad::Header() { return *doc.areaHeader; }
 

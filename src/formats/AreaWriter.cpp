@@ -64,8 +64,8 @@ class CAreaWriter {
  public:
   CAreaWriter(CTarnwickDoc& document, std::string& output)
       : document_(document), output_(output), lines_(document.writer) {
-    if (document.areaType == 1) form_ = MakeSmaugFormWriter(document, lines_);
-    if (document.areaType == 2)
+    if (document.areaType == EAreaType::Smaug) form_ = MakeSmaugFormWriter(document, lines_);
+    if (document.areaType == EAreaType::Rom)
       form_ = MakeRomFormWriter(document, lines_, SaveRomPrograms(document.workspace.settings));
   }
 
@@ -90,7 +90,7 @@ class CAreaWriter {
   }
 
   CAreaFormWriter& Form() {
-    if (!form_) ThrowError("Unknown area type: %i", document_.areaType);
+    if (!form_) ThrowError("Unknown area type: %i", static_cast<int>(document_.areaType));
     return *form_;
   }
 
@@ -126,7 +126,7 @@ class CAreaWriter {
     char command = reset.command;
     // Only ROM "P" and "M" resets carry a fourth argument; the type is not checked otherwise,
     // so resets alone can be written whatever the area type.
-    bool fourArguments = document_.areaType == 2 && (command == 'P' || command == 'M');
+    bool fourArguments = document_.areaType == EAreaType::Rom && (command == 'P' || command == 'M');
     if (fourArguments) {
       lines_.Line("%c %i %i %i %i %i %s", command, reset.extra, reset.argument1, reset.argument2, reset.argument3,
                   reset.argument4, comment);

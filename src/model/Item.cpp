@@ -62,7 +62,7 @@ std::string CMUDitem::CapitalisedTypeName() const {
 
 const CTables& CMUDitem::Tables() const { return document.workspace.tables; }
 
-bool CMUDitem::IsRomArea() const { return document.areaType == 2; }
+bool CMUDitem::IsRomArea() const { return document.areaType == EAreaType::Rom; }
 
 void CMUDitem::DefaultDelete(std::unique_ptr<CMUDitem> self) {
   if (!self && parentItem) self = parentItem->RemoveChild(*this);

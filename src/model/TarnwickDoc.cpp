@@ -25,7 +25,7 @@ void SortList(ItemList<T>& list) {
 
 CTarnwickDoc::CTarnwickDoc(CWorkspace& space)
     : workspace(space),
-      areaType(space.settings.GetInt("Global prefs", "Default area type", 1)),
+      areaType(static_cast<EAreaType>(space.settings.GetInt("Global prefs", "Default area type", 1))),
       areaTypeAtLoad(areaType) {
   workspace.openAreas.push_back(this);
 }
@@ -131,13 +131,13 @@ void CTarnwickDoc::ClearWarnings() {
 
 std::string CTarnwickDoc::SkillNameOf(int32_t value, bool noneSwitch) const {
   std::string none = noneSwitch ? "NONE" : "";
-  if (areaType == 2) {
+  if (areaType == EAreaType::Rom) {
     if (value == -1) return none;
     bool found = false;
     std::string name = workspace.tables.List(EList::RomSkill).NameOf(value, false, &found);
     return found ? name : none;
   }
-  if (areaType == 1) return workspace.serverData.SkillNameOfSlot(value, noneSwitch);
+  if (areaType == EAreaType::Smaug) return workspace.serverData.SkillNameOfSlot(value, noneSwitch);
   return none;
 }
 

@@ -34,6 +34,7 @@
 #include "model/Shop.h"
 #include "model/VnumIndex.h"
 #include "model/Workspace.h"
+#include "platform/AreaType.h"
 
 class CTarnwickDoc {
  public:
@@ -49,8 +50,8 @@ class CTarnwickDoc {
   std::string operationWord;  // "loading" or "saving"
   int warningCount = 0;
   bool removingItem = false;  // set only while an item's tree node is being deleted
-  int areaType;               // 0 not chosen yet, 1 SMAUG, 2 ROM
-  int areaTypeAtLoad;
+  EAreaType areaType;
+  EAreaType areaTypeAtLoad;
   CTextReader reader;
   CTextWriter writer;
   std::string pathName;  // the file, empty for a new area

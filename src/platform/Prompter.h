@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/AreaType.h"
+
 enum class EIcon { Exclamation, Information, Question, Stop };
 enum class EButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class EAnswer { Ok, Cancel, Yes, No };
@@ -45,7 +47,7 @@ class CPrompter {
                                    std::vector<SReferenceLine>& lines) = 0;
 
   // "Area type to open...": 1 SMAUG, 2 ROM, 0 on Cancel.
-  virtual int AskAreaType() = 0;
+  virtual EAreaType AskAreaType() = 0;
 
   virtual void BeginWaitCursor() {}
   virtual void EndWaitCursor() {}

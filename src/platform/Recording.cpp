@@ -51,9 +51,9 @@ bool CRecordingPrompter::AskDeleteReferences(const std::string& itemSummary,
   return true;
 }
 
-int CRecordingPrompter::AskAreaType() {
-  if (areaTypes.empty()) return 1;
-  int type = areaTypes.front();
+EAreaType CRecordingPrompter::AskAreaType() {
+  if (areaTypes.empty()) return EAreaType::Smaug;
+  EAreaType type = areaTypes.front();
   areaTypes.pop_front();
   return type;
 }

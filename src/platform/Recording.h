@@ -35,14 +35,14 @@ class CRecordingPrompter : public CPrompter {
   std::deque<std::string> fileNames;  // an empty name cancels
   std::deque<int> addWhatAnswers;
   std::deque<std::optional<std::vector<bool>>> referenceAnswers;  // nullopt cancels
-  std::deque<int> areaTypes;
+  std::deque<EAreaType> areaTypes;
 
   EAnswer MessageBox(const std::string& text, EIcon icon, EButtons buttons) override;
   bool AskOpenFileName(const SFileDialog& dialog, std::string& path) override;
   bool AskSaveFileName(const SFileDialog& dialog, std::string& path) override;
   int AskAddWhat(const std::vector<std::string>& choices) override;
   bool AskDeleteReferences(const std::string& itemSummary, std::vector<SReferenceLine>& lines) override;
-  int AskAreaType() override;
+  EAreaType AskAreaType() override;
   void BeginWaitCursor() override { ++waitCursorDepth; }
   void EndWaitCursor() override { --waitCursorDepth; }
 

@@ -64,7 +64,7 @@ class AreaReaderCorpusTest : public ::testing::Test {
   // Loads every area of the folder, each into its own document closed before the next, and
   // checks its item counts. Gives the number of warnings of each file that has any; failures
   // are recorded in failures_.
-  std::map<std::string, int> LoadAll(int type, const std::string& folder) {
+  std::map<std::string, int> LoadAll(EAreaType type, const std::string& folder) {
     std::map<std::string, int> warnings;
     for (const std::string& path : AreaFiles(folder)) {
       std::string name = fs::path(path).filename().string();
@@ -98,7 +98,7 @@ TEST_F(AreaReaderCorpusTest, SmaugAreasLoad) {
   ASSERT_TRUE(LoadCommandsFile(workspace_, folder + "/commands.dat"));
   ASSERT_TRUE(LoadSocialsFile(workspace_, folder + "/socials.dat"));
   ASSERT_TRUE(LoadSkillsFile(workspace_, folder + "/skills.dat"));
-  std::map<std::string, int> warnings = LoadAll(1, folder);
+  std::map<std::string, int> warnings = LoadAll(EAreaType::Smaug, folder);
   EXPECT_EQ(failures_, (std::map<std::string, std::vector<std::string>>{}));
   // Resets naming items of areas not open; programs using commands the tables lack.
   std::map<std::string, int> expected = {
@@ -112,7 +112,7 @@ TEST_F(AreaReaderCorpusTest, RomAreasLoad) {
   ASSERT_TRUE(fs::exists(config));
   ASSERT_TRUE(LoadConfigFile(workspace_, config));
   std::string folder = corpus_ + "/rom24";
-  std::map<std::string, int> warnings = LoadAll(2, folder);
+  std::map<std::string, int> warnings = LoadAll(EAreaType::Rom, folder);
 
   // A file of socials only, and a template whose vnums are placeholders.
   std::map<std::string, std::vector<std::string>> expectedFailures = {
@@ -134,7 +134,7 @@ TEST_F(AreaReaderCorpusTest, RomAreasLoad) {
 TEST_F(AreaReaderCorpusTest, RomValuesComeFromTheConfiguration) {
   ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
   CTarnwickDoc doc(workspace_);
-  doc.areaType = 2;
+  doc.areaType = EAreaType::Rom;
   ASSERT_TRUE(LoadAreaFile(doc, corpus_ + "/rom24/midgaard.are"));
   const CTables& tables = workspace_.tables;
   // #3000: "human~", "ABV D 900 0", "23 0 1d1+999 1d1+999 1d8+32 magic",

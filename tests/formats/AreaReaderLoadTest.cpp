@@ -23,7 +23,7 @@ class AreaLoadTest : public AreaReaderTest {};
 
 TEST_F(AreaLoadTest, FatalErrorsStopTheLoad) {
   struct SCase {
-    int type;
+    EAreaType type;
     std::string text;
     std::string message;
     long line;
@@ -45,8 +45,8 @@ TEST_F(AreaLoadTest, FatalErrorsStopTheLoad) {
       {kSmaug, "#RESETS\r\nS\r\n#$\r\n", "No #AREA declared", 1, "#RESETS"},
       {kSmaug, SmaugHeader() + "#AREA Again~\r\n", "Already have a #AREA declared", 3, "#AREA Again~"},
       {kSmaug, SmaugHeader() + "AUTHOR x~\r\n", "Area section must start with a \"#\"", 3, "AUTHOR x~"},
-      {0, "#AREA x~\r\n#$\r\n", "Unknown area type: 0", 1, "#AREA x~"},
-      {3, "#HELPS\r\n0 $~\r\n#AREA x~\r\n", "Unknown area type: 3", 3, "#AREA x~"},
+      {EAreaType{0}, "#AREA x~\r\n#$\r\n", "Unknown area type: 0", 1, "#AREA x~"},
+      {EAreaType{3}, "#HELPS\r\n0 $~\r\n#AREA x~\r\n", "Unknown area type: 3", 3, "#AREA x~"},
       {kSmaug, mobiles + "10\r\n", "MOB details must start with a \"#\"", 4, "10"},
       {kSmaug, mobiles + SmaugMobile(1) + "X\r\n", "MOB details must start with a \"#\"", 14, "X"},
       {kSmaug, mobiles + "#1\r\nm~\r\nthe m~\r\nM.\r\n~\r\n~\r\n0 0 0 Q\r\n1 0 0 1d1+0 1d1+0\r\n0 0\r\n8 8 0\r\n",
@@ -130,7 +130,7 @@ TEST_F(AreaLoadTest, SectionNamesIgnoreCaseAndNothingAfterTheEndIsRead) {
 }
 
 TEST_F(AreaLoadTest, HelpsAloneNeedNoHeader) {
-  CTarnwickDoc& doc = LoadOk(0, "#HELPS\r\n-1 SUMMARY~\r\nText.\r\n~\r\n\r\n0 $~\r\n#$\r\n");
+  CTarnwickDoc& doc = LoadOk(EAreaType::Unset, "#HELPS\r\n-1 SUMMARY~\r\nText.\r\n~\r\n\r\n0 $~\r\n#$\r\n");
   EXPECT_FALSE(doc.areaHeader);
   ASSERT_EQ(doc.helpList.size(), 1u);
   EXPECT_EQ(doc.helpList.front()->level, -1);
@@ -140,7 +140,7 @@ TEST_F(AreaLoadTest, HeaderSectionsInEitherForm) {
   std::string sections = Lines({"#RANGES", "1 10 0 50", "  5 20", "$ ignored", "#FLAGS", "-1 15", "#ECONOMY 2 300",
                                 "#AUTHOR Someone Else~", "#RESETMSG Hush.~", "#VERSION 2", "#NEIGHBOR North~",
                                 "#NEIGHBOR South~", "#CLIMATE 0 1 4", "#$"});
-  for (int type : {kSmaug, kRom}) {
+  for (EAreaType type : {kSmaug, kRom}) {
     const CArea& area = *LoadOk(type, (type == kSmaug ? SmaugHeader() : RomHeader()) + sections).areaHeader;
     EXPECT_EQ((std::array{area.lowSoftRange, area.highSoftRange, area.lowHardRange, area.highHardRange}),
               (std::array{5, 20, 0, 0}));

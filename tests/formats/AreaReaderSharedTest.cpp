@@ -31,15 +31,15 @@ std::vector<std::string> WarningMessages(const std::vector<std::string>& lines) 
 
 class SharedSectionsTest : public AreaReaderTest {
  protected:
-  CTarnwickDoc& LoadResets(int type, std::initializer_list<const char*> lines) {
+  CTarnwickDoc& LoadResets(EAreaType type, std::initializer_list<const char*> lines) {
     return LoadOk(type, SmaugItemsOrRom(type) + "#RESETS\r\n" + Lines(lines) + "S\r\n#$\r\n");
   }
-  static std::string SmaugItemsOrRom(int type) { return type == kSmaug ? SmaugItems() : RomHeader(); }
+  static std::string SmaugItemsOrRom(EAreaType type) { return type == kSmaug ? SmaugItems() : RomHeader(); }
 };
 
 TEST_F(SharedSectionsTest, ResetArgumentsByFormAndLetter) {
   struct SCase {
-    int type;
+    EAreaType type;
     const char* line;
     const char* reset;
   };
@@ -141,7 +141,7 @@ TEST_F(SharedSectionsTest, Specials) {
 }
 
 TEST_F(SharedSectionsTest, Helps) {
-  CTarnwickDoc& doc = LoadOk(0, Lines({"#HELPS", "1 ONE~", "First.", "", "  Indented.", "~", "0 ~", "Dropped.", "~",
+  CTarnwickDoc& doc = LoadOk(EAreaType::Unset, Lines({"#HELPS", "1 ONE~", "First.", "", "  Indented.", "~", "0 ~", "Dropped.", "~",
                                        "-1 'TWO THREE'~", "~", "0 $~", "#$"}));
   ASSERT_EQ(doc.helpList.size(), 2u);
   EXPECT_EQ(doc.helpList.front()->text, "First.\r\n\r\n  Indented.\r\n");
@@ -149,7 +149,7 @@ TEST_F(SharedSectionsTest, Helps) {
   EXPECT_EQ(doc.helpList.back()->level, -1);
   EXPECT_EQ(doc.helpList.back()->text, "");
   // "$" ends the section without a text being read.
-  EXPECT_EQ(LoadOk(0, "#HELPS\r\n0 $~\r\n#$\r\n").helpList.size(), 0u);
+  EXPECT_EQ(LoadOk(EAreaType::Unset, "#HELPS\r\n0 $~\r\n#$\r\n").helpList.size(), 0u);
 }
 
 TEST_F(SharedSectionsTest, ProgramBlocks) {

@@ -14,8 +14,8 @@
 
 namespace areatest {
 
-constexpr int kSmaug = 1;
-constexpr int kRom = 2;
+constexpr EAreaType kSmaug = EAreaType::Smaug;
+constexpr EAreaType kRom = EAreaType::Rom;
 
 // Lines joined with CR LF, as area files are written.
 inline std::string Lines(std::initializer_list<const char*> lines) {
@@ -31,7 +31,7 @@ inline std::string RomHeader() { return Lines({"#AREA", "test.are~", "Test Area~
 class AreaReaderTest : public ::testing::Test {
  protected:
   // A new document of the type, with the text read into it; the result of the load in ok.
-  CTarnwickDoc& Load(int type, const std::string& text, bool* ok = nullptr) {
+  CTarnwickDoc& Load(EAreaType type, const std::string& text, bool* ok = nullptr) {
     docs_.push_back(std::make_unique<CTarnwickDoc>(workspace));
     CTarnwickDoc& doc = *docs_.back();
     doc.areaType = type;
@@ -41,7 +41,7 @@ class AreaReaderTest : public ::testing::Test {
   }
 
   // Loads and expects success without any message shown.
-  CTarnwickDoc& LoadOk(int type, const std::string& text) {
+  CTarnwickDoc& LoadOk(EAreaType type, const std::string& text) {
     bool ok = false;
     CTarnwickDoc& doc = Load(type, text, &ok);
     EXPECT_TRUE(ok) << Joined(workspace.Prompter().Texts());
@@ -49,7 +49,7 @@ class AreaReaderTest : public ::testing::Test {
   }
 
   // Loads and expects failure; gives the two messages shown (the error, then where).
-  std::vector<std::string> LoadFails(int type, const std::string& text) {
+  std::vector<std::string> LoadFails(EAreaType type, const std::string& text) {
     size_t before = workspace.Prompter().messages.size();
     bool ok = true;
     Load(type, text, &ok);

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kSmaug = 1;
-constexpr int kRom = 2;
+constexpr EAreaType kSmaug = EAreaType::Smaug;
+constexpr EAreaType kRom = EAreaType::Rom;
 
 // How many items of each kind a document holds, children included.
 std::array<size_t, 12> ItemCounts(const CTarnwickDoc& doc) {
@@ -58,7 +58,7 @@ class AreaRoundTripTest : public ::testing::Test {
   }
 
   // Each form's tables: the SMAUG server tables, or the ROM configuration.
-  void PrepareWorkspace(int type) {
+  void PrepareWorkspace(EAreaType type) {
     SetSaveRomPrograms(workspace_.Settings(), true);
     std::string corpus = testsupport::CorpusDir();
     if (type == kSmaug) {
@@ -71,7 +71,7 @@ class AreaRoundTripTest : public ::testing::Test {
   }
 
   // Reads bytes as readType and, when that succeeds, writes them back as writeType.
-  SPass LoadAndSave(const std::string& bytes, int readType, int writeType) {
+  SPass LoadAndSave(const std::string& bytes, EAreaType readType, EAreaType writeType) {
     SPass pass;
     CTarnwickDoc doc(workspace_);
     doc.areaType = readType;
@@ -101,11 +101,11 @@ class AreaRoundTripTest : public ::testing::Test {
     return paths;
   }
 
-  void RoundTripEveryArea(const std::string& folder, int type) {
+  void RoundTripEveryArea(const std::string& folder, EAreaType type) {
     PrepareWorkspace(type);
     std::vector<std::string> paths = CorpusAreas(folder);
     ASSERT_FALSE(paths.empty());
-    int other = type == kSmaug ? kRom : kSmaug;
+    EAreaType other = type == kSmaug ? kRom : kSmaug;
     for (const std::string& path : paths) {
       SCOPED_TRACE(path);
       SPass first = LoadAndSave(testsupport::ReadFile(path), type, type);

@@ -28,18 +28,18 @@ TEST(AreaBytes, EveryEightBitByteSurvivesBothForms) {
   ASSERT_NE(at, std::string::npos);
   area.replace(at, line.size(), "A tall guard " + highBytes + " cloak.");
 
-  for (int writeType : {1, 2}) {
+  for (EAreaType writeType : {EAreaType::Smaug, EAreaType::Rom}) {
     CHeadlessWorkspace workspace;
     ASSERT_TRUE(LoadSkillsFile(workspace, kRoot + "/examples/smaug/skills.dat"));  // a version 1 area
     CTarnwickDoc doc(workspace);
-    doc.areaType = 1;
+    doc.areaType = EAreaType::Smaug;
     doc.title = "bytes.are";
     ASSERT_TRUE(LoadArea(doc, area));
     doc.areaType = writeType;
     std::string saved;
     WriteArea(doc, saved);
     EXPECT_NE(saved.find("A tall guard " + highBytes + " cloak.\r\n"), std::string::npos)
-        << "form " << writeType;
+        << "form " << static_cast<int>(writeType);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(AreaVersions, SpellsSurviveASaveInEveryVersion) {
     CHeadlessWorkspace workspace;
     ASSERT_TRUE(LoadSkillsFile(workspace, kRoot + "/examples/smaug/skills.dat"));
     CTarnwickDoc doc(workspace);
-    doc.areaType = 1;
+    doc.areaType = EAreaType::Smaug;
     doc.title = "versions.are";
     ASSERT_TRUE(LoadArea(doc, area));
     doc.areaHeader->version = version;
@@ -63,7 +63,7 @@ TEST(AreaVersions, SpellsSurviveASaveInEveryVersion) {
     WriteArea(doc, saved);
 
     CTarnwickDoc again(workspace);
-    again.areaType = 1;
+    again.areaType = EAreaType::Smaug;
     again.title = "versions.are";
     ASSERT_TRUE(LoadArea(again, saved));
     ASSERT_EQ(again.objectList.size(), doc.objectList.size());

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kSmaug = 1;
-constexpr int kRom = 2;
+constexpr EAreaType kSmaug = EAreaType::Smaug;
+constexpr EAreaType kRom = EAreaType::Rom;
 
 // The lines, each ended with CR LF.
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -92,7 +92,7 @@ class AreaWriterTest : public ::testing::Test {
     workspace_.serverData.skills.push_back(skill);
   }
 
-  std::string Save(int type) {
+  std::string Save(EAreaType type) {
     doc_.areaType = type;
     std::string output;
     WriteArea(doc_, output);
@@ -100,7 +100,7 @@ class AreaWriterTest : public ::testing::Test {
   }
   // The lines of the one mobile, object or room of a saved area: from "#vnum" to the line
   // before the section's "#0".
-  std::string ItemBlock(int type, int32_t vnum) {
+  std::string ItemBlock(EAreaType type, int32_t vnum) {
     std::string output = Save(type);
     std::string start = Format("#%i\r\n", vnum);
     size_t from = output.find(start);
@@ -206,7 +206,7 @@ TEST_F(AreaWriterTest, HelpsAloneNeedNeitherHeaderNorAreaType) {
   help.level = -1;
   help.keywords = "SUMMARY";
   help.text = "Line\r\n";
-  EXPECT_EQ(Save(0), Lines({"#HELPS", "-1 SUMMARY~", "Line", "~", "0 $~", "", "#$"}));
+  EXPECT_EQ(Save(EAreaType::Unset), Lines({"#HELPS", "-1 SUMMARY~", "Line", "~", "0 $~", "", "#$"}));
 }
 
 // ---- SMAUG items -------------------------------------------------------------------------
@@ -631,7 +631,7 @@ TEST_F(AreaWriterTest, RomExitLocksStandForTheFlagsTheReaderRestores) {
 
 TEST_F(AreaWriterTest, ResetLinesByFormAndCommand) {
   struct SCase {
-    int type;
+    EAreaType type;
     char command;
     const char* comment;
     const char* line;
@@ -721,15 +721,15 @@ TEST_F(AreaWriterTest, ProgramOfATypeMissingFromTheListIsWrittenUnknown) {
 TEST_F(AreaWriterTest, DocumentsThatCannotBeWrittenFailWithTheirMessage) {
   struct SCase {
     const char* message;
-    int type;
+    EAreaType type;
     void (*prepare)(AreaWriterTest& test);
     bool progressBegun;
   };
   const SCase cases[] = {
       {"Skill list not loaded - cannot save area", kSmaug, [](AreaWriterTest& t) { t.Header().version = 1; }, false},
-      {"Unknown area type: 0", 0, [](AreaWriterTest& t) { t.Header(); }, true},
-      {"Unknown area type: 3", 3, [](AreaWriterTest& t) { t.AddRoom(1, "Room"); }, true},
-      {"Unknown area type: 0", 0, [](AreaWriterTest& t) { t.AddMobile(1, "mob"); }, true},
+      {"Unknown area type: 0", EAreaType{0}, [](AreaWriterTest& t) { t.Header(); }, true},
+      {"Unknown area type: 3", EAreaType{3}, [](AreaWriterTest& t) { t.AddRoom(1, "Room"); }, true},
+      {"Unknown area type: 0", EAreaType{0}, [](AreaWriterTest& t) { t.AddMobile(1, "mob"); }, true},
   };
   for (const SCase& each : cases) {
     SCOPED_TRACE(each.message);

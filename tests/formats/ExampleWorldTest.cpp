@@ -18,14 +18,14 @@ const std::string kRoot = TARNWICK_SOURCE_DIR;
 
 struct SExampleArea {
   const char* path;
-  int type;            // 1 SMAUG, 2 ROM
+  EAreaType type;            // 1 SMAUG, 2 ROM
   const char* config;  // configuration file, relative to the project
   bool serverTables;   // load the example skills, commands and socials
 };
 
 const SExampleArea kExamples[] = {
-    {"examples/smaug/tarnwick.are", 1, "examples/config.dat", true},
-    {"examples/rom/tarnwick_rom.are", 2, "config/rom24.dat", false},
+    {"examples/smaug/tarnwick.are", EAreaType{1}, "examples/config.dat", true},
+    {"examples/rom/tarnwick_rom.are", EAreaType{2}, "config/rom24.dat", false},
 };
 
 class ExampleWorldTest : public ::testing::TestWithParam<SExampleArea> {
@@ -41,7 +41,7 @@ class ExampleWorldTest : public ::testing::TestWithParam<SExampleArea> {
   }
 
   // Reads bytes in one form and writes them in another; empty when either step fails.
-  std::string Convert(const std::string& bytes, int readType, int writeType, std::string* warnings) {
+  std::string Convert(const std::string& bytes, EAreaType readType, EAreaType writeType, std::string* warnings) {
     CTarnwickDoc doc(workspace_);
     doc.areaType = readType;
     doc.title = "example.are";
@@ -69,7 +69,7 @@ TEST_P(ExampleWorldTest, ReadsCleanlyAndSavesItsOwnBytes) {
 
 TEST_P(ExampleWorldTest, SurvivesTheOtherForm) {
   const SExampleArea& example = GetParam();
-  int other = example.type == 1 ? 2 : 1;
+  EAreaType other = example.type == EAreaType::Smaug ? EAreaType::Rom : EAreaType::Smaug;
   std::string original = testsupport::ReadFile(kRoot + "/" + example.path);
   std::string converted = Convert(original, example.type, other, nullptr);
   ASSERT_FALSE(converted.empty());
@@ -80,6 +80,6 @@ TEST_P(ExampleWorldTest, SurvivesTheOtherForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleWorldTest, ::testing::ValuesIn(kExamples),
-                         [](const auto& param) { return param.param.type == 1 ? "Smaug" : "Rom"; });
+                         [](const auto& param) { return param.param.type == EAreaType::Smaug ? "Smaug" : "Rom"; });
 
 }  // namespace

@@ -224,29 +224,29 @@ TEST_F(DocumentTest, Warnings) {
 TEST_F(DocumentTest, SkillNamesByAreaType) {
   workspace.serverData.skills = {Skill("acid blast", 70)};
   struct Case {
-    int areaType;
+    EAreaType areaType;
     int32_t value;
     bool none;
     const char* name;
   };
   const Case cases[] = {
-      {1, -1, true, "NONE"}, {1, -1, false, ""},  {2, -1, true, "NONE"},     {2, -1, false, ""},
-      {1, 70, true, "acid blast"}, {1, 71, true, "NONE"}, {2, 1, false, "acid blast"}, {2, 9999, true, "NONE"},
-      {0, 70, true, "NONE"},  {0, 70, false, ""},
+      {EAreaType{1}, -1, true, "NONE"}, {EAreaType{1}, -1, false, ""},  {EAreaType{2}, -1, true, "NONE"},     {EAreaType{2}, -1, false, ""},
+      {EAreaType{1}, 70, true, "acid blast"}, {EAreaType{1}, 71, true, "NONE"}, {EAreaType{2}, 1, false, "acid blast"}, {EAreaType{2}, 9999, true, "NONE"},
+      {EAreaType{0}, 70, true, "NONE"},  {EAreaType{0}, 70, false, ""},
   };
   for (const Case& c : cases) {
     doc->areaType = c.areaType;
-    EXPECT_EQ(doc->SkillNameOf(c.value, c.none), c.name) << c.areaType << " " << c.value;
+    EXPECT_EQ(doc->SkillNameOf(c.value, c.none), c.name) << static_cast<int>(c.areaType) << " " << c.value;
   }
 }
 
 TEST_F(DocumentTest, NewDocumentTakesTheDefaultAreaType) {
   CHeadlessWorkspace space;
-  EXPECT_EQ(CTarnwickDoc(space).areaType, 1);
+  EXPECT_EQ(CTarnwickDoc(space).areaType, EAreaType::Smaug);
   space.Settings().SetInt("Global prefs", "Default area type", 0);
   CTarnwickDoc unset(space);
-  EXPECT_EQ(unset.areaType, 0);
-  EXPECT_EQ(unset.areaTypeAtLoad, 0);
+  EXPECT_EQ(unset.areaType, EAreaType::Unset);
+  EXPECT_EQ(unset.areaTypeAtLoad, EAreaType::Unset);
   EXPECT_FALSE(unset.IsModified());
 }
 

@@ -28,7 +28,7 @@ class DuplicateTest : public AreaTest {
 };
 
 TEST_F(DuplicateTest, MobileCopiesProfileAndProgramsButNotRomFieldsOrSpecial) {
-  doc->areaType = 2;
+  doc->areaType = EAreaType::Rom;
   CMobile& guard = AddMobile(*doc, 3001, "the guard");
   guard.act = 0;
   guard.level = 30;

@@ -109,7 +109,7 @@ TEST_F(MatchesTest, EveryKindOnEveryItem) {
 }
 
 TEST_F(MatchesTest, RomMobilesSearchFormInsteadOfDefenses) {
-  doc->areaType = 2;
+  doc->areaType = EAreaType::Rom;
   std::string formName = workspace.tables.Flags(EFlags::Form).Name(0);
   ASSERT_FALSE(formName.empty());
   EXPECT_TRUE(mobile.Matches(formName, true, kDetail));

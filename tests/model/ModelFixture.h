@@ -16,7 +16,7 @@ namespace modeltest {
 
 // A document with a header named `name` and every vnum range low-high.
 inline std::unique_ptr<CTarnwickDoc> MakeArea(CWorkspace& workspace, const std::string& name,
-                                             int32_t low = 3000, int32_t high = 3099, int type = 1) {
+                                             int32_t low = 3000, int32_t high = 3099, EAreaType type = EAreaType::Smaug) {
   auto doc = std::make_unique<CTarnwickDoc>(workspace);
   doc->areaType = type;
   doc->areaHeader = std::make_unique<CArea>(*doc);

@@ -80,22 +80,22 @@ TEST_F(SummaryTest, FixedSummariesTypeNamesAndCaptions) {
 TEST_F(SummaryTest, AffectSummaries) {
   CMUDObject& object = *doc->objectList.front();
   struct Case {
-    int areaType;
+    EAreaType areaType;
     int32_t location;
     int64_t modifier;
     int32_t where;
     const char* summary;
   };
   const Case cases[] = {
-      {1, 1001, 2, 1, "Affects: strength (caster) by 2"},
-      {1, 26, 0b11, 1, "Affects: affected 'Blind Invisible'"},
-      {1, 27, 0b101, 1, "Affects: resistant to \"Fire Electricity\""},
-      {1, 29, 0, 1, "Affects: susceptible to \"\""},
-      {1, 18, -3, 1, "Affects: hitroll by -3"},
-      {1, 18, (int64_t{1} << 32) | 7, 1, "Affects: hitroll by 7"},  // the low 32 bits
-      {1, 999, 1, 1, "Affects: Unknown=999 by 1"},
-      {2, 1, 2, 1, "Affects: strength  [object] by 2"},
-      {2, 1, 2, 99, "Affects: strength  [affects] by 2"},  // unknown kind: the first name
+      {EAreaType{1}, 1001, 2, 1, "Affects: strength (caster) by 2"},
+      {EAreaType{1}, 26, 0b11, 1, "Affects: affected 'Blind Invisible'"},
+      {EAreaType{1}, 27, 0b101, 1, "Affects: resistant to \"Fire Electricity\""},
+      {EAreaType{1}, 29, 0, 1, "Affects: susceptible to \"\""},
+      {EAreaType{1}, 18, -3, 1, "Affects: hitroll by -3"},
+      {EAreaType{1}, 18, (int64_t{1} << 32) | 7, 1, "Affects: hitroll by 7"},  // the low 32 bits
+      {EAreaType{1}, 999, 1, 1, "Affects: Unknown=999 by 1"},
+      {EAreaType{2}, 1, 2, 1, "Affects: strength  [object] by 2"},
+      {EAreaType{2}, 1, 2, 99, "Affects: strength  [affects] by 2"},  // unknown kind: the first name
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.summary);
@@ -195,30 +195,30 @@ TEST_F(SummaryTest, ValuesSummaryByItemType) {
   workspace.serverData.skills = {Skill("acid blast", 70), Skill("bless", 3)};
   CMUDObject& object = *doc->objectList.front();
   struct Case {
-    int areaType;
+    EAreaType areaType;
     int32_t itemType;
     std::array<int32_t, 6> values;
     const char* summary;
   };
   const Case cases[] = {
-      {1, 1, {0, 0, -1}, "Hours left: infinite"},
-      {1, 1, {0, 0, 24}, "Hours left: 24"},
-      {1, 2, {10, 70, -1, 3}, "Level 10, spell(s): 'acid blast' 'bless' "},
-      {1, 10, {10, -1, -1, -1}, "Level 10, spell(s): 'NONE'"},
-      {1, 26, {1, 5, 5, 5}, "Level 1, spell(s): 'NONE'"},  // slot 5 names no skill
-      {2, 2, {10, 1, -1, 3}, "Level 10, spell(s): 'acid blast' 'bless' "},
-      {1, 3, {5, 3, 4, 70}, "Level: 5, charges: 3, max charges: 4, spell: 'acid blast'"},
-      {1, 4, {5, 3, 4, -1}, "Level: 5, charges: 3, max charges: 4, spell: 'NONE'"},
-      {1, 5, {0, 1, 4, 3, 0b11}, "Attack: 1d4, weapon type: slash"},
-      {2, 5, {0, 2, 6, 2, 0b11}, "Attack: 2d6, weapon type: stab, flags: Flaming Frost"},
-      {2, 5, {0, 2, 6, 99, 0}, "Attack: 2d6, weapon type: Unknown=99"},
-      {1, 9, {5, 3}, "AC: -5, current AC: -3"},
-      {1, 9, {-2, 0}, "AC: 2, current AC: 0"},
-      {1, 15, {50}, "Capacity: 50"},
-      {1, 17, {20, 5}, "Capacity: 20, quantity 5"},
-      {1, 19, {8}, "Food value: 8"},
-      {1, 60, {1, 2, 3, 4, 3, -1}, "Level 1, max charge: 2, charges: 3, delay: 4, spell(s): 'bless' "},
-      {1, 13, {1, 2, 3}, ""},
+      {EAreaType{1}, 1, {0, 0, -1}, "Hours left: infinite"},
+      {EAreaType{1}, 1, {0, 0, 24}, "Hours left: 24"},
+      {EAreaType{1}, 2, {10, 70, -1, 3}, "Level 10, spell(s): 'acid blast' 'bless' "},
+      {EAreaType{1}, 10, {10, -1, -1, -1}, "Level 10, spell(s): 'NONE'"},
+      {EAreaType{1}, 26, {1, 5, 5, 5}, "Level 1, spell(s): 'NONE'"},  // slot 5 names no skill
+      {EAreaType{2}, 2, {10, 1, -1, 3}, "Level 10, spell(s): 'acid blast' 'bless' "},
+      {EAreaType{1}, 3, {5, 3, 4, 70}, "Level: 5, charges: 3, max charges: 4, spell: 'acid blast'"},
+      {EAreaType{1}, 4, {5, 3, 4, -1}, "Level: 5, charges: 3, max charges: 4, spell: 'NONE'"},
+      {EAreaType{1}, 5, {0, 1, 4, 3, 0b11}, "Attack: 1d4, weapon type: slash"},
+      {EAreaType{2}, 5, {0, 2, 6, 2, 0b11}, "Attack: 2d6, weapon type: stab, flags: Flaming Frost"},
+      {EAreaType{2}, 5, {0, 2, 6, 99, 0}, "Attack: 2d6, weapon type: Unknown=99"},
+      {EAreaType{1}, 9, {5, 3}, "AC: -5, current AC: -3"},
+      {EAreaType{1}, 9, {-2, 0}, "AC: 2, current AC: 0"},
+      {EAreaType{1}, 15, {50}, "Capacity: 50"},
+      {EAreaType{1}, 17, {20, 5}, "Capacity: 20, quantity 5"},
+      {EAreaType{1}, 19, {8}, "Food value: 8"},
+      {EAreaType{1}, 60, {1, 2, 3, 4, 3, -1}, "Level 1, max charge: 2, charges: 3, delay: 4, spell(s): 'bless' "},
+      {EAreaType{1}, 13, {1, 2, 3}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.summary);
