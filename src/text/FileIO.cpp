@@ -39,6 +39,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
+std::string QuotedLine(std::string_view line) {
+  if (line.size() <= kQuotedLineBytes) return std::string(line);
+  return std::string(line.substr(0, kQuotedLineBytes)) + "...";
+}
+
 namespace {
 
 std::string FolderOf(const std::string& path) {

@@ -14,6 +14,11 @@
 // False when the file cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
+// A line of a file as an error message quotes it: its first 200 bytes, then "..." when it is
+// longer, so one endless line in a damaged file cannot flood the screen.
+constexpr size_t kQuotedLineBytes = 200;
+std::string QuotedLine(std::string_view line);
+
 // False with an error text when the file could not be written; the old file is untouched.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
 
