@@ -55,7 +55,7 @@ struct SCliContext {
   CConsolePrompter& prompter;
   SCliOptions options;
   std::vector<std::string> args;  // the command's own arguments
-  const SCliCommand* command;     // the row being run, for its usage line
+  const SCliCommand* command = nullptr;  // the row being run, for its usage line
 };
 
 // One option of a command line: a value option (`--name value` or `--name=value`) stores its

@@ -99,6 +99,7 @@ bool LoadStartupFiles(SCliContext& context) {
 void PrintOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 int CliUsageError(const SCliContext& context, const std::string& problem) {
+  if (!context.command) return Usage(problem);
   std::fprintf(stderr, "%s: %s\nusage: %s [OPTIONS] %s\nTry '%s --help' for the options and commands.\n",
                kProgram, problem.c_str(), kProgram, CommandLine(*context.command).c_str(), kProgram);
   return kCliUsage;
