@@ -44,8 +44,11 @@ bool ParseCliArguments(const std::vector<std::string>& args, const std::vector<S
         return false;
       }
       *option->flag = true;
-    } else if (equals != std::string::npos) {
+    } else if (equals != std::string::npos && equals + 1 < arg.size()) {
       *option->value = arg.substr(equals + 1);
+    } else if (equals != std::string::npos) {
+      problem = name + " needs a value";
+      return false;
     } else if (i + 1 < args.size()) {
       *option->value = args[++i];
     } else {

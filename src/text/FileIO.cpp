@@ -252,16 +252,23 @@ bool CAtomicFile::OpenUnnamed(std::string&) {
   return unnamed_;
 }
 
+// The signals that remove the file wait while it is made and armed, so none can come between.
 bool CAtomicFile::OpenNamed(std::string& error) {
+  sigset_t cleanupSignals, previousMask;
+  sigemptyset(&cleanupSignals);
+  for (int signal : kCleanupSignals) sigaddset(&cleanupSignals, signal);
+  ::pthread_sigmask(SIG_BLOCK, &cleanupSignals, &previousMask);
   std::string name = TemporaryPattern(folder_, target_) + "XXXXXX";
   fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    error = ErrorText(errno);
-    return false;
+  int openError = errno;
+  if (fd_ >= 0) {
+    temporaryName_ = name;
+    slot_ = ArmTemporaryName(temporaryName_);
   }
-  temporaryName_ = name;
-  slot_ = ArmTemporaryName(temporaryName_);
-  return true;
+  ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  if (fd_ >= 0) return true;
+  error = ErrorText(openError);
+  return false;
 }
 
 bool CAtomicFile::Write(std::string_view bytes, std::string& error) {

@@ -52,6 +52,7 @@ TEST(CommandLineTest, UsageErrorsSayWhatWasWrongThenTheUsage) {
       {"convert a.are", "convert needs OUT", "[OPTIONS] convert IN OUT [--to smaug|rom]\n"},
       {"convert a.are b.are c.are", "unexpected argument c.are", "[OPTIONS] convert IN OUT [--to smaug|rom]\n"},
       {"convert a.are b.are --to", "--to needs a value", "[OPTIONS] convert IN OUT [--to smaug|rom]\n"},
+      {"convert a.are b.are --to=", "--to needs a value", "[OPTIONS] convert IN OUT [--to smaug|rom]\n"},
       {"convert a.are b.are --to=xyz", "--to takes smaug or rom, not \"xyz\"", "[OPTIONS] convert"},
       {"resave a.dat b.dat", "resave takes skills, commands or socials, not \"a.dat\"", "[OPTIONS] resave"},
       {"resave skills a.dat", "resave needs OUT", "[OPTIONS] resave skills|commands|socials IN OUT\n"},
