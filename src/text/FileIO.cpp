@@ -189,6 +189,24 @@ void DisarmTemporaryName(int index) {
   slot.taken.store(false);
 }
 
+// Holds SIGINT and SIGTERM back while a temporary file gets its name and is armed, so no
+// signal comes between the two.
+class CCleanupSignalsHeld {
+ public:
+  CCleanupSignalsHeld() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : kCleanupSignals) sigaddset(&signals, signal);
+    ::pthread_sigmask(SIG_BLOCK, &signals, &previous_);
+  }
+  ~CCleanupSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  CCleanupSignalsHeld(const CCleanupSignalsHeld&) = delete;
+  CCleanupSignalsHeld& operator=(const CCleanupSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 // Gives the new file the owner and group of the file it replaces, or as much of that as
 // this process may give (an unprivileged process may give a group it belongs to); what it
 // may not give stays its own.
@@ -242,33 +260,27 @@ bool CAtomicFile::Open(const std::string& path, std::string& error, ETemporary t
   targetMode_ = targetExists_ ? info.st_mode & 07777 : NewFileMode();
   targetUid_ = info.st_uid;
   targetGid_ = info.st_gid;
-  if (temporary == ETemporary::UnnamedWherePossible && OpenUnnamed(error)) return true;
+  if (temporary == ETemporary::UnnamedWherePossible && OpenUnnamed()) return true;
   return OpenNamed(error);
 }
 
-bool CAtomicFile::OpenUnnamed(std::string&) {
+bool CAtomicFile::OpenUnnamed() {
   fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   unnamed_ = fd_ >= 0;
   return unnamed_;
 }
 
-// The signals that remove the file wait while it is made and armed, so none can come between.
 bool CAtomicFile::OpenNamed(std::string& error) {
-  sigset_t cleanupSignals, previousMask;
-  sigemptyset(&cleanupSignals);
-  for (int signal : kCleanupSignals) sigaddset(&cleanupSignals, signal);
-  ::pthread_sigmask(SIG_BLOCK, &cleanupSignals, &previousMask);
+  CCleanupSignalsHeld held;
   std::string name = TemporaryPattern(folder_, target_) + "XXXXXX";
   fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-  int openError = errno;
-  if (fd_ >= 0) {
-    temporaryName_ = name;
-    slot_ = ArmTemporaryName(temporaryName_);
+  if (fd_ < 0) {
+    error = ErrorText(errno);
+    return false;
   }
-  ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
-  if (fd_ >= 0) return true;
-  error = ErrorText(openError);
-  return false;
+  temporaryName_ = name;
+  slot_ = ArmTemporaryName(temporaryName_);
+  return true;
 }
 
 bool CAtomicFile::Write(std::string_view bytes, std::string& error) {
@@ -295,20 +307,16 @@ bool CAtomicFile::LinkUnnamed(std::string& error) {
   static std::atomic<unsigned> counter{0};
   std::string procPath = "/proc/self/fd/" + std::to_string(fd_);
   std::string pattern = TemporaryPattern(folder_, target_);
+  CCleanupSignalsHeld held;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = pattern + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    // Armed before the link, so no moment leaves the name unguarded.
-    slot_ = ArmTemporaryName(name);
     int linked = ::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
     if (linked != 0 && errno == ENOENT) linked = ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
-    int linkError = errno;
     if (linked == 0) {
       temporaryName_ = name;
+      slot_ = ArmTemporaryName(temporaryName_);
       return true;
     }
-    DisarmTemporaryName(slot_);
-    slot_ = -1;
-    errno = linkError;
     if (errno != EEXIST) break;
   }
   error = ErrorText(errno);

@@ -43,7 +43,7 @@ class CAtomicFile {
   bool IsUnnamed() const { return unnamed_; }
 
  private:
-  bool OpenUnnamed(std::string& error);
+  bool OpenUnnamed();
   bool OpenNamed(std::string& error);
   bool CopyOwnership(std::string& error);
   bool LinkUnnamed(std::string& error);
