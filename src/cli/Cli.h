@@ -1,11 +1,36 @@
 #pragma once
 // The command-line driver: global options, the shared start-up, and one function per command.
+//
+// A command is one row of the command table in CliMain.cpp, {name, usage, run}: `usage` is
+// the text after the command's name in its usage line ("IN OUT [--to smaug|rom]"), and `run`
+// gets the command's own arguments in SCliContext::args (the global options, which may stand
+// anywhere on the line, are already taken out). A command parses its arguments with
+// ParseCliArguments and reports a wrong call with CliUsageError, which says what was wrong
+// and then prints the command's usage line:
+//
+//   int RunFrobCommand(SCliContext& context) {
+//     std::string to;
+//     bool quiet = false;
+//     std::vector<std::string> paths;
+//     std::string problem;
+//     if (!ParseCliArguments(context.args, {CliValue("--to", to), CliFlag("--quiet", quiet)}, paths, problem))
+//       return CliUsageError(context, problem);
+//     if (paths.size() != 2) return CliUsageError(context, "frob takes two paths");
+//     ...
+//   }
+//
+// A command's own option names must differ from the global ones (--config, --commands,
+// --socials, --skills, --type, --save-rom-programs, --help, -h, --version).
 #include <string>
 #include <vector>
 
 #include "cli/Console.h"
 #include "model/Workspace.h"
 
+class CTarnwickDoc;
+
+// The exit status: 0 done, 1 when a file reported an error (and, for analyse, when the
+// program has one), 2 for a usage error.
 enum ECliStatus { kCliDone = 0, kCliFileError = 1, kCliUsage = 2 };
 
 struct SCliOptions {
@@ -17,12 +42,7 @@ struct SCliOptions {
   bool saveRomPrograms = false;
 };
 
-struct SCliContext {
-  CWorkspace& workspace;
-  CConsolePrompter& prompter;
-  SCliOptions options;
-  std::vector<std::string> args;  // the command's own arguments
-};
+struct SCliContext;
 
 struct SCliCommand {
   const char* name;
@@ -30,8 +50,52 @@ struct SCliCommand {
   int (*run)(SCliContext& context);
 };
 
+struct SCliContext {
+  CWorkspace& workspace;
+  CConsolePrompter& prompter;
+  SCliOptions options;
+  std::vector<std::string> args;  // the command's own arguments
+  const SCliCommand* command = nullptr;  // the row being run, for its usage line
+};
+
+// One option of a command line: a value option (`--name value` or `--name=value`) stores its
+// value, a flag (`--name`) sets its bool. Given again, an option keeps the last value.
+struct SCliOption {
+  const char* name;  // with its dashes: "--to", "-h"
+  std::string* value;
+  bool* flag;
+};
+inline SCliOption CliValue(const char* name, std::string& value) { return {name, &value, nullptr}; }
+inline SCliOption CliFlag(const char* name, bool& flag) { return {name, nullptr, &flag}; }
+
+// What ParseCliArguments does with an argument that looks like an option but is not listed.
+enum class EUnknownOptions { Refuse, KeepAsOperands };
+
+// Takes the listed options out of args and puts every other argument, in order, in
+// operands; "-" is an operand, and after "--" every argument is one. False with the problem
+// worded for the user ("unknown option --frob", "--to needs a value", "--quiet takes no
+// value") on a usage error.
+bool ParseCliArguments(const std::vector<std::string>& args, const std::vector<SCliOption>& options,
+                       std::vector<std::string>& operands, std::string& problem,
+                       EUnknownOptions unknown = EUnknownOptions::Refuse);
+
+// The area type a --type or --to value names; false with the problem worded for the user.
+bool ParseAreaTypeName(const std::string& option, const std::string& name, EAreaType& type, std::string& problem);
+
+// Prints "tarnwick-cli: PROBLEM" and then the running command's usage to standard error;
+// gives kCliUsage.
+int CliUsageError(const SCliContext& context, const std::string& problem);
+
 // Writes bytes to standard output as they are.
 void PrintOut(const std::string& text);
+
+// Reads and loads the area file at path into doc (whose areaType says the form to read).
+// On failure the reader's messages are followed by "Unexpected file format.", a line naming
+// the file and, when the file looks like the other form, a hint to use --type.
+bool LoadCliArea(SCliContext& context, CTarnwickDoc& doc, const std::string& path);
+
+// The warnings window's text after a load or a save, when there were warnings, to standard error.
+void PrintAreaWarnings(const CTarnwickDoc& doc, const std::string& path);
 
 int RunTablesCommand(SCliContext& context);
 int RunAnalyseCommand(SCliContext& context);

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,19 +17,63 @@ const SCliCommand kCommands[] = {
     {"convert", "IN OUT [--to smaug|rom]", RunConvertCommand},
 };
 
-void PrintUsage() {
-  std::fprintf(stderr,
-               "usage: tarnwick-cli [--config FILE] [--commands FILE] [--socials FILE] [--skills FILE]\n"
-               "                    [--type smaug|rom] [--save-rom-programs] COMMAND [ARGS]\n"
-               "commands:\n");
-  for (const SCliCommand& command : kCommands)
-    std::fprintf(stderr, "  %s %s\n", command.name, command.usage);
+const char* const kProgram = "tarnwick-cli";
+
+// The command's name and its arguments, as its usage line shows them.
+std::string CommandLine(const SCliCommand& command) {
+  return *command.usage ? std::string(command.name) + " " + command.usage : std::string(command.name);
 }
 
-int Usage(const char* problem) {
-  if (problem) std::fprintf(stderr, "tarnwick-cli: %s\n", problem);
-  PrintUsage();
+void PrintUsage(FILE* to) {
+  std::fprintf(to,
+               "usage: %s [--config FILE] [--commands FILE] [--socials FILE] [--skills FILE]\n"
+               "                    [--type smaug|rom] [--save-rom-programs] COMMAND [ARGS]\n"
+               "       %s --help | --version\n"
+               "An option's value may follow it or be joined with '=' (--config=FILE).\n"
+               "commands:\n",
+               kProgram, kProgram);
+  for (const SCliCommand& command : kCommands) std::fprintf(to, "  %s\n", CommandLine(command).c_str());
+}
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, problem.c_str());
+  PrintUsage(stderr);
   return kCliUsage;
+}
+
+const SCliCommand* FindCommand(const std::string& name) {
+  for (const SCliCommand& command : kCommands)
+    if (name == command.name) return &command;
+  return nullptr;
+}
+
+struct SGlobalArguments {
+  SCliOptions options;
+  std::string type;
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> rest;  // the command and its own arguments
+};
+
+// Takes the global options out of the whole line, so they may stand before or after the
+// command; anything else that looks like an option before the command is unknown.
+bool ParseGlobalArguments(const std::vector<std::string>& args, SGlobalArguments& parsed, std::string& problem) {
+  SCliOptions& options = parsed.options;
+  const std::vector<SCliOption> globals = {
+      CliValue("--config", options.configFile),   CliValue("--commands", options.commandsFile),
+      CliValue("--socials", options.socialsFile), CliValue("--skills", options.skillsFile),
+      CliValue("--type", parsed.type),            CliFlag("--save-rom-programs", options.saveRomPrograms),
+      CliFlag("--help", parsed.help),             CliFlag("-h", parsed.help),
+      CliFlag("--version", parsed.version)};
+  if (!ParseCliArguments(args, globals, parsed.rest, problem, EUnknownOptions::KeepAsOperands)) return false;
+  if (!parsed.rest.empty() && parsed.rest.front() == "--") parsed.rest.erase(parsed.rest.begin());
+  if (!parsed.type.empty() && !ParseAreaTypeName("--type", parsed.type, options.areaType, problem)) return false;
+  if (!parsed.rest.empty() && parsed.rest.front().starts_with("-") && parsed.rest.front() != "-") {
+    const std::string& first = parsed.rest.front();
+    problem = "unknown option " + first.substr(0, first.find('='));
+    return false;
+  }
+  return true;
 }
 
 // Loads the files named by the global options in start-up order; false when one reported
@@ -55,50 +98,37 @@ bool LoadStartupFiles(SCliContext& context) {
 
 void PrintOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-int main(int argc, char** argv) {
-  SCliOptions options;
-  std::vector<std::string> rest;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return true;
-    };
-    if (arg == "--config" || arg == "--commands" || arg == "--socials" || arg == "--skills") {
-      std::string& into = arg == "--config" ? options.configFile
-                          : arg == "--commands" ? options.commandsFile
-                          : arg == "--socials"  ? options.socialsFile
-                                                : options.skillsFile;
-      if (!value(into)) return Usage(("missing file after " + arg).c_str());
-    } else if (arg == "--type") {
-      std::string type;
-      if (!value(type) || (type != "smaug" && type != "rom")) return Usage("--type takes smaug or rom");
-      options.areaType = type == "rom" ? EAreaType::Rom : EAreaType::Smaug;
-    } else if (arg == "--save-rom-programs") {
-      options.saveRomPrograms = true;
-    } else if (arg == "--help" || arg == "-h") {
-      PrintUsage();
-      return kCliDone;
-    } else {
-      rest.push_back(arg);
-    }
-  }
-  if (rest.empty()) return Usage("no command given");
+int CliUsageError(const SCliContext& context, const std::string& problem) {
+  if (!context.command) return Usage(problem);
+  std::fprintf(stderr, "%s: %s\nusage: %s [OPTIONS] %s\nTry '%s --help' for the options and commands.\n",
+               kProgram, problem.c_str(), kProgram, CommandLine(*context.command).c_str(), kProgram);
+  return kCliUsage;
+}
 
-  const SCliCommand* command = nullptr;
-  for (const SCliCommand& candidate : kCommands)
-    if (rest.front() == candidate.name) command = &candidate;
-  if (!command) return Usage(("unknown command " + rest.front()).c_str());
+int main(int argc, char** argv) {
+  SGlobalArguments parsed;
+  std::string problem;
+  if (!ParseGlobalArguments({argv + 1, argv + argc}, parsed, problem)) return Usage(problem);
+  if (parsed.help) {
+    PrintUsage(stdout);
+    return kCliDone;
+  }
+  if (parsed.version) {
+    std::printf("%s %s\n", kProgram, TARNWICK_VERSION);
+    return kCliDone;
+  }
+  if (parsed.rest.empty()) return Usage("no command given");
+  const SCliCommand* command = FindCommand(parsed.rest.front());
+  if (!command) return Usage("unknown command " + parsed.rest.front());
 
   CConsolePrompter prompter;
-  prompter.areaType = options.areaType;
+  prompter.areaType = parsed.options.areaType;
   CSilentProgress progress;
   CMemorySettingsStore settings;
   CWorkspace workspace(prompter, progress, settings);
   CServerProgramAnalyser analyser(workspace.serverData);
   workspace.programAnalyser = &analyser;
-  SCliContext context{workspace, prompter, options, {rest.begin() + 1, rest.end()}};
+  SCliContext context{workspace, prompter, parsed.options, {parsed.rest.begin() + 1, parsed.rest.end()}, command};
   if (!LoadStartupFiles(context)) return kCliFileError;
   return command->run(context);
 }

@@ -31,17 +31,16 @@ std::string VnumLine(const char* label, const std::vector<int32_t>& vnums) {
 }  // namespace
 
 int RunAnalyseCommand(SCliContext& context) {
-  if (context.args.size() != 1) {
-    std::fprintf(stderr, "usage: tarnwick-cli [options] analyse FILE\n");
-    return kCliUsage;
-  }
+  std::vector<std::string> files;
+  std::string problem;
+  if (!ParseCliArguments(context.args, {}, files, problem)) return CliUsageError(context, problem);
+  if (files.size() != 1)
+    return CliUsageError(context, files.empty() ? "analyse needs a FILE" : "unexpected argument " + files[1]);
   CServerTables& serverData = context.workspace.serverData;
-  if (serverData.commands.empty() || serverData.socials.empty() || serverData.skills.empty()) {
-    std::fprintf(stderr, "tarnwick-cli: analyse needs the commands, socials and skills tables "
-                         "(--commands, --socials, --skills)\n");
-    return kCliUsage;
-  }
-  const std::string& path = context.args.front();
+  if (serverData.commands.empty() || serverData.socials.empty() || serverData.skills.empty())
+    return CliUsageError(context, "analyse needs the commands, socials and skills tables "
+                                  "(--commands, --socials, --skills)");
+  const std::string& path = files.front();
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) {
     std::fprintf(stderr, "tarnwick-cli: cannot read %s\n", path.c_str());
@@ -54,5 +53,5 @@ int RunAnalyseCommand(SCliContext& context) {
   bool failed = AnalyseProgram(serverData, text, error, vnums);
   PrintOut((failed ? error : std::string("OK")) + "\n" + VnumLine("rooms:", vnums.rooms) +
            VnumLine("objects:", vnums.objects) + VnumLine("mobiles:", vnums.mobiles));
-  return kCliDone;
+  return failed ? kCliFileError : kCliDone;
 }

@@ -1,5 +1,6 @@
 // resave skills|commands|socials IN OUT: loads a server data file and writes it back out.
-#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cli/Cli.h"
 #include "serverdata/ServerDataFiles.h"
@@ -22,17 +23,19 @@ const SResaveKind kResaveKinds[] = {
 }  // namespace
 
 int RunResaveCommand(SCliContext& context) {
+  std::vector<std::string> args;
+  std::string problem;
+  if (!ParseCliArguments(context.args, {}, args, problem)) return CliUsageError(context, problem);
+  if (args.empty()) return CliUsageError(context, "resave needs skills, commands or socials, IN and OUT");
   const SResaveKind* kind = nullptr;
-  if (context.args.size() == 3)
-    for (const SResaveKind& candidate : kResaveKinds)
-      if (context.args[0] == candidate.name) kind = &candidate;
-  if (!kind) {
-    std::fprintf(stderr, "usage: tarnwick-cli resave skills|commands|socials IN OUT\n");
-    return kCliUsage;
-  }
+  for (const SResaveKind& candidate : kResaveKinds)
+    if (args[0] == candidate.name) kind = &candidate;
+  if (!kind) return CliUsageError(context, "resave takes skills, commands or socials, not \"" + args[0] + "\"");
+  if (args.size() < 3) return CliUsageError(context, args.size() == 1 ? "resave needs IN and OUT" : "resave needs OUT");
+  if (args.size() > 3) return CliUsageError(context, "unexpected argument " + args[3]);
   // The table holds only what IN gives, even when a start-up option loaded the same kind.
   kind->clear(context.workspace.serverData);
-  if (!kind->load(context.workspace, context.args[1])) return kCliFileError;
-  if (!kind->write(context.workspace, context.args[2])) return kCliFileError;
+  if (!kind->load(context.workspace, args[1])) return kCliFileError;
+  if (!kind->write(context.workspace, args[2])) return kCliFileError;
   return kCliDone;
 }

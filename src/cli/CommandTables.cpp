@@ -1,6 +1,7 @@
 // `tables`: prints every flag table, every value list and every limit as they stand after
 // the built-ins and the configuration file.
-#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cli/Cli.h"
 #include "platform/Text.h"
@@ -51,10 +52,10 @@ void AppendLimits(const SLimits& limits, std::string& out) {
 }  // namespace
 
 int RunTablesCommand(SCliContext& context) {
-  if (!context.args.empty()) {
-    std::fprintf(stderr, "tarnwick-cli: tables takes no arguments\n");
-    return kCliUsage;
-  }
+  std::vector<std::string> args;
+  std::string problem;
+  if (!ParseCliArguments(context.args, {}, args, problem)) return CliUsageError(context, problem);
+  if (!args.empty()) return CliUsageError(context, "tables takes no arguments");
   std::string out;
   AppendFlagTables(context.workspace.tables, out);
   AppendValueLists(context.workspace.tables, out);

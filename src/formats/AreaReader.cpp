@@ -121,7 +121,7 @@ void ReportFailure(CTarnwickDoc& doc, const std::string& message) {
   doc.reader.End();
   CPrompter& prompter = doc.workspace.prompter;
   prompter.MessageBox(message, EIcon::Exclamation);
-  prompter.MessageBox(Format("Error occurred at (line %ld) \"%s\"", doc.reader.LineNumber(), doc.reader.LastLine().c_str()),
+  prompter.MessageBox(Format("Error occurred at (line %ld) \"%s\"", doc.reader.LineNumber(), QuotedLine(doc.reader.LastLine()).c_str()),
                       EIcon::Information);
 }
 

@@ -78,7 +78,7 @@ bool LoadTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fil
     if (records.empty()) changed = false;
     workspace.prompter.MessageBox(error.Message(), EIcon::Exclamation);
     workspace.prompter.MessageBox(Format("Error occurred in file %s at (line %ld) \"%s\"", path.c_str(),
-                                         reader.LineNumber(), reader.LastLine().c_str()),
+                                         reader.LineNumber(), QuotedLine(reader.LastLine()).c_str()),
                                   EIcon::Information);
     return false;
   }

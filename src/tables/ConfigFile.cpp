@@ -173,7 +173,7 @@ bool ApplyConfigText(CTablesContext& workspace, const std::string& path, std::st
     reader.End();
     workspace.prompter.MessageBox(error.Message(), EIcon::Exclamation);
     workspace.prompter.MessageBox(Format("Error occurred in file %s at (line %ld) \"%s\"", path.c_str(),
-                                         reader.LineNumber(), reader.LastLine().c_str()),
+                                         reader.LineNumber(), QuotedLine(reader.LastLine()).c_str()),
                                   EIcon::Information);
     return false;
   }

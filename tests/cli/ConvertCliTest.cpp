@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 #include "support/TestSupport.h"
 
@@ -101,8 +103,8 @@ TEST_F(ConvertCliTest, FilesThatCannotBeReadOrWrittenExitWithOne) {
   testsupport::WriteFile(broken, "#AREA Test~\n#MOBILE\n#$\n");
   result = Convert("", broken, dir_ + "/out.are");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err,
-            "Unrecognised area section header: MOBILE\nError occurred at (line 2) \"#MOBILE\"\nUnexpected file format.\n");
+  EXPECT_EQ(result.err, "Unrecognised area section header: MOBILE\nError occurred at (line 2) \"#MOBILE\"\n"
+                        "Unexpected file format.\ntarnwick-cli: cannot load area file " + broken + "\n");
 
   std::string unwritable = dir_ + "/no folder/out.are";
   result = Convert("", in_, unwritable);
@@ -111,6 +113,39 @@ TEST_F(ConvertCliTest, FilesThatCannotBeReadOrWrittenExitWithOne) {
   EXPECT_NE(result.err.find(reason), std::string::npos) << result.err;
   EXPECT_TRUE(result.err.ends_with("Failed to save document.\n")) << result.err;
   EXPECT_EQ(result.err.find("Problems saving area"), std::string::npos);
+
+  // A named pipe (like a device) is refused, not replaced by a regular file.
+  std::string pipe = dir_ + "/pipe.are";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  result = Convert("", in_, pipe);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("Unable to write area file: " + pipe + "\nNot a regular file but a named pipe; nothing was "
+                            "written\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+// A file that fails to load in one form and looks like the other gets a hint to use --type.
+TEST_F(ConvertCliTest, AFileReadInTheWrongFormGetsAHint) {
+  struct SCase {
+    const char* type;
+    const char* fixture;
+    const char* hint;
+  };
+  const SCase cases[] = {
+      {"", "areas/rom_hamlet.are", "looks like a ROM area; read it with --type rom\n"},
+      {"--type rom", "areas/smaug_hamlet.are", "looks like a SMAUG area; read it with --type smaug\n"},
+  };
+  for (const SCase& c : cases) {
+    std::string path = testsupport::FixturePath(c.fixture);
+    testsupport::CliResult result = Convert(c.type, path, dir_ + "/out.are");
+    EXPECT_EQ(result.status, 1);
+    std::string tail = "Unexpected file format.\ntarnwick-cli: cannot load area file " + path + "\ntarnwick-cli: " + path +
+                       " " + c.hint;
+    EXPECT_TRUE(result.err.ends_with(tail)) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/out.are"));
+  }
 }
 
 TEST_F(ConvertCliTest, WrongArgumentsExitWithTwo) {

@@ -1,0 +1,57 @@
+// Loading an area file for a command, and the warnings window's text on standard error.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "cli/Cli.h"
+#include "formats/AreaReader.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Text.h"
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The form an area file's first line suggests: "#AREA" alone on its line (ROM, whose file
+// name follows on the next line) or followed by the area's name (SMAUG). Unset when the file
+// starts otherwise (a file of helps, say).
+EAreaType AreaTypeByLook(std::string_view bytes) {
+  std::string_view text = TrimLeft(bytes);
+  std::string_view line = text.substr(0, text.find('\n'));
+  constexpr std::string_view kArea = "#AREA";
+  if (!line.starts_with(kArea)) return EAreaType::Unset;
+  std::string_view rest = line.substr(kArea.size());
+  if (Trim(rest).empty()) return EAreaType::Rom;
+  return IsBlank(rest.front()) ? EAreaType::Smaug : EAreaType::Unset;
+}
+
+const char* TypeName(EAreaType type) { return type == EAreaType::Rom ? "rom" : "smaug"; }
+
+}  // namespace
+
+bool LoadCliArea(SCliContext& context, CTarnwickDoc& doc, const std::string& path) {
+  doc.pathName = path;
+  doc.title = FileNameOf(path);
+  std::string bytes;
+  if (!ReadAreaFileBytes(doc, path, bytes)) return false;
+  EAreaType look = AreaTypeByLook(bytes);
+  EAreaType readAs = doc.areaType;
+  if (LoadArea(doc, std::move(bytes))) return true;
+
+  context.workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
+  std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", path.c_str());
+  if (look != EAreaType::Unset && look != readAs)
+    std::fprintf(stderr, "tarnwick-cli: %s looks like a %s area; read it with --type %s\n", path.c_str(),
+                 look == EAreaType::Rom ? "ROM" : "SMAUG", TypeName(look));
+  return false;
+}
+
+void PrintAreaWarnings(const CTarnwickDoc& doc, const std::string& path) {
+  if (doc.warnings.empty()) return;
+  std::string text = Format("Problems %s area: ", doc.operationWord.c_str()) + FileNameOf(path) + "\r\n\r\n" +
+                     doc.warnings + "\r\n" + "Press <Esc> to dismiss this window\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
