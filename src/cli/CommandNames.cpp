@@ -22,7 +22,7 @@ int RunNamesCommand(SCliContext& context) {
   CNameGenerator generator(static_cast<unsigned>(seed));
   std::string error;
   if (!generator.ReadNamesFile(args.plain.front(), error)) {
-    context.prompter.MessageBox(error, EIcon::Exclamation);
+    context.workspace.prompter.MessageBox(error, EIcon::Exclamation);
     return kCliFileError;
   }
   std::string out;
