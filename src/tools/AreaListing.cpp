@@ -22,6 +22,8 @@ class CListingBuilder {
 
   std::string Build() {
     if (area_.areaHeader) AddHeader(*area_.areaHeader);
+    // Also without a header: the listing then starts with two empty lines.
+    text_.Line({}, 2);
     AddRooms();
     AddMobiles();
     AddObjects();
@@ -49,7 +51,6 @@ class CListingBuilder {
     long long economy = static_cast<long long>(header.highEconomy) * 1000000000LL + header.lowEconomy;
     text_.Line(Format("Economy: %lld gold coins", economy));
     if (header.flags) text_.Line("Flags: " + Names(header.flags, EFlags::Area));
-    text_.Line({}, 2);
   }
 
   void AddRooms() {
