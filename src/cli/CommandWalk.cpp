@@ -31,12 +31,12 @@ int RunWalkCommand(SCliContext& context) {
   std::unique_ptr<CTarnwickDoc> area = OpenCliArea(context, args.plain.front());
   if (!area) return kCliFileError;
   // --room stands for the room selected in the area's tree.
-  const CRoom* selected = args.Has("--room") ? area->FindRoom(static_cast<int32_t>(roomVnum)) : nullptr;
+  CRoom* selected = args.Has("--room") ? area->FindRoom(static_cast<int32_t>(roomVnum)) : nullptr;
   if (args.Has("--room") && (!selected || selected->vnum != roomVnum)) {
     std::fprintf(stderr, "tarnwick-cli: walk: the area has no room %lld\n", roomVnum);
     return kCliFileError;
   }
-  const CRoom* start = WalkthroughStartRoom(*area, selected);
+  CRoom* start = WalkthroughStartRoom(*area, selected);
   if (!start) {
     std::fprintf(stderr, "tarnwick-cli: walk: the area has no rooms\n");
     return kCliFileError;

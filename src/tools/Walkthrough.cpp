@@ -65,7 +65,7 @@ bool KeywordsMatch(const std::string& keywords, const std::string& target) {
 
 }  // namespace
 
-CWalkthrough::CWalkthrough(const CTarnwickDoc& area, const CRoom& start, const SWalkthroughOptions& options)
+CWalkthrough::CWalkthrough(const CTarnwickDoc& area, CRoom& start, const SWalkthroughOptions& options)
     : area_(area), room_(&start), options_(options) {}
 
 std::string CWalkthrough::Caption() const { return room_->GetSummary(); }
@@ -102,7 +102,9 @@ SWalkStep CWalkthrough::Display() {
   return step;
 }
 
-SWalkStep CWalkthrough::MoveTo(const CRoom& room) {
+void CWalkthrough::ShowCurrentRoom() const { room_->Show(); }
+
+SWalkStep CWalkthrough::MoveTo(CRoom& room) {
   room_ = &room;
   return Display();
 }
@@ -142,7 +144,7 @@ SWalkStep CWalkthrough::Run(std::string_view commandLine) {
 }
 
 SWalkStep CWalkthrough::Follow(const CExit& exit) {
-  if (const CRoom* destination = area_.FindRoomInAnyArea(exit.toVnum)) return MoveTo(*destination);
+  if (CRoom* destination = area_.FindRoomInAnyArea(exit.toVnum)) return MoveTo(*destination);
   return Message(exit.GetSummary());
 }
 
@@ -150,7 +152,7 @@ SWalkStep CWalkthrough::Goto(std::string_view word) {
   if (word.empty()) return Message("GOTO must be followed by room vnum, eg. GOTO 1234");
   int32_t vnum = LeadingNumber(word);
   if (vnum == 0) return Message("GOTO vnum must be a number, eg. GOTO 1234");
-  if (const CRoom* room = area_.FindRoomInAnyArea(vnum)) return MoveTo(*room);
+  if (CRoom* room = area_.FindRoomInAnyArea(vnum)) return MoveTo(*room);
   return Message(Format("Room %s not in this area", std::string(word).c_str()));
 }
 
@@ -195,8 +197,8 @@ std::vector<std::string> CWalkthrough::LookAt(const std::string& target) const {
   return {};
 }
 
-const CRoom* WalkthroughStartRoom(const CTarnwickDoc& area, const CMUDitem* selected) {
-  if (selected && std::string_view(selected->GetTypeName()) == "room") return static_cast<const CRoom*>(selected);
+CRoom* WalkthroughStartRoom(const CTarnwickDoc& area, CMUDitem* selected) {
+  if (selected && std::string_view(selected->GetTypeName()) == "room") return static_cast<CRoom*>(selected);
   return area.roomList.empty() ? nullptr : area.roomList.front().get();
 }
 

@@ -33,9 +33,9 @@ class CWalkthrough {
  public:
   // `area` is the area the walkthrough was started on: its resets place the mobiles and
   // objects; rooms, mobiles and objects are looked up in every open area.
-  CWalkthrough(const CTarnwickDoc& area, const CRoom& start, const SWalkthroughOptions& options);
+  CWalkthrough(const CTarnwickDoc& area, CRoom& start, const SWalkthroughOptions& options);
 
-  const CRoom& CurrentRoom() const { return *room_; }
+  CRoom& CurrentRoom() const { return *room_; }
   // The dialog's caption: the current room's summary line.
   std::string Caption() const;
   const std::string& Output() const { return output_; }
@@ -48,8 +48,11 @@ class CWalkthrough {
   // The current room's text as the output box shows it.
   std::string RoomText() const;
 
+  // On closing: shows the last room in the editor (its area's window, its tree node).
+  void ShowCurrentRoom() const;
+
  private:
-  SWalkStep MoveTo(const CRoom& room);
+  SWalkStep MoveTo(CRoom& room);
   SWalkStep Message(std::string text);
   SWalkStep Messages(std::vector<std::string> texts);
   // Through the exit, or its summary when it leads to no open room.
@@ -62,14 +65,14 @@ class CWalkthrough {
   std::vector<std::string> LookAt(const std::string& target) const;
 
   const CTarnwickDoc& area_;
-  const CRoom* room_;
+  CRoom* room_;
   const SWalkthroughOptions& options_;
   std::string output_;
 };
 
 // Where a walkthrough starts: the selected item when it is a room, else the area's first
 // room; none when the area has no room.
-const CRoom* WalkthroughStartRoom(const CTarnwickDoc& area, const CMUDitem* selected);
+CRoom* WalkthroughStartRoom(const CTarnwickDoc& area, CMUDitem* selected);
 
 // The walkthrough and the MUSHcode export need at least one room.
 bool CanWalkOrExport(const CTarnwickDoc& area);

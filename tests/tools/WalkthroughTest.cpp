@@ -150,6 +150,15 @@ TEST_F(WalkthroughTest, WalksIntoAnotherOpenAreaWithThisAreasResets) {
   EXPECT_EQ(walk.CurrentRoom().vnum, 3001);
 }
 
+TEST_F(WalkthroughTest, ClosingShowsTheLastRoomInTheTree) {
+  ShowTree();
+  CWalkthrough walk = Walk(3001);
+  walk.Run("enter");
+  walk.ShowCurrentRoom();
+  EXPECT_EQ(tree.selected, Room(3003).treeNode);
+  EXPECT_NE(tree.selected, HTreeNode::None);
+}
+
 TEST_F(WalkthroughTest, StartRoomIsTheSelectedRoomElseTheFirst) {
   EXPECT_EQ(WalkthroughStartRoom(*doc, &Room(3002)), &Room(3002));
   EXPECT_EQ(WalkthroughStartRoom(*doc, doc->FindMobile(3000)), &Room(3001));
