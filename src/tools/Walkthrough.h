@@ -57,7 +57,6 @@ class CWalkthrough {
   SWalkStep Messages(std::vector<std::string> texts);
   // Through the exit, or its summary when it leads to no open room.
   SWalkStep Follow(const CExit& exit);
-  SWalkStep Go(int32_t direction);
   SWalkStep Goto(std::string_view word);
   SWalkStep Look(std::string_view target);
   // What looking at a keyword shows: extra descriptions, a direction, the mobiles and objects
