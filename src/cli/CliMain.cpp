@@ -15,6 +15,12 @@ const SCliCommand kCommands[] = {
     {"analyse", "FILE", RunAnalyseCommand},
     {"resave", "skills|commands|socials IN OUT", RunResaveCommand},
     {"convert", "IN OUT [--to smaug|rom]", RunConvertCommand},
+    {"walk", "AREA [--vnums] [--equipment] [--room VNUM]", RunWalkCommand},
+    {"export-mush", "AREA OUT", RunExportMushCommand},
+    {"export-xml", "AREA DIR", RunExportXmlCommand},
+    {"list", "AREA OUT [--programs]", RunListCommand},
+    {"summary", "AREA", RunSummaryCommand},
+    {"names", "NAMESFILE [--count N] [--seed S]", RunNamesCommand},
 };
 
 const char* const kProgram = "tarnwick-cli";
