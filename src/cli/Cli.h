@@ -37,3 +37,5 @@ int RunTablesCommand(SCliContext& context);
 int RunAnalyseCommand(SCliContext& context);
 int RunResaveCommand(SCliContext& context);
 int RunConvertCommand(SCliContext& context);
+int RunCheckCommand(SCliContext& context);
+int RunRenumberCommand(SCliContext& context);

@@ -16,6 +16,8 @@ const SCliCommand kCommands[] = {
     {"analyse", "FILE", RunAnalyseCommand},
     {"resave", "skills|commands|socials IN OUT", RunResaveCommand},
     {"convert", "IN OUT [--to smaug|rom]", RunConvertCommand},
+    {"check", "AREA... | --area-list FILE", RunCheckCommand},
+    {"renumber", "IN OUT [--mobiles N] [--objects N] [--rooms N] [--compact]", RunRenumberCommand},
 };
 
 void PrintUsage() {
