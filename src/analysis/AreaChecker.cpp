@@ -15,6 +15,7 @@ namespace {
 constexpr uint64_t kActAggressive = uint64_t{1} << 5;
 constexpr uint64_t kExitIsDoor = 1;
 constexpr long long kItemsPerProgressStep = 32;
+constexpr const char* kEndOfAreas = "------------- (end of areas) -------------";
 
 // The name an area goes by in the report: its header's name, else the document's title.
 std::string AreaName(const CTarnwickDoc& doc) {
@@ -36,7 +37,6 @@ SCheckOptions CheckOptionsFromSettings(const CSettingsStore& settings) {
   SCheckOptions options;
   options.warnVnumsOutOfRange = settings.GetInt("Global prefs", "Warn vnums out of range", 1) != 0;
   options.spellOptions = static_cast<uint32_t>(settings.GetInt("Global prefs", "SpellCheckOptions", 0));
-  options.dateText = FormatCheckDate(std::time(nullptr));
   return options;
 }
 
@@ -59,9 +59,7 @@ const std::string& CAreaChecker::CheckArea(CTarnwickDoc& doc) {
   CWaitCursor wait(workspace_.prompter);
   StartRun();
   CheckOneArea(doc);
-  report_.EmptyLine();
-  report_.Line("-------- Checking everything is used ---------");
-  report_.EmptyLine();
+  Banner("-------- Checking everything is used ---------");
   CSectionWarnings unused(report_);
   ReportUnused(doc);
   FinishRun(unused.Added());
@@ -85,13 +83,8 @@ const std::string& CAreaChecker::CheckAllAreas() {
       break;
     }
   }
-  report_.EmptyLine();
-  report_.Line("------------- (end of areas) -------------");
-  report_.EmptyLine();
-
-  report_.EmptyLine();
-  report_.Line("-------- Checking everything is used ---------");
-  report_.EmptyLine();
+  Banner(kEndOfAreas);
+  Banner("-------- Checking everything is used ---------");
   progress.SetProgressDialogStatus("Checking all cross-references");
   CSectionWarnings unused(report_);
   {
@@ -102,9 +95,7 @@ const std::string& CAreaChecker::CheckAllAreas() {
       ReportUnused(*doc);
     }
   }
-  report_.EmptyLine();
-  report_.Line("------------- (end of areas) -------------");
-  report_.EmptyLine();
+  Banner(kEndOfAreas);
   FinishRun(unused.Added());
   progress.EndProgressDialog();
   return report_.Text();
@@ -115,6 +106,7 @@ void CAreaChecker::StartRun() {
   totals_ = {};
   used_.clear();
   metProgram_ = false;
+  runDate_ = options.dateText.empty() ? FormatCheckDate(std::time(nullptr)) : options.dateText;
   workspace_.serverData.ResetUsageCounts();
   lookups_.Prepare();
 }
@@ -149,8 +141,12 @@ void CAreaChecker::FinishRun(int unusedWarnings) {
 }
 
 void CAreaChecker::AreaLine(const CTarnwickDoc& doc) {
+  Banner(Format("--------------- Area: %s ---------------", AreaName(doc).c_str()));
+}
+
+void CAreaChecker::Banner(const std::string& text) {
   report_.EmptyLine();
-  report_.Line("--------------- Area: %s ---------------", AreaName(doc).c_str());
+  report_.Line("%s", text.c_str());
   report_.EmptyLine();
 }
 
@@ -211,7 +207,7 @@ void CAreaChecker::CheckOneArea(CTarnwickDoc& doc) {
 
 void CAreaChecker::ReportHeader(const CTarnwickDoc& doc) {
   const CArea* header = doc.areaHeader.get();
-  report_.Line("Checking area %s on %s", header ? header->name.c_str() : "(untitled)", options.dateText.c_str());
+  report_.Line("Checking area %s on %s", header ? header->name.c_str() : "(untitled)", runDate_.c_str());
   if (header) {
     report_.Line("Author: %s", header->author.c_str());
     report_.Line("Reset message: %s", header->resetMessage.c_str());

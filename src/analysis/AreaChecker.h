@@ -20,10 +20,10 @@ class CWorkspace;
 struct SCheckOptions {
   bool warnVnumsOutOfRange = true;  // "Warn vnums out of range"
   uint32_t spellOptions = 0;        // "SpellCheckOptions"
-  std::string dateText;             // when the check ran, as the header line shows it
+  std::string dateText;             // the header lines' date; empty: the local time of each run
 };
 
-// The preferences of the settings store and the local time now.
+// The preferences of the settings store.
 SCheckOptions CheckOptionsFromSettings(const CSettingsStore& settings);
 // "Tuesday, December 15, 2026, 2:05 PM": the date line's form, in local time.
 std::string FormatCheckDate(std::time_t when);
@@ -38,7 +38,7 @@ struct SCheckTotals {
 
 class CAreaChecker {
  public:
-  // Options default to those of the workspace's settings, dated now.
+  // Options default to those of the workspace's settings.
   explicit CAreaChecker(CWorkspace& workspace);
 
   SCheckOptions options;
@@ -76,6 +76,8 @@ class CAreaChecker {
   // "No problems in mobs" or "** 3 problems in mobs".
   void ReportProblems(int added, const char* section);
   void AreaLine(const CTarnwickDoc& doc);
+  // The text between two empty lines.
+  void Banner(const std::string& text);
 
   // Look-ups across every open area that set the used mark of what they find.
   bool UseMobile(const CTarnwickDoc& doc, int32_t vnum);
@@ -92,5 +94,6 @@ class CAreaChecker {
   SCheckTotals totals_;
   std::unordered_set<const CMUDitem*> used_;
   bool metProgram_ = false;  // some checked area so far has a program
+  std::string runDate_;      // the date of the run's header lines
   long long itemsDone_ = 0;  // of the area being checked, for its progress
 };

@@ -17,6 +17,7 @@
 #include "model/TarnwickDoc.h"
 #include "serverdata/ServerDataFiles.h"
 #include "support/TestSupport.h"
+#include "tables/ConfigFile.h"
 
 namespace {
 
@@ -67,7 +68,74 @@ size_t CountLines(const std::string& text, const std::string& part) {
   return count;
 }
 
-TEST(CorpusRenumber, EveryReferenceFollowsOrIsListed) {
+struct SRenumberTotals {
+  size_t followed = 0;
+  size_t listed = 0;
+  std::vector<std::string> refused;  // areas whose programs do not analyse
+};
+
+// Renumbers each area of the open world in turn far above every vnum in use.
+void RenumberEachArea(CHeadlessWorkspace& workspace, const SAreaListLoad& world, SRenumberTotals& totals) {
+  int32_t base = 100000000;
+  for (const auto& area : world.areas) {
+    SAreaVnums vnums = MeasureAreaVnums(*area);
+    if (vnums.mobiles.count + vnums.objects.count + vnums.rooms.count == 0) continue;
+    std::vector<const CMUDitem*> before = ResolveEveryReference(workspace);
+
+    // Above the areas renumbered before too, so that no vnum is taken twice; objects keep
+    // their gaps, mobiles and rooms are compacted.
+    base += 10000000;
+    SRenumberRequest request = SRenumberRequest::WholeArea(vnums);
+    request.mobiles = {base, true};
+    request.rooms = {base + 1000000, true};
+    request.objects = {base + 2000000, false};
+    if (!RenumberArea(*area, request)) {
+      // Programs the servers would not run either stop the renumbering before any change.
+      totals.refused.push_back(area->title);
+      EXPECT_EQ(workspace.Prompter().Texts().back().rfind("Error(s) in programs - cannot renumber\n\n", 0), 0u);
+      EXPECT_EQ(ResolveEveryReference(workspace), before) << area->title;
+      continue;
+    }
+
+    std::vector<const CMUDitem*> after = ResolveEveryReference(workspace);
+    ASSERT_EQ(before.size(), after.size()) << area->title;
+    size_t lost = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+      if (before[i] && &before[i]->document == area.get()) {
+        if (after[i] == before[i]) ++totals.followed;
+        else ++lost;
+      } else {
+        EXPECT_EQ(after[i], before[i]) << area->title << " reference " << i;
+      }
+    }
+    EXPECT_EQ(CountLines(area->warnings, " still names old "), lost) << area->title << "\n" << area->warnings;
+    EXPECT_EQ(CountLines(area->warnings, "\r\n"), lost) << "nothing else is listed\n" << area->warnings;
+    totals.listed += lost;
+
+    // The renumbered area saves and reads back with the same vnums and programs.
+    std::string saved;
+    WriteArea(*area, saved);
+    CHeadlessWorkspace other;
+    other.tables = workspace.tables;
+    other.serverData = workspace.serverData;
+    CTarnwickDoc reread(other);
+    reread.areaType = area->areaType;
+    ASSERT_TRUE(LoadArea(reread, saved)) << area->title;
+    for (auto kind : {&SAreaVnums::mobiles, &SAreaVnums::objects, &SAreaVnums::rooms}) {
+      EXPECT_EQ((MeasureAreaVnums(reread).*kind).low, (MeasureAreaVnums(*area).*kind).low) << area->title;
+      EXPECT_EQ((MeasureAreaVnums(reread).*kind).high, (MeasureAreaVnums(*area).*kind).high) << area->title;
+    }
+    auto texts = [](const CTarnwickDoc& doc) {
+      std::vector<std::string> all;
+      for (const auto& mobile : doc.mobileList)
+        for (const auto& program : mobile->programs) all.push_back(program->text);
+      return all;
+    };
+    EXPECT_EQ(texts(reread), texts(*area)) << area->title;
+  }
+}
+
+TEST(CorpusRenumber, SmaugWorld) {
   std::string corpus = testsupport::CorpusDir();
   if (corpus.empty()) GTEST_SKIP() << "no corpus";
   std::string dir = corpus + "/smaug14/";
@@ -79,65 +147,30 @@ TEST(CorpusRenumber, EveryReferenceFollowsOrIsListed) {
   ASSERT_TRUE(LoadAreaList(workspace, dir + "area.lst", EAreaType::Smaug, world));
   ASSERT_TRUE(world.failed.empty());
 
-  size_t followed = 0, listed = 0;
-  std::vector<std::string> refused;
-  int32_t base = 100000000;
-  for (const auto& area : world.areas) {
-    SAreaVnums vnums = MeasureAreaVnums(*area);
-    if (vnums.mobiles.count + vnums.objects.count + vnums.rooms.count == 0) continue;
-    std::vector<const CMUDitem*> before = ResolveEveryReference(workspace);
+  SRenumberTotals totals;
+  RenumberEachArea(workspace, world, totals);
+  EXPECT_EQ(totals.refused, (std::vector<std::string>{"srefuge.are", "gallery.are"}));
+  EXPECT_GT(totals.followed, 5000u);
+  EXPECT_GT(totals.listed, 0u);
+  std::printf("SMAUG: %zu references followed, %zu listed\n", totals.followed, totals.listed);
+}
 
-    // Far above every vnum of the world and of the areas renumbered before, so that no vnum
-    // is taken twice; objects keep their gaps, mobiles and rooms are compacted.
-    base += 10000000;
-    SRenumberRequest request = SRenumberRequest::WholeArea(vnums);
-    request.mobiles = {base, true};
-    request.rooms = {base + 1000000, true};
-    request.objects = {base + 2000000, false};
-    if (!RenumberArea(*area, request)) {
-      // Programs the servers would not run either stop the renumbering before any change.
-      refused.push_back(area->title);
-      EXPECT_EQ(workspace.Prompter().Texts().back().rfind("Error(s) in programs - cannot renumber\n\n", 0), 0u);
-      EXPECT_EQ(ResolveEveryReference(workspace), before) << area->title;
-      continue;
-    }
+TEST(CorpusRenumber, RomWorld) {
+  std::string corpus = testsupport::CorpusDir();
+  if (corpus.empty()) GTEST_SKIP() << "no corpus";
+  std::string dir = corpus + "/rom24/";
+  CHeadlessWorkspace workspace;
+  ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+  SAreaListLoad world;
+  ASSERT_TRUE(LoadAreaList(workspace, dir + "area.lst", EAreaType::Rom, world));
+  EXPECT_EQ(world.failed, std::vector<std::string>{dir + "social.are"}) << "the socials file is no area";
 
-    std::vector<const CMUDitem*> after = ResolveEveryReference(workspace);
-    ASSERT_EQ(before.size(), after.size()) << area->title;
-    size_t lost = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-      if (before[i] && &before[i]->document == area.get()) {
-        if (after[i] == before[i]) ++followed;
-        else ++lost;
-      } else {
-        EXPECT_EQ(after[i], before[i]) << area->title << " reference " << i;
-      }
-    }
-    EXPECT_EQ(CountLines(area->warnings, " still names old "), lost) << area->title << "\n" << area->warnings;
-    EXPECT_EQ(CountLines(area->warnings, "\r\n"), lost) << "nothing else is listed\n" << area->warnings;
-    listed += lost;
-
-    // The renumbered area saves and reads back with the same programs.
-    std::string saved;
-    WriteArea(*area, saved);
-    CHeadlessWorkspace other;
-    other.serverData = workspace.serverData;
-    CTarnwickDoc reread(other);
-    reread.areaType = EAreaType::Smaug;
-    ASSERT_TRUE(LoadArea(reread, saved)) << area->title;
-    EXPECT_EQ(MeasureAreaVnums(reread).rooms.high, MeasureAreaVnums(*area).rooms.high);
-    auto texts = [](const CTarnwickDoc& doc) {
-      std::vector<std::string> all;
-      for (const auto& mobile : doc.mobileList)
-        for (const auto& program : mobile->programs) all.push_back(program->text);
-      return all;
-    };
-    EXPECT_EQ(texts(reread), texts(*area)) << area->title;
-  }
-  EXPECT_EQ(refused, (std::vector<std::string>{"srefuge.are", "gallery.are"}));
-  EXPECT_GT(followed, 5000u);
-  EXPECT_GT(listed, 0u);
-  std::printf("%zu references followed, %zu listed\n", followed, listed);
+  SRenumberTotals totals;
+  RenumberEachArea(workspace, world, totals);
+  EXPECT_TRUE(totals.refused.empty());
+  EXPECT_GT(totals.followed, 10000u);
+  EXPECT_GT(totals.listed, 0u);
+  std::printf("ROM: %zu references followed, %zu listed\n", totals.followed, totals.listed);
 }
 
 }  // namespace
