@@ -105,6 +105,10 @@ void CAreaChecker::StartRun() {
   report_.Clear();
   totals_ = {};
   used_.clear();
+  size_t items = 0;
+  for (const CTarnwickDoc* doc : workspace_.openAreas)
+    items += doc->mobileList.size() + doc->objectList.size() + doc->roomList.size();
+  used_.reserve(items);
   metProgram_ = false;
   runDate_ = options.dateText.empty() ? FormatCheckDate(std::time(nullptr)) : options.dateText;
   workspace_.serverData.ResetUsageCounts();
