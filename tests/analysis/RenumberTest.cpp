@@ -305,3 +305,22 @@ TEST_F(Renumber, AProgramThatCannotBeRewrittenKeepsItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The status bar follows the programs every 10 and the items every 32.
+TEST_F(Renumber, ProgressMovesInSteps) {
+  for (int32_t vnum = 3001; vnum <= 3040; ++vnum) {
+    CRoom& room = AddRoom(*doc, vnum, "Room");
+    if (vnum <= 3012) AddProgram(room, "mpgoto 3001\r\n");
+  }
+  doc->Reindex();
+  SRenumberRequest request = WholeArea();
+  request.rooms.newLow = 5001;
+  ASSERT_TRUE(RenumberArea(*doc, request, &window));
+  EXPECT_EQ(workspace.Progress().calls,
+            (std::vector<std::string>{"begin Checking programs 12", "set 10", "end", "begin Renumbering area 40",
+                                      "set 32", "end"}));
+}
+
+}  // namespace
