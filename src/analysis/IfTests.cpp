@@ -20,7 +20,8 @@ const SIfTest kIfTests[] = {
     {"name", A::kPlain, V::kPlain},
 
     {"economy", A::kRoomVnum, V::kPlain},
-    {"mobinroom", A::kRoomVnum, V::kPlain},
+    // The servers count the mobiles of that vnum in the room, so its argument is a mobile vnum.
+    {"mobinroom", A::kMobileVnum, V::kPlain},
 
     {"ismobinvis", A::kMobileVnum, V::kNone},
     {"ispc", A::kMobileVnum, V::kNone},

@@ -107,3 +107,5 @@ int RunExportXmlCommand(SCliContext& context);
 int RunListCommand(SCliContext& context);
 int RunSummaryCommand(SCliContext& context);
 int RunNamesCommand(SCliContext& context);
+int RunCheckCommand(SCliContext& context);
+int RunRenumberCommand(SCliContext& context);

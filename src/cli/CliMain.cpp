@@ -21,6 +21,8 @@ const SCliCommand kCommands[] = {
     {"list", "AREA OUT [--programs]", RunListCommand},
     {"summary", "AREA", RunSummaryCommand},
     {"names", "NAMESFILE [--count N] [--seed S]", RunNamesCommand},
+    {"check", "AREA... | --area-list FILE", RunCheckCommand},
+    {"renumber", "IN OUT [--mobiles N] [--objects N] [--rooms N] [--compact]", RunRenumberCommand},
 };
 
 const char* const kProgram = "tarnwick-cli";

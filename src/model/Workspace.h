@@ -7,6 +7,7 @@
 #include "serverdata/ServerDataContext.h"
 
 class CProgramAnalyserService;
+class CSpellEngine;
 class CTarnwickDoc;
 
 class CWorkspace : public CServerDataContext {
@@ -18,4 +19,6 @@ class CWorkspace : public CServerDataContext {
   std::vector<CTarnwickDoc*> openAreas;
   // Analyses programs the model copies; the analysis layer provides it (may be null).
   CProgramAnalyserService* programAnalyser = nullptr;
+  // The connected spell-check engine; null while spell checking is off.
+  CSpellEngine* spellEngine = nullptr;
 };

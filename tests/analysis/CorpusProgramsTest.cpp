@@ -137,25 +137,23 @@ TEST_F(CorpusPrograms, RenumberingThereAndBackRestoresEveryProgram) {
     if (AnalyseProgram(workspace_.serverData, text, error, before)) continue;
 
     CRenumberMap there, back;
-    there.oldRooms = before.rooms;
-    there.newRooms = shifted(before.rooms);
-    there.oldObjects = before.objects;
-    there.newObjects = shifted(before.objects);
-    there.oldMobiles = before.mobiles;
-    there.newMobiles = shifted(before.mobiles);
-    back.oldRooms = there.newRooms;
-    back.newRooms = there.oldRooms;
-    back.oldObjects = there.newObjects;
-    back.newObjects = there.oldObjects;
-    back.oldMobiles = there.newMobiles;
-    back.newMobiles = there.oldMobiles;
+    auto pair = [&shifted](const std::vector<int32_t>& from, CVnumPairs& forth, CVnumPairs& returning) {
+      std::vector<int32_t> to = shifted(from);
+      for (size_t i = 0; i < from.size(); ++i) {
+        forth.Add(from[i], to[i]);
+        returning.Add(to[i], from[i]);
+      }
+    };
+    pair(before.rooms, there.rooms, back.rooms);
+    pair(before.objects, there.objects, back.objects);
+    pair(before.mobiles, there.mobiles, back.mobiles);
 
     SProgramVnums moved, restored;
     ASSERT_FALSE(AnalyseProgram(workspace_.serverData, text, error, moved, &there)) << error;
     if (text != entry.program.text) ++rewritten;
-    EXPECT_EQ(moved.rooms, there.newRooms) << entry.area << " " << entry.program.owner;
-    EXPECT_EQ(moved.objects, there.newObjects) << entry.area << " " << entry.program.owner;
-    EXPECT_EQ(moved.mobiles, there.newMobiles) << entry.area << " " << entry.program.owner;
+    EXPECT_EQ(moved.rooms, there.rooms.NewVnums()) << entry.area << " " << entry.program.owner;
+    EXPECT_EQ(moved.objects, there.objects.NewVnums()) << entry.area << " " << entry.program.owner;
+    EXPECT_EQ(moved.mobiles, there.mobiles.NewVnums()) << entry.area << " " << entry.program.owner;
     ASSERT_FALSE(AnalyseProgram(workspace_.serverData, text, error, restored, &back)) << error;
     EXPECT_EQ(text, entry.program.text) << entry.area << " " << entry.program.owner;
     EXPECT_EQ(restored.rooms, before.rooms);

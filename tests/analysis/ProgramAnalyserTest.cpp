@@ -70,6 +70,10 @@ CServerTables MakeTables() {
   return tables;
 }
 
+void AddPairs(CVnumPairs& pairs, const Vnums& from, const Vnums& to) {
+  for (size_t i = 0; i < from.size(); ++i) pairs.Add(from[i], to[i]);
+}
+
 struct SResult {
   bool failed = false;
   std::string error;
@@ -292,7 +296,9 @@ TEST(ProgramAnalyser, EveryIfTestReadsItsKinds) {
   const SGroup groups[] = {
       {A::kPlain, V::kNone, {"rand"}},
       {A::kPlain, V::kPlain, {"otypehere", "otyperoom", "otypecarry", "otypewear", "otypeinv", "number", "name"}},
-      {A::kRoomVnum, V::kPlain, {"economy", "mobinroom"}},
+      {A::kRoomVnum, V::kPlain, {"economy"}},
+      // The servers count the mobiles of that vnum in the room: a mobile vnum.
+      {A::kMobileVnum, V::kPlain, {"mobinroom"}},
       {A::kMobileVnum, V::kNone, {"ismobinvis", "ispc", "isnpc", "ispkill", "isdevoted", "canpkill", "ismounted",
                                   "isgood", "isneutral", "isevil", "isfight", "isimmort", "ischarmed", "isfollow"}},
       {A::kMobileVnum, V::kPlain, {"timeskilled", "mobinvislevel", "isaffected", "hitprcnt", "norecall", "sex",
@@ -307,12 +313,9 @@ TEST(ProgramAnalyser, EveryIfTestReadsItsKinds) {
   };
   // 7 becomes 71 as a mobile, 72 as an object and 73 as a room.
   CRenumberMap map;
-  map.oldMobiles = {7};
-  map.newMobiles = {71};
-  map.oldObjects = {7};
-  map.newObjects = {72};
-  map.oldRooms = {7};
-  map.newRooms = {73};
+  AddPairs(map.mobiles, {7}, {71});
+  AddPairs(map.objects, {7}, {72});
+  AddPairs(map.rooms, {7}, {73});
   auto moved = [](auto kind) {
     if constexpr (std::is_same_v<decltype(kind), A>) {
       return kind == A::kMobileVnum ? "71" : kind == A::kObjectVnum ? "72" : kind == A::kRoomVnum ? "73" : "7";
@@ -353,12 +356,9 @@ TEST(ProgramAnalyser, EveryIfTestReadsItsKinds) {
 
 TEST(ProgramAnalyser, RenumbersVnumsInPlace) {
   CRenumberMap map;
-  map.oldMobiles = {3001, 3100};
-  map.newMobiles = {30010, 9};
-  map.oldObjects = {3005, 3001};
-  map.newObjects = {4005, 4001};
-  map.oldRooms = {3001, 3002};
-  map.newRooms = {5001, 3002};
+  AddPairs(map.mobiles, {3001, 3100}, {30010, 9});
+  AddPairs(map.objects, {3005, 3001}, {4005, 4001});
+  AddPairs(map.rooms, {3001, 3002}, {5001, 3002});
   struct SCase {
     const char* program;
     const char* expected;
@@ -389,8 +389,7 @@ TEST(ProgramAnalyser, RenumbersVnumsInPlace) {
 
 TEST(ProgramAnalyser, RenumberingMayGrowTheTextBy1000Characters) {
   CRenumberMap map;
-  map.oldMobiles = {1};
-  map.newMobiles = {100001};  // five characters longer each time
+  AddPairs(map.mobiles, {1}, {100001});  // five characters longer each time
   std::string lines;
   for (int i = 0; i < 200; ++i) lines += "mpmload 1\r\n";
 
@@ -406,8 +405,7 @@ TEST(ProgramAnalyser, RenumberingMayGrowTheTextBy1000Characters) {
   EXPECT_EQ(overflows.text.substr(fits.text.size()), "mpecho\r\nmpmload 1\r\nmpmload 1\r\n");
 
   // Shrinking numbers make room for growing ones.
-  map.oldObjects = {123456};
-  map.newObjects = {1};
+  AddPairs(map.objects, {123456}, {1});
   SResult balanced = Analyse(tables, "mpoload 123456\r\n" + lines + "mpmload 1\r\n", &map);
   EXPECT_FALSE(balanced.failed) << balanced.error;
 }
@@ -418,10 +416,8 @@ TEST(ProgramAnalyser, ArbitraryBytesNeverBreakIt) {
   const std::string alphabet = "if(el)sendor $nitp'\"\r\n\t 0123456789=<>!/&|mpat load force cast smile kick zap\x01\xe9";
   std::mt19937 random(20240611);
   CRenumberMap map;
-  map.oldMobiles = {1, 2};
-  map.newMobiles = {123456789, 0};
-  map.oldRooms = {3};
-  map.newRooms = {-4};
+  AddPairs(map.mobiles, {1, 2}, {123456789, 0});
+  AddPairs(map.rooms, {3}, {-4});
   CServerTables tables = MakeTables();
   for (int round = 0; round < 3000; ++round) {
     std::string program;

@@ -1,0 +1,290 @@
+#include "analysis/Renumber.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "analysis/ProgramAnalyser.h"
+#include "analysis/RenumberMap.h"
+#include "analysis/StepProgress.h"
+#include "analysis/VnumReferences.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr long long kProgramsPerProgressStep = 10;
+constexpr long long kItemsPerProgressStep = 32;
+
+template <class TList>
+SRenumberKind MeasureKind(const TList& list) {
+  SRenumberKind kind;
+  for (const auto& item : list) {
+    kind.low = kind.count == 0 ? item->vnum : std::min(kind.low, item->vnum);
+    kind.high = kind.count == 0 ? item->vnum : std::max(kind.high, item->vnum);
+    ++kind.count;
+  }
+  return kind;
+}
+
+template <class TList>
+int32_t CountPrograms(const TList& list) {
+  int32_t count = 0;
+  for (const auto& item : list) count += static_cast<int32_t>(item->programs.size());
+  return count;
+}
+
+void SelectSection(CTarnwickDoc& doc, ESection section) {
+  if (doc.treeView) doc.treeView->SelectNode(doc.treeView->SectionNode(section));
+}
+
+void ShowWarnings(CTarnwickDoc& doc, CWarningsWindow* window, const std::string& title) {
+  if (window) window->ShowWarnings(title, doc.warnings);
+  else doc.workspace.prompter.MessageBox(title + "\n\n" + doc.warnings, EIcon::Exclamation);
+}
+
+// One renumbering of one document.
+class CRenumbering {
+ public:
+  CRenumbering(CTarnwickDoc& doc, const SRenumberRequest& request, CWarningsWindow* window)
+      : doc_(doc), request_(request), window_(window), prompter_(doc.workspace.prompter),
+        lookups_(doc.workspace.serverData), vnums_(MeasureAreaVnums(doc)) {}
+
+  bool Run() {
+    bool wholeArea = request_.mode == ERenumberMode::kWholeArea;
+    if (wholeArea && !AcceptChoices()) return false;
+    doc_.ClearWarnings();
+    if (vnums_.programs > 0 && !ProgramsAnalyse()) return false;
+
+    if (wholeArea) BuildWholeAreaMap();
+    else BuildOneVnumMap();
+    ApplyMap();
+    ListUnfollowedReferences(doc_, map_);
+
+    doc_.SetModifiedFlag();
+    if (wholeArea) {
+      SelectSection(doc_, ESection::Helps);
+      prompter_.MessageBox("Area renumbered", EIcon::Information);
+    }
+    if (!doc_.warnings.empty()) ShowWarnings(doc_, window_, "Renumbering warnings");
+    return true;
+  }
+
+ private:
+  struct SKindPlan {
+    const char* noun;
+    const SRenumberKind& kind;
+    const SRenumberChoice& choice;
+  };
+
+  std::vector<SKindPlan> Plans() const {
+    return {{"mobile", vnums_.mobiles, request_.mobiles},
+            {"object", vnums_.objects, request_.objects},
+            {"room", vnums_.rooms, request_.rooms}};
+  }
+
+  // Something must move, and every kind with items must fit in 1 to maxvnum.
+  bool AcceptChoices() {
+    bool anyChange = false;
+    for (const SKindPlan& plan : Plans())
+      if (plan.choice.compact || plan.choice.newLow != plan.kind.low) anyChange = true;
+    if (!anyChange) {
+      prompter_.MessageBox("No renumbering requested - all vnums the same", EIcon::Information);
+      return false;
+    }
+    const int32_t maxvnum = doc_.workspace.limits.general.maxvnum;
+    for (const SKindPlan& plan : Plans()) {
+      if (plan.kind.count == 0) continue;
+      int64_t high = NewHighVnum(plan.kind, plan.choice);
+      if (plan.choice.newLow < 1 || high > maxvnum) {
+        prompter_.MessageBox(Format("New %s vnums %i to %lld do not fit in the range 1 to %i", plan.noun,
+                                    plan.choice.newLow, static_cast<long long>(high), maxvnum),
+                             EIcon::Stop);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Every program must analyse before any is rewritten.
+  bool ProgramsAnalyse() {
+    const CServerTables& tables = doc_.workspace.serverData;
+    if (tables.commands.empty() || tables.socials.empty() || tables.skills.empty()) {
+      prompter_.MessageBox("Your area has MUD programs, but you have not loaded all of the following files:\n"
+                           "commands.dat, socials.dat and skills.dat.\n\n"
+                           "Renumbering cannot proceed as MUD programs cannot be analysed",
+                           EIcon::Stop);
+      return false;
+    }
+    {
+      CStepProgress progress(doc_.workspace.progress, "Checking programs", vnums_.programs, kProgramsPerProgressStep);
+      auto analyse = [&](const auto& list) {
+        for (const auto& owner : list) {
+          for (const auto& program : owner->programs) {
+            std::string error;
+            if (AnalyseProgram(lookups_, program->text, error, program->vnums))
+              doc_.AddItemWarning(owner.get(), "%s", error.c_str());
+            progress.Step();
+          }
+        }
+      };
+      analyse(doc_.mobileList);
+      analyse(doc_.roomList);
+      analyse(doc_.objectList);
+    }
+    if (doc_.warningCount == 0) return true;
+    ShowWarnings(doc_, window_, "Error(s) in programs - cannot renumber");
+    return false;
+  }
+
+  void BuildWholeAreaMap() {
+    SelectSection(doc_, ESection::Mobiles);
+    CArea* header = doc_.areaHeader.get();
+    if (header) {
+      header->mobLowVnum = header->objLowVnum = header->roomLowVnum = std::numeric_limits<int32_t>::max();
+      header->mobHighVnum = header->objHighVnum = header->roomHighVnum = 0;
+    }
+    MoveKind(doc_.mobileList, vnums_.mobiles, request_.mobiles, map_.mobiles, &CArea::mobLowVnum, &CArea::mobHighVnum);
+    MoveKind(doc_.objectList, vnums_.objects, request_.objects, map_.objects, &CArea::objLowVnum, &CArea::objHighVnum);
+    MoveKind(doc_.roomList, vnums_.rooms, request_.rooms, map_.rooms, &CArea::roomLowVnum, &CArea::roomHighVnum);
+    // The lists keep their order: vnums moved by one offset, or handed out in list order.
+    doc_.Reindex();
+    for (const auto& mobile : doc_.mobileList) mobile->RefreshNodeText();
+    for (const auto& object : doc_.objectList) object->RefreshNodeText();
+    for (const auto& room : doc_.roomList) room->RefreshNodeText();
+    if (header) {
+      // A kind without items keeps the range 0 to 0.
+      for (auto range : {std::pair(&CArea::mobLowVnum, &CArea::mobHighVnum),
+                         std::pair(&CArea::objLowVnum, &CArea::objHighVnum),
+                         std::pair(&CArea::roomLowVnum, &CArea::roomHighVnum)}) {
+        if ((*header).*(range.first) == std::numeric_limits<int32_t>::max()) (*header).*(range.first) = 0;
+      }
+    }
+  }
+
+  template <class TList>
+  void MoveKind(TList& list, const SRenumberKind& kind, const SRenumberChoice& choice, CVnumPairs& pairs,
+                int32_t CArea::*low, int32_t CArea::*high) {
+    CArea* header = doc_.areaHeader.get();
+    int32_t counter = 0;
+    for (const auto& item : list) {
+      int32_t oldVnum = item->vnum;
+      int64_t moved = choice.compact ? int64_t{choice.newLow} + counter : int64_t{oldVnum} + choice.newLow - kind.low;
+      int32_t newVnum = static_cast<int32_t>(moved);  // within 1 to maxvnum, checked before
+      item->vnum = newVnum;
+      pairs.Add(oldVnum, newVnum);
+      if (header) {
+        (*header).*low = std::min((*header).*low, newVnum);
+        (*header).*high = std::max((*header).*high, newVnum);
+      }
+      ++counter;
+    }
+  }
+
+  void BuildOneVnumMap() {
+    CVnumPairs& pairs = request_.mode == ERenumberMode::kMobile   ? map_.mobiles
+                        : request_.mode == ERenumberMode::kObject ? map_.objects
+                                                                  : map_.rooms;
+    pairs.Add(request_.oldVnum, request_.newVnum);
+  }
+
+  void ApplyMap() {
+    long long items = static_cast<long long>(doc_.mobileList.size() + doc_.objectList.size() + doc_.roomList.size() +
+                                             doc_.resetList.size() + doc_.shopList.size() + doc_.repairList.size() +
+                                             doc_.helpList.size());
+    CStepProgress progress(doc_.workspace.progress, "Renumbering area", items, kItemsPerProgressStep);
+    for (const auto& mobile : doc_.mobileList) {
+      RewritePrograms(*mobile);
+      progress.Step();
+    }
+    for (const auto& room : doc_.roomList) {
+      room->teleVnum = map_.MapRoom(room->teleVnum);
+      for (const auto& exit : room->exits) {
+        exit->key = map_.MapObject(exit->key);
+        exit->toVnum = map_.MapRoom(exit->toVnum);
+        exit->RefreshNodeText();
+      }
+      RewritePrograms(*room);
+      progress.Step();
+    }
+    for (const auto& object : doc_.objectList) {
+      RewritePrograms(*object);
+      progress.Step();
+    }
+    for (const auto& reset : doc_.resetList) {
+      ForEachResetVnum(*reset, [this](int32_t& vnum, int, EVnumKind kind) { vnum = PairsOf(map_, kind).Map(vnum); });
+      reset->RefreshNodeText();
+      progress.Step();
+    }
+    auto moveKeepers = [&](const auto& list) {
+      for (const auto& shop : list) {
+        shop->keeper = map_.MapMobile(shop->keeper);
+        shop->RefreshNodeText();
+        progress.Step();
+      }
+    };
+    moveKeepers(doc_.shopList);
+    moveKeepers(doc_.repairList);
+    for (size_t i = 0; i < doc_.helpList.size(); ++i) progress.Step();
+  }
+
+  // Rewrites the vnums of the owner's programs. A program whose rewriting fails gets back
+  // its text from before and is listed; the others are renumbered all the same.
+  template <class TOwner>
+  void RewritePrograms(TOwner& owner) {
+    for (const auto& program : owner.programs) {
+      std::string before = program->text, error;
+      if (!AnalyseProgram(lookups_, program->text, error, program->vnums, &map_)) continue;
+      program->text = std::move(before);
+      std::string ignored;
+      AnalyseProgram(lookups_, program->text, ignored, program->vnums);
+      doc_.AddItemWarning(&owner, "<%s> program not renumbered, its text is kept as it was: %s",
+                          program->GetSummary().c_str(), error.c_str());
+    }
+  }
+
+  CTarnwickDoc& doc_;
+  const SRenumberRequest& request_;
+  CWarningsWindow* window_;
+  CPrompter& prompter_;
+  CProgramLookups lookups_;
+  SAreaVnums vnums_;
+  CRenumberMap map_;
+};
+
+}  // namespace
+
+SAreaVnums MeasureAreaVnums(const CTarnwickDoc& doc) {
+  SAreaVnums vnums;
+  vnums.mobiles = MeasureKind(doc.mobileList);
+  vnums.objects = MeasureKind(doc.objectList);
+  vnums.rooms = MeasureKind(doc.roomList);
+  vnums.programs = CountPrograms(doc.mobileList) + CountPrograms(doc.objectList) + CountPrograms(doc.roomList);
+  return vnums;
+}
+
+int64_t NewHighVnum(const SRenumberKind& kind, const SRenumberChoice& choice) {
+  int64_t span = choice.compact ? int64_t{kind.count} - 1 : int64_t{kind.high} - kind.low;
+  return int64_t{choice.newLow} + std::max<int64_t>(span, 0);
+}
+
+SRenumberRequest SRenumberRequest::WholeArea(const SAreaVnums& vnums) {
+  SRenumberRequest request;
+  request.mobiles.newLow = vnums.mobiles.low;
+  request.objects.newLow = vnums.objects.low;
+  request.rooms.newLow = vnums.rooms.low;
+  return request;
+}
+
+SRenumberRequest SRenumberRequest::OneVnum(ERenumberMode mode, int32_t oldVnum, int32_t newVnum) {
+  SRenumberRequest request;
+  request.mode = mode;
+  request.oldVnum = oldVnum;
+  request.newVnum = newVnum;
+  return request;
+}
+
+bool RenumberArea(CTarnwickDoc& doc, const SRenumberRequest& request, CWarningsWindow* window) {
+  return CRenumbering(doc, request, window).Run();
+}

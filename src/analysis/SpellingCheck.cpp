@@ -1,0 +1,20 @@
+#include "analysis/SpellingCheck.h"
+
+#include "analysis/CheckReport.h"
+#include "platform/SpellEngine.h"
+#include "platform/Text.h"
+
+void CItemSpelling::AcceptName(const std::string& name) {
+  if (engine_ && (options_ & kSpellAcceptName)) engine_->CheckText(name, words_);
+}
+
+int CItemSpelling::Check(uint32_t option, const std::string& text) {
+  if (!engine_ || !(options_ & option)) return 0;
+  size_t known = words_.size();
+  int found = engine_->CheckText(text, words_);
+  if (found <= 0) return 0;
+  std::string list;
+  for (size_t i = known; i < words_.size(); ++i) list += (i == known ? "" : ", ") + words_[i];
+  report_.Warning(&item_, "%i spelling error%s: %s", found, PluralS(found), list.c_str());
+  return found;
+}

@@ -1,0 +1,134 @@
+#include "analysis/VnumReferences.h"
+
+#include <unordered_map>
+
+#include "model/TarnwickDoc.h"
+#include "platform/Text.h"
+
+namespace {
+
+const SValueVnum kSmaugValueVnums[] = {{15, 2, EVnumKind::kObject}};
+const SValueVnum kRomValueVnums[] = {
+    {15, 2, EVnumKind::kObject},
+    {29, 3, EVnumKind::kRoom},
+    {29, 4, EVnumKind::kObject},  // the key of a locked portal, as the ROM server reads it
+};
+
+class CUnfollowedReferences {
+ public:
+  CUnfollowedReferences(CTarnwickDoc& doc, const CRenumberMap& map) : doc_(doc), map_(map) {}
+
+  void ListAll() {
+    for (CTarnwickDoc* area : doc_.workspace.openAreas) {
+      ListObjectValues(*area);
+      if (area != &doc_) ListOtherArea(*area);
+    }
+  }
+
+ private:
+  // The vnum was moved, and a reference to it from another area led into this one.
+  bool Moved(EVnumKind kind, int32_t vnum) { return PairsOf(map_, kind).Moves(vnum) && LedHere(kind, vnum); }
+
+  bool LedHere(EVnumKind kind, int32_t vnum) {
+    auto& known = ledHere_[static_cast<size_t>(kind)];
+    auto found = known.find(vnum);
+    if (found != known.end()) return found->second;
+    bool here = true;
+    for (const CTarnwickDoc* area : doc_.workspace.openAreas) {
+      if (area == &doc_) break;
+      if (Holds(*area, kind, vnum)) {
+        here = false;
+        break;
+      }
+    }
+    known.emplace(vnum, here);
+    return here;
+  }
+
+  static bool Holds(const CTarnwickDoc& area, EVnumKind kind, int32_t vnum) {
+    switch (kind) {
+      case EVnumKind::kMobile: return area.FindMobile(vnum);
+      case EVnumKind::kObject: return area.FindObject(vnum);
+      case EVnumKind::kRoom: return area.FindRoom(vnum);
+    }
+    return false;
+  }
+
+  // "<what> still names old room 3001 (now 4001)" on the item, when the vnum was moved.
+  void Check(const CMUDitem& item, const std::string& what, EVnumKind kind, int32_t vnum) {
+    if (!Moved(kind, vnum)) return;
+    doc_.AddItemWarning(&item, "%s still names old %s %i (now %i)", what.c_str(), VnumKindName(kind), vnum,
+                        PairsOf(map_, kind).Map(vnum));
+  }
+
+  void ListObjectValues(const CTarnwickDoc& area) {
+    std::span<const SValueVnum> named = ValueVnumsOf(area.areaType);
+    for (const auto& object : area.objectList)
+      for (const SValueVnum& value : named)
+        if (object->itemType == value.itemType)
+          Check(*object, Format("Value %i", value.valueIndex), value.kind,
+                object->values[static_cast<size_t>(value.valueIndex)]);
+  }
+
+  template <class TItem>
+  void ListPrograms(const TItem& owner) {
+    for (const auto& program : owner.programs) {
+      std::string what = "<" + program->GetSummary() + "> program";
+      for (int32_t vnum : program->vnums.mobiles) Check(owner, what, EVnumKind::kMobile, vnum);
+      for (int32_t vnum : program->vnums.objects) Check(owner, what, EVnumKind::kObject, vnum);
+      for (int32_t vnum : program->vnums.rooms) Check(owner, what, EVnumKind::kRoom, vnum);
+    }
+  }
+
+  void ListOtherArea(const CTarnwickDoc& area) {
+    for (const auto& mobile : area.mobileList) ListPrograms(*mobile);
+    for (const auto& room : area.roomList) {
+      if (room->teleVnum > 0) Check(*room, "Teleport", EVnumKind::kRoom, room->teleVnum);
+      for (const auto& exit : room->exits) {
+        Check(*exit, Format("Exit of room #%i", room->vnum), EVnumKind::kRoom, exit->toVnum);
+        if (exit->key > 0) Check(*exit, Format("Key of exit of room #%i", room->vnum), EVnumKind::kObject, exit->key);
+      }
+      ListPrograms(*room);
+    }
+    for (const auto& object : area.objectList) ListPrograms(*object);
+    for (const auto& reset : area.resetList)
+      ForEachResetVnum(*reset, [&](int32_t vnum, int argument, EVnumKind kind) {
+        Check(*reset, Format("Argument %i", argument), kind, vnum);
+      });
+    for (const auto& shop : area.shopList) Check(*shop, "Keeper", EVnumKind::kMobile, shop->keeper);
+    for (const auto& repair : area.repairList) Check(*repair, "Keeper", EVnumKind::kMobile, repair->keeper);
+  }
+
+  CTarnwickDoc& doc_;
+  const CRenumberMap& map_;
+  std::unordered_map<int32_t, bool> ledHere_[3];
+};
+
+}  // namespace
+
+const char* VnumKindName(EVnumKind kind) {
+  switch (kind) {
+    case EVnumKind::kMobile: return "mobile";
+    case EVnumKind::kObject: return "object";
+    case EVnumKind::kRoom: return "room";
+  }
+  return "";
+}
+
+const CVnumPairs& PairsOf(const CRenumberMap& map, EVnumKind kind) {
+  switch (kind) {
+    case EVnumKind::kMobile: return map.mobiles;
+    case EVnumKind::kObject: return map.objects;
+    case EVnumKind::kRoom: break;
+  }
+  return map.rooms;
+}
+
+std::span<const SValueVnum> ValueVnumsOf(EAreaType areaType) {
+  if (areaType == EAreaType::Rom) return kRomValueVnums;
+  return kSmaugValueVnums;
+}
+
+void ListUnfollowedReferences(CTarnwickDoc& doc, const CRenumberMap& map) {
+  CUnfollowedReferences(doc, map).ListAll();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The places outside programs where items name vnums, as renumbering follows them, and the
+// listing of the references a renumbering leaves as they are.
+#include <cstdint>
+#include <span>
+
+#include "analysis/RenumberMap.h"
+#include "model/Reset.h"
+#include "platform/AreaType.h"
+
+class CTarnwickDoc;
+
+enum class EVnumKind { kMobile, kObject, kRoom };
+
+// "mobile", "object" or "room".
+const char* VnumKindName(EVnumKind kind);
+const CVnumPairs& PairsOf(const CRenumberMap& map, EVnumKind kind);
+
+// Calls visit(field, argument number, kind) for each argument of the reset that names a
+// vnum: D and R a room (1); E, G and H an object (1); M a mobile (1) and a room (3); O an
+// object (1) and a room (3); P two objects (1 and 3). Other letters name none.
+template <class TReset, class TVisit>
+void ForEachResetVnum(TReset& reset, TVisit visit) {
+  switch (reset.command) {
+    case 'D':
+    case 'R': visit(reset.argument1, 1, EVnumKind::kRoom); break;
+    case 'E':
+    case 'G':
+    case 'H': visit(reset.argument1, 1, EVnumKind::kObject); break;
+    case 'M':
+      visit(reset.argument1, 1, EVnumKind::kMobile);
+      visit(reset.argument3, 3, EVnumKind::kRoom);
+      break;
+    case 'O':
+      visit(reset.argument1, 1, EVnumKind::kObject);
+      visit(reset.argument3, 3, EVnumKind::kRoom);
+      break;
+    case 'P':
+      visit(reset.argument1, 1, EVnumKind::kObject);
+      visit(reset.argument3, 3, EVnumKind::kObject);
+      break;
+    default: break;
+  }
+}
+
+// An object value that names a vnum: which item type, which value (from 0), what it names.
+struct SValueVnum {
+  int32_t itemType;
+  int valueIndex;
+  EVnumKind kind;
+};
+// Those of an area type's form: a container's key in both; a portal's destination room and
+// key in ROM areas.
+std::span<const SValueVnum> ValueVnumsOf(EAreaType areaType);
+
+// Adds to the renumbered document's warnings each reference that names a vnum the map moved
+// but did not follow: vnums inside object values of every open area, and the exits,
+// teleports, resets, programs (the vnums their last analysis found) and keepers of the other
+// open areas. A reference of another area counts only when it led into the renumbered area,
+// that is when no area opened before it holds that vnum.
+void ListUnfollowedReferences(CTarnwickDoc& doc, const CRenumberMap& map);

@@ -1,0 +1,31 @@
+#pragma once
+// Area list files (by convention "area.lst"): one area file name a line, up to a line "$".
+// A line counts when, trimmed and lowered, it contains ".are"; its name is taken relative to
+// the list file's folder. Opening the list loads every named area in turn, with the progress
+// dialog and its Cancel.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AreaType.h"
+
+class CTarnwickDoc;
+class CWorkspace;
+
+// The paths of the area files the list names, in list order. False, with the reason shown
+// through the workspace's prompter, when the list cannot be read or names no area file.
+bool ReadAreaList(CWorkspace& workspace, const std::string& listPath, std::vector<std::string>& areaPaths);
+
+// The names of the lines of a list's text that count, as written (trimmed), up to "$".
+std::vector<std::string> AreaListNames(const std::string& text);
+
+struct SAreaListLoad {
+  std::vector<std::unique_ptr<CTarnwickDoc>> areas;  // loaded, in list order
+  std::vector<std::string> failed;                   // paths that did not load
+  bool cancelled = false;
+};
+
+// Loads every area the list names in the given type, skipping a path that an open area
+// already has (compared without case). A file that fails to load has shown its messages and
+// is left out.
+bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType type, SAreaListLoad& load);
