@@ -1,5 +1,6 @@
 #include "model/MUDObject.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/References.h"
@@ -139,14 +140,9 @@ std::unique_ptr<CMUDitem> CMUDObject::RemoveChild(const CMUDitem& child) {
 }
 
 bool CMUDObject::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
-  const CTables& tables = Tables();
   switch (kind) {
     case ESearchKind::Detail:
-      return AnyTextContains({name, shortDescription, longDescription, actionDescription,
-                              tables.List(EList::Item).NameOf(itemType, false),
-                              FlagsToText(extraFlags, tables.Flags(EFlags::Object)),
-                              FlagsToText(wearFlags, tables.Flags(EFlags::Wear)), GetValuesSummary()},
-                             text, matchCase);
+      return SearchedFieldsContain(*this, text, matchCase) || TextContains(GetValuesSummary(), text, matchCase);
     case ESearchKind::Vnum:
       return VnumMatches(text, 'O', vnum);
     default:

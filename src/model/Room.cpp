@@ -1,5 +1,6 @@
 #include "model/Room.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/References.h"
@@ -74,12 +75,9 @@ std::unique_ptr<CMUDitem> CRoom::RemoveChild(const CMUDitem& child) {
 }
 
 bool CRoom::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
-  const CTables& tables = Tables();
   switch (kind) {
     case ESearchKind::Detail:
-      return AnyTextContains({name, description, FlagsToText(flags, tables.Flags(EFlags::Room)),
-                              tables.List(EList::Sector).NameOf(sector, false)},
-                             text, matchCase);
+      return SearchedFieldsContain(*this, text, matchCase);
     case ESearchKind::Vnum:
       return VnumMatches(text, 'R', vnum);
     default:
