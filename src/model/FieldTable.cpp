@@ -65,10 +65,21 @@ void SetChar(CMUDitem& item, const FieldValue& value) {
 }
 
 // A field reading and setting one member.
+SField Basic(const char* name, const char* label, EFieldKind kind, uint32_t rules = 0,
+             EFieldAreas areas = EFieldAreas::All) {
+  SField field{};
+  field.name = name;
+  field.label = label;
+  field.kind = kind;
+  field.rules = rules;
+  field.areas = areas;
+  return field;
+}
+
 template <class Item, auto Member>
 SField Of(const char* name, const char* label, EFieldKind kind, uint32_t rules = 0,
-                    EFieldAreas areas = EFieldAreas::All) {
-  SField field{name, label, kind, rules, areas};
+          EFieldAreas areas = EFieldAreas::All) {
+  SField field = Basic(name, label, kind, rules, areas);
   field.get = &Get<Item, Member>;
   field.set = &Set<Item, Member>;
   return field;
@@ -76,7 +87,7 @@ SField Of(const char* name, const char* label, EFieldKind kind, uint32_t rules =
 
 template <class Item, auto Member, size_t Index>
 SField At(const char* name, const char* label, EFieldKind kind, uint32_t rules = 0) {
-  SField field{name, label, kind, rules};
+  SField field = Basic(name, label, kind, rules);
   field.get = &GetAt<Item, Member, Index>;
   field.set = &SetAt<Item, Member, Index>;
   return field;
@@ -433,7 +444,7 @@ const std::vector<SField>& ExitFields() {
 
 const std::vector<SField>& RoomMapFields() {
   static const std::vector<SField> fields = [] {
-    SField entry{"entry", "&Entry", EFieldKind::Text, kTrimmed | kNotBlank | kDup};
+    SField entry = Basic("entry", "&Entry", EFieldKind::Text, kTrimmed | kNotBlank | kDup);
     entry.get = &GetChar<CRoomMap, &CRoomMap::entry>;
     entry.set = &SetChar<CRoomMap, &CRoomMap::entry>;
     entry.maxLength = [](const SLimits&) -> std::optional<size_t> { return 1; };
@@ -452,7 +463,7 @@ const std::vector<SField>& RoomMapFields() {
 const std::vector<SField>& ResetFields() {
   static const std::vector<SField> fields = [] {
     // The command letter, which the form's nine buttons choose.
-    SField command{"command", "Command", EFieldKind::Text, kNotBlank | kDup};
+    SField command = Basic("command", "Command", EFieldKind::Text, kNotBlank | kDup);
     command.get = &GetChar<CReset, &CReset::command>;
     command.set = &SetChar<CReset, &CReset::command>;
     command.maxLength = [](const SLimits&) -> std::optional<size_t> { return 1; };
@@ -676,28 +687,40 @@ struct SValueRow {
   std::array<SObjectValueSlot, 6> slots;
 };
 
-constexpr SObjectValueSlot N(const char* label) { return {label}; }
-constexpr SObjectValueSlot Skill(const char* label) { return {label, EFieldKind::Skill}; }
+constexpr SObjectValueSlot Slot(const char* label, EFieldKind kind = EFieldKind::Number,
+                                EFlags flags = EFlags::Count, EList list = EList::Count,
+                                const char* question = nullptr) {
+  SObjectValueSlot slot{};
+  slot.label = label;
+  slot.kind = kind;
+  slot.flags = flags;
+  slot.list = list;
+  slot.question = question;
+  return slot;
+}
+constexpr SObjectValueSlot N(const char* label) { return Slot(label); }
+constexpr SObjectValueSlot Skill(const char* label) { return Slot(label, EFieldKind::Skill); }
+constexpr SObjectValueSlot Condition(const char* label) { return Slot(label, EFieldKind::WeaponCondition); }
 constexpr SObjectValueSlot RomSpell(const char* label) {
-  return {label, EFieldKind::ListValue, EFlags::Count, EList::RomSkill};
+  return Slot(label, EFieldKind::ListValue, EFlags::Count, EList::RomSkill);
 }
 constexpr SObjectValueSlot ListOf(const char* label, EList list) {
-  return {label, EFieldKind::ListValue, EFlags::Count, list};
+  return Slot(label, EFieldKind::ListValue, EFlags::Count, list);
 }
-constexpr SObjectValueSlot FlagsOf(const char* label, EFlags flags) { return {label, EFieldKind::Flags, flags}; }
+constexpr SObjectValueSlot FlagsOf(const char* label, EFlags flags) { return Slot(label, EFieldKind::Flags, flags); }
 constexpr SObjectValueSlot YesNo(const char* label, const char* question) {
-  return {label, EFieldKind::YesNo, EFlags::Count, EList::Count, question};
+  return Slot(label, EFieldKind::YesNo, EFlags::Count, EList::Count, question);
 }
-constexpr SObjectValueSlot Key(const char* label) { return {label, EFieldKind::ObjectVnum}; }
-constexpr SObjectValueSlot Room(const char* label) { return {label, EFieldKind::RoomVnum}; }
-constexpr SObjectValueSlot kNone{};
+constexpr SObjectValueSlot Key(const char* label) { return Slot(label, EFieldKind::ObjectVnum); }
+constexpr SObjectValueSlot Room(const char* label) { return Slot(label, EFieldKind::RoomVnum); }
+constexpr SObjectValueSlot kNone = Slot("");
 
 const SValueRow kSmaugValues[] = {
     {1, {kNone, kNone, N("Hours left:"), kNone, kNone, kNone}},
     {2, {N("Spell level:"), Skill("Spell 1:"), Skill("Spell 2:"), Skill("Spell 3:"), kNone, kNone}},
     {3, {N("Level:"), N("Max charges:"), N("Charges:"), Skill("Spell:"), kNone, kNone}},
     {4, {N("Spell level:"), N("Max charges:"), N("Charges:"), Skill("Spell:"), kNone, kNone}},
-    {5, {{"Condition:", EFieldKind::WeaponCondition}, N("Num dice:"), N("Size dice:"),
+    {5, {Condition("Condition:"), N("Num dice:"), N("Size dice:"),
          ListOf("Weapon type:", EList::AttackList), kNone, kNone}},
     {8, {N("Type:"), N("Condition:"), kNone, kNone, kNone, kNone}},
     {9, {N("Current AC:"), N("Original AC:"), kNone, kNone, kNone, kNone}},

@@ -21,10 +21,7 @@ void CMobile::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachMo
 std::string CMobile::GetSummary() const { return Format("#%i %s", vnum, shortDescription.c_str()); }
 
 void CMobile::Delete() {
-  std::vector<SReferencingItem> references;
-  for (const auto& reset : document.resetList)
-    if (reset->command == 'M' && reset->argument1 == vnum) references.push_back({reset.get()});
-  if (!DeleteReferencingItems(document, *this, references)) return;
+  if (!DeleteReferencingItems(document, *this, FindReferencingItems(*this))) return;
   DeleteAll(programs);
   DefaultDelete(document.TakeMobile(*this));
 }
