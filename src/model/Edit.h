@@ -77,6 +77,10 @@ std::unique_ptr<CEdit> MakeDuplicateEdit(CMUDitem& item, CTreeHost* tree);
 // next "M" reset. None for the area header.
 std::unique_ptr<CEdit> MakeDeleteEdit(CMUDitem& item, CTreeHost* tree, const std::vector<CMUDitem*>& alsoDelete);
 
+// The same after asking which referencing items to delete along (the delete-references
+// dialog, when there are any). None on Cancel.
+std::unique_ptr<CEdit> MakeDeleteEditAsking(CMUDitem& item, CTreeHost* tree);
+
 // Carries a change of one mobile, object or room vnum into the references to it; false when
 // it refused (nothing changed then). The app passes the analysis layer's renumbering.
 enum class EVnumKind { Mobile = 1, Object = 2, Room = 3 };

@@ -3,6 +3,7 @@
 
 #include "model/Edit.h"
 #include "model/EditSupport.h"
+#include "model/References.h"
 #include "platform/Text.h"
 
 namespace {
@@ -180,20 +181,6 @@ const char* KindName(EItemView kind) {
   return kNames[static_cast<size_t>(kind)];
 }
 
-// Copies of the items of `from` (their duplicated fields), appended to `to` of owner.
-template <class T, class Owner>
-void AppendCopies(const ItemList<T>& from, ItemList<T>& to, Owner& owner) {
-  for (const auto& original : from) {
-    auto copy = std::make_unique<T>(owner);
-    copy->CopyFieldsFrom(*original);
-    if constexpr (std::is_same_v<T, CMUDprogram>) {
-      std::string error;
-      copy->Analyse(error);
-    }
-    to.push_back(std::move(copy));
-  }
-}
-
 // The copy of a mobile, object or room: its duplicated fields and copies of its children.
 template <class T, class FreePlace, class CopyChildren>
 std::unique_ptr<CItemSlot> CopyListed(const T& original, ItemList<T>& list, FreePlace freePlace, CTreeHost* tree,
@@ -210,19 +197,19 @@ std::unique_ptr<CItemSlot> DuplicateSlot(CMUDitem& item, CTreeHost* tree) {
   CTarnwickDoc& doc = item.document;
   if (auto* mobile = dynamic_cast<CMobile*>(&item))
     return CopyListed(*mobile, doc.mobileList, &CTarnwickDoc::FreeMobilePlace, tree,
-                      [mobile](CMobile& copy) { AppendCopies(mobile->programs, copy.programs, copy); });
+                      [mobile](CMobile& copy) { copy.AppendProgramCopies(mobile->programs, copy.programs, nullptr); });
   if (auto* object = dynamic_cast<CMUDObject*>(&item))
     return CopyListed(*object, doc.objectList, &CTarnwickDoc::FreeObjectPlace, tree, [object](CMUDObject& copy) {
-      AppendCopies(object->programs, copy.programs, copy);
-      AppendCopies(object->extraDescriptions, copy.extraDescriptions, copy);
-      AppendCopies(object->affects, copy.affects, copy);
+      copy.AppendProgramCopies(object->programs, copy.programs, nullptr);
+      CMUDitem::AppendCopies(copy, object->extraDescriptions, copy.extraDescriptions, nullptr);
+      CMUDitem::AppendCopies(copy, object->affects, copy.affects, nullptr);
     });
   if (auto* room = dynamic_cast<CRoom*>(&item))
     return CopyListed(*room, doc.roomList, &CTarnwickDoc::FreeRoomPlace, tree, [room](CRoom& copy) {
-      AppendCopies(room->programs, copy.programs, copy);
-      AppendCopies(room->extraDescriptions, copy.extraDescriptions, copy);
-      AppendCopies(room->exits, copy.exits, copy);
-      AppendCopies(room->roomMaps, copy.roomMaps, copy);
+      copy.AppendProgramCopies(room->programs, copy.programs, nullptr);
+      CMUDitem::AppendCopies(copy, room->extraDescriptions, copy.extraDescriptions, nullptr);
+      CMUDitem::AppendCopies(copy, room->exits, copy.exits, nullptr);
+      CMUDitem::AppendCopies(copy, room->roomMaps, copy.roomMaps, nullptr);
     });
   if (!item.CanDuplicate()) return nullptr;
   // The child kinds and resets: a new item of the same kind, right after the original for
@@ -257,7 +244,9 @@ std::unique_ptr<CEdit> MakeDeleteEdit(CMUDitem& item, CTreeHost* tree, const std
   CTarnwickDoc& doc = item.document;
   std::vector<std::unique_ptr<CItemSlot>> slots;
   std::unordered_set<const CMUDitem*> resets;
+  std::unordered_set<const CMUDitem*> seen = {&item};
   auto add = [&](CMUDitem& each) {
+    if (!seen.insert(&each).second) return;  // each item leaves once
     if (each.viewClass == EItemView::Reset) {
       resets.insert(&each);
     } else if (auto slot = SlotOf(each, tree)) {
@@ -280,4 +269,11 @@ std::unique_ptr<CEdit> MakeDeleteEdit(CMUDitem& item, CTreeHost* tree, const std
   }
   if (own) slots.push_back(std::move(own));
   return std::make_unique<CSlotsEdit>("Delete " + ItemLabel(item), std::move(slots), false);
+}
+
+std::unique_ptr<CEdit> MakeDeleteEditAsking(CMUDitem& item, CTreeHost* tree) {
+  if (item.viewClass == EItemView::Area) return nullptr;
+  std::vector<CMUDitem*> chosen;
+  if (!ChooseReferencesToDelete(item.document, item, FindReferencingItems(item), chosen)) return nullptr;
+  return MakeDeleteEdit(item, tree, chosen);
 }

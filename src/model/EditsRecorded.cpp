@@ -113,15 +113,16 @@ std::unique_ptr<CEdit> ChangeVnum(T& item, typename ItemList<T>::const_iterator 
   CTarnwickDoc& doc = item.document;
   int32_t oldVnum = item.vnum;
   if (at == list.end() || oldVnum == newVnum) return nullptr;
+  // Making the edit runs the change and takes it back: the document ends as it was.
+  bool wasModified = doc.IsModified();
   SRecording recording;
   recording.before = ReferenceCandidates(doc, item, oldVnum);
   doc.SetVnum(item, newVnum);
-  if (renumber && !renumber(kind, oldVnum, newVnum)) {
-    SRecording::Restore(recording.before);
-    return nullptr;
-  }
-  recording.Finish();
+  bool done = !renumber || renumber(kind, oldVnum, newVnum);
+  if (done) recording.Finish();
   SRecording::Restore(recording.before);
+  doc.SetModifiedFlag(wasModified);
+  if (!done) return nullptr;
   if (tree) {
     for (const SItemState& state : recording.before) state.item->RefreshNodeText();
     RefreshLabelsNaming(doc, oldVnum);
@@ -246,6 +247,7 @@ std::unique_ptr<CEdit> MakeVnumChangeEdit(CMUDitem& item, int32_t newVnum, CTree
 
 std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, CTreeHost* tree, std::string text,
                                            const std::function<bool()>& rewrite) {
+  bool wasModified = doc.IsModified();
   SRecording recording;
   ForEachItem(doc, [&recording](CMUDitem& item) { recording.before.push_back(CaptureState(item)); });
   SListOrders ordersBefore = SListOrders::Of(doc);
@@ -254,6 +256,7 @@ std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, CTreeHost* tree, s
   SListOrders ordersAfter = SListOrders::Of(doc);
   // The document as it was: the edit is made, not applied.
   CAreaRewriteEdit::Put(doc, tree, recording.before, ordersBefore);
+  doc.SetModifiedFlag(wasModified);
   if (!done || (recording.after.empty() && ordersBefore == ordersAfter)) return nullptr;
   return std::make_unique<CAreaRewriteEdit>(std::move(text), doc, tree, std::move(recording),
                                             std::move(ordersBefore), std::move(ordersAfter));

@@ -54,7 +54,7 @@ class CMUDitem {
   // The word menus and messages use for the item.
   virtual const char* GetTypeName() const = 0;
   // Deletes the item with its children and its node, and destroys it. Callers must not
-  // touch the item afterwards.
+  // touch the item afterwards. (An undoable delete is MakeDeleteEdit in Edit.h.)
   virtual void Delete();
   // The tree's Add on this item's node; the new item or none.
   virtual CMUDitem* AddChild(CTreeHost* tree, bool select);
@@ -103,6 +103,22 @@ class CMUDitem {
   // The type name with its first letter in capitals, as warnings and the reference dialog
   // show it.
   std::string CapitalisedTypeName() const;
+
+  // Copies for duplicates (the edits use them too, without a tree).
+  // Appends to `to` a copy of each program of `from` (type, arguments and text), analysed
+  // again, with its node last under this item's node.
+  void AppendProgramCopies(const ItemList<CMUDprogram>& from, ItemList<CMUDprogram>& to,
+                           CTreeHost* tree);
+  // Appends to one of owner's lists a copy of each item of `from` (what the item's
+  // CopyFieldsFrom copies), with its node last under owner's node.
+  template <class T, class Owner>
+  static void AppendCopies(Owner& owner, const ItemList<T>& from, ItemList<T>& to, CTreeHost* tree) {
+    for (const auto& original : from) {
+      auto copy = std::make_unique<T>(owner);
+      copy->CopyFieldsFrom(*original);
+      owner.AppendChild(to, std::move(copy), tree);
+    }
+  }
 
  protected:
   const CTables& Tables() const;
@@ -155,20 +171,6 @@ class CMUDitem {
   // The shared program insertion of mobiles, objects and rooms.
   CMUDprogram* InsertProgram(ItemList<CMUDprogram>& programs, CTreeHost* tree, CMUDprogram* after,
                              bool select);
-  // Appends to `to` a copy of each program of `from` (type, arguments and text), analysed
-  // again, with its node last under this item's node.
-  void AppendProgramCopies(const ItemList<CMUDprogram>& from, ItemList<CMUDprogram>& to,
-                           CTreeHost* tree);
-  // Appends to one of owner's lists a copy of each item of `from` (what the item's
-  // CopyFieldsFrom copies), with its node last under owner's node.
-  template <class T, class Owner>
-  static void AppendCopies(Owner& owner, const ItemList<T>& from, ItemList<T>& to, CTreeHost* tree) {
-    for (const auto& original : from) {
-      auto copy = std::make_unique<T>(owner);
-      copy->CopyFieldsFrom(*original);
-      owner.AppendChild(to, std::move(copy), tree);
-    }
-  }
   // The end of a Duplicate: `copy` is the item just added for the original (none when none
   // could be added); it takes the original's fields (its CopyFieldsFrom), then copies of the
   // original's children through `copyChildren`, and is selected.

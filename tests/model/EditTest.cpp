@@ -438,14 +438,17 @@ TEST_F(EditTest, EveryEditAppliesRevertsAndAppliesAgainExactly) {
       Load(world);
       std::string before = Save();
       std::set<int32_t> vnums = AllVnums();
+      doc_->SetModifiedFlag(false);
       std::unique_ptr<CEdit> edit = editCase.make(*doc_, tree_.get());
       if (!edit) continue;
       ++applied[editCase.name];
       EXPECT_FALSE(edit->Text().empty());
       EXPECT_TRUE(Save() == before) << "making the edit changed the document";
+      EXPECT_FALSE(doc_->IsModified());
       ExpectTreeMatches("made");
 
       edit->Apply();
+      EXPECT_TRUE(doc_->IsModified());
       std::string after = Save();
       // Some items are not saved in every form (room maps in ROM areas).
       if (after != before) ++changed[editCase.name];
@@ -545,6 +548,35 @@ TEST_F(AreaTest, EditsThatWouldChangeNothingAreNotMade) {
   EXPECT_EQ(mobile.vnum, 3001);
   EXPECT_EQ(doc->FindMobile(3001), &mobile);
   EXPECT_EQ(doc->FindMobile(3050), nullptr);
+}
+
+// The dialog's choice decides which references go; a reference named twice goes once.
+TEST_F(AreaTest, DeleteTakesTheReferencesChosenInTheDialog) {
+  CMobile& mobile = AddMobile(*doc, 3001, "the guard");
+  AddRoom(*doc, 3001, "The Temple");
+  AddReset(*doc, 'M', 3001, 1, 3001);
+  AddReset(*doc, 'E', 3010, 1, 16);
+  AddReset(*doc, 'M', 3001, 1, 3001);
+  AddReset(*doc, 'O', 3010, 1, 3001);
+  ShowTree();
+  Prompter().referenceAnswers.push_back(std::nullopt);  // Cancel
+  EXPECT_EQ(MakeDeleteEditAsking(mobile, &tree), nullptr);
+  Prompter().referenceAnswers.push_back(std::vector<bool>{true, false});
+  auto edit = MakeDeleteEditAsking(mobile, &tree);
+  ASSERT_NE(edit, nullptr);
+  edit->Apply();
+  EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O'})) << "the first M reset with its equipment";
+  EXPECT_EQ(doc->FindMobile(3001), nullptr);
+  edit->Revert();
+  EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'E', 'M', 'O'}));
+  EXPECT_EQ(doc->FindMobile(3001), &mobile);
+
+  CReset* first = doc->resetList.front().get();
+  auto twice = MakeDeleteEdit(mobile, &tree, {first, first});
+  twice->Apply();
+  EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O'}));
+  twice->Revert();
+  EXPECT_EQ(doc->resetList.front().get(), first);
 }
 
 TEST_F(AreaTest, MenuTextsNameTheEdit) {
