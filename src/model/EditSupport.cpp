@@ -133,13 +133,17 @@ void InsertNodes(CMUDitem& item, CTreeHost& tree, const CMUDitem* previous) {
   ForEachChild(item, [&](CMUDitem& child) { child.InsertNode(tree, item.treeNode, ENodePlace::Last); });
 }
 
-void RefreshLabelsNaming(CTarnwickDoc& doc, int32_t vnum) {
+void RefreshLabelsNaming(CTarnwickDoc& doc, EItemView kind, int32_t vnum) {
   for (auto& reset : doc.resetList)
     RefreshIf(*reset, reset->argument1 == vnum || reset->argument2 == vnum || reset->argument3 == vnum);
-  for (auto& shop : doc.shopList) RefreshIf(*shop, shop->keeper == vnum);
-  for (auto& repair : doc.repairList) RefreshIf(*repair, repair->keeper == vnum);
-  for (auto& room : doc.roomList)
-    for (auto& exit : room->exits) RefreshIf(*exit, exit->toVnum == vnum);
+  if (kind == EItemView::Mobile) {
+    for (auto& shop : doc.shopList) RefreshIf(*shop, shop->keeper == vnum);
+    for (auto& repair : doc.repairList) RefreshIf(*repair, repair->keeper == vnum);
+  }
+  if (kind == EItemView::Room) {
+    for (auto& room : doc.roomList)
+      for (auto& exit : room->exits) RefreshIf(*exit, exit->toVnum == vnum);
+  }
 }
 
 void RefreshAllLabels(CTarnwickDoc& doc) {

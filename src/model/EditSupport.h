@@ -24,9 +24,9 @@ void RemoveNodes(CMUDitem& item);
 // document's own lists right after `previous` (the item before it in its list; first when
 // none). Nothing when the tree does not show the item's parent or section.
 void InsertNodes(CMUDitem& item, CTreeHost& tree, const CMUDitem* previous);
-// Refreshes the labels of the resets, shops, repair shops and exits of the document that
-// name the vnum (labels show the summaries of the mobiles, objects and rooms they name).
-void RefreshLabelsNaming(CTarnwickDoc& doc, int32_t vnum);
+// Refreshes the labels that name a mobile, object or room (kind) by its vnum: resets for all
+// three, shops and repair shops for mobiles, exits for rooms. One pass over those lists.
+void RefreshLabelsNaming(CTarnwickDoc& doc, EItemView kind, int32_t vnum);
 // Refreshes the label of every item of the document.
 void RefreshAllLabels(CTarnwickDoc& doc);
 // The vnum of a mobile, object or room; none for the other kinds.
@@ -77,7 +77,7 @@ class CListSlot final : public CItemSlot {
       for (auto& program : list_) program->order = order++;
     }
     if (tree_) {
-      if (std::optional<int32_t> vnum = OwnVnum(item_)) RefreshLabelsNaming(item_.document, *vnum);
+      if (std::optional<int32_t> vnum = OwnVnum(item_)) RefreshLabelsNaming(item_.document, item_.viewClass, *vnum);
     }
   }
 

@@ -69,7 +69,7 @@ class CSetFieldsEdit final : public CEdit {
     if (!tree_) return;
     item_.RefreshNodeText();
     std::optional<int32_t> vnum = OwnVnum(item_);
-    if (vnum && item_.GetSummary() != summary) RefreshLabelsNaming(item_.document, *vnum);
+    if (vnum && item_.GetSummary() != summary) RefreshLabelsNaming(item_.document, item_.viewClass, *vnum);
   }
 
   CMUDitem& item_;

@@ -91,8 +91,8 @@ class CVnumChangeEdit final : public CEdit {
     RemoveNodes(item_);
     InsertNodes(item_, *tree_, at_ == list_.begin() ? nullptr : std::prev(at_)->get());
     for (const SItemState& state : states) state.item->RefreshNodeText();
-    RefreshLabelsNaming(doc, oldVnum_);
-    RefreshLabelsNaming(doc, newVnum_);
+    RefreshLabelsNaming(doc, item_.viewClass, oldVnum_);
+    RefreshLabelsNaming(doc, item_.viewClass, newVnum_);
   }
 
   T& item_;
@@ -125,8 +125,8 @@ std::unique_ptr<CEdit> ChangeVnum(T& item, typename ItemList<T>::const_iterator 
   if (!done) return nullptr;
   if (tree) {
     for (const SItemState& state : recording.before) state.item->RefreshNodeText();
-    RefreshLabelsNaming(doc, oldVnum);
-    RefreshLabelsNaming(doc, newVnum);
+    RefreshLabelsNaming(doc, item.viewClass, oldVnum);
+    RefreshLabelsNaming(doc, item.viewClass, newVnum);
   }
   // The item goes right after the last other item with a lower vnum, or first.
   auto newBefore = list.cbegin();
