@@ -15,6 +15,7 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle("About Tarnwick");
+  setMinimumWidth(420);
   auto* layout = new QHBoxLayout(this);
   auto* icon = new QLabel(this);
   icon->setPixmap(QIcon(":/tarnwick/tarnwick.svg").pixmap(64, 64));
@@ -25,7 +26,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
       "<b>Tarnwick</b> - an editor for the area files of SMAUG and ROM MUD servers",
       QString("Version %1").arg(kVersionText),
       ChangeHistoryLink(),
-      "Spell checking by Hunspell.",
   };
   for (const QString& line : lines) {
     if (line.isEmpty()) continue;

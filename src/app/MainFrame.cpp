@@ -153,9 +153,17 @@ QList<CChildFrame*> CMainFrame::Children() const {
 
 void CMainFrame::SetTitleForArea(CTarnwickDoc* doc) {
   if (isMinimized()) return;
-  QString title = "Tarnwick - ";
-  if (doc && doc->areaHeader) title += ToQString(doc->areaHeader->name);
-  if (windowTitle() != title) setWindowTitle(title);
+  title_ = "Tarnwick - ";
+  if (doc && doc->areaHeader) title_ += ToQString(doc->areaHeader->name);
+  if (windowTitle() != title_) setWindowTitle(title_);
+}
+
+// A maximised area window would add its own caption to the title: the title stays the
+// area's name.
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange && !title_.isEmpty() && windowTitle() != title_)
+    setWindowTitle(title_);
 }
 
 // Opening ------------------------------------------------------------------------------

@@ -93,6 +93,7 @@ class CMainFrame : public QMainWindow {
   bool SocialsLoaded() const;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -118,4 +119,5 @@ class CMainFrame : public QMainWindow {
   std::map<QString, QMenu*> menus_;
   std::map<std::string, QAction*> actions_;
   QList<QAction*> windowListActions_;
+  QString title_;
 };

@@ -11,7 +11,7 @@
 QString ChangeHistoryLink() {
   QString readme = CTarnwickApp::DataFile("README.md");
   if (readme.isEmpty()) return {};
-  return QString("<a href=\"%1\">What is new in Tarnwick</a>").arg(QUrl::fromLocalFile(readme).toString());
+  return QString("<a href=\"%1\">About Tarnwick and what is new</a>").arg(QUrl::fromLocalFile(readme).toString());
 }
 
 CNoteDlg::CNoteDlg(const QString& caption, const QStringList& lines, QWidget* parent) : QDialog(parent) {
