@@ -67,7 +67,7 @@ void CChildFrame::ShowItems() {
 }
 
 void CChildFrame::UpdateCaption() {
-  setWindowTitle(ToQString(document_->title.empty() ? std::string("Untitled") : document_->title));
+  setWindowTitle(ToQString(document_->title));
 }
 
 // No forms exist yet, so nothing can refuse.

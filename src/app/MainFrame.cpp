@@ -51,8 +51,10 @@ CMainFrame::CMainFrame(CTarnwickApp& app)
   setAcceptDrops(true);
   modifiedPane_->setMinimumWidth(fontMetrics().horizontalAdvance("Modified") + 12);
   modifiedPane_->setAlignment(Qt::AlignCenter);
+  auto* messagePane = new QLabel(kIdleStatus, this);
+  messagePane->setObjectName(kMessagePaneName);
+  statusBar()->addWidget(messagePane);
   statusBar()->addPermanentWidget(modifiedPane_);
-  statusBar()->showMessage(kIdleStatus);
   BuildActions();
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
     CChildFrame* child = ActiveChild();
@@ -176,20 +178,7 @@ bool CMainFrame::OpenFileAs(const std::string& path, EAreaType type) {
   std::string absolute = ToPath(QFileInfo(ToQString(path)).absoluteFilePath());
   if (!OpenAreaDocument(*doc, absolute)) return false;
   CTarnwickDoc& opened = *doc;
-  auto* child = new CChildFrame(std::move(doc));
-  child->ShowItems();
-  QMdiSubWindow* window = mdi_->addSubWindow(child);
-  window->setWindowIcon(windowIcon());
-  connect(child, &CChildFrame::closed, this, [this] {
-    // The closing window is still the active one: the title follows once it has gone.
-    QMetaObject::invokeMethod(this, [this] {
-      CChildFrame* active = ActiveChild();
-      SetTitleForArea(active ? &active->Document() : nullptr);
-      UpdateUi();
-    }, Qt::QueuedConnection);
-  });
-  window->showMaximized();
-  mdi_->setActiveSubWindow(window);
+  AddChildWindow(std::move(doc))->ShowItems();
   AddRecentFile(absolute);
   SetTitleForArea(&opened);
   ShowWarningsAfter(opened, absolute);
@@ -214,13 +203,27 @@ void CMainFrame::OnOpenAsRom() { OpenAs(EAreaType::Rom); }
 
 void CMainFrame::OnNew() {
   auto doc = std::make_unique<CTarnwickDoc>(app_.Workspace());
+  doc->title = "Untitled";
+  CTarnwickDoc& created = *doc;
+  AddChildWindow(std::move(doc));
+  SetTitleForArea(&created);
+}
+
+CChildFrame* CMainFrame::AddChildWindow(std::unique_ptr<CTarnwickDoc> doc) {
   auto* child = new CChildFrame(std::move(doc));
   QMdiSubWindow* window = mdi_->addSubWindow(child);
   window->setWindowIcon(windowIcon());
   connect(child, &CChildFrame::closed, this, [this] {
-    QMetaObject::invokeMethod(this, [this] { UpdateUi(); }, Qt::QueuedConnection);
+    // The closing window is still the active one: the title follows once it has gone.
+    QMetaObject::invokeMethod(this, [this] {
+      CChildFrame* active = ActiveChild();
+      SetTitleForArea(active ? &active->Document() : nullptr);
+      UpdateUi();
+    }, Qt::QueuedConnection);
   });
   window->showMaximized();
+  mdi_->setActiveSubWindow(window);
+  return child;
 }
 
 void CMainFrame::OnOpenAreaList() {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/AreaType.h"
@@ -105,6 +106,8 @@ class CMainFrame : public QMainWindow {
   void FillWindowMenu();
   void AddRecentFile(const std::string& path);
   void OpenAs(EAreaType type);
+  // Shows the document in a new, maximised area window.
+  CChildFrame* AddChildWindow(std::unique_ptr<CTarnwickDoc> doc);
   // The warnings window after a load or a save of the document, when wanted.
   void ShowWarningsAfter(CTarnwickDoc& doc, const std::string& path);
   void SaveActive(bool saveAs);

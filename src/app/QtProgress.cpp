@@ -1,6 +1,9 @@
 #include "app/QtProgress.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -9,10 +12,14 @@
 
 CQtProgress::~CQtProgress() { delete dialog_; }
 
+// The message pane is a label of the status bar's own (a temporary message would hide the
+// progress bar beside it).
 void CQtProgress::SetStatusText(const std::string& text) {
   if (!window_) return;
-  window_->statusBar()->showMessage(ToQString(text));
-  window_->statusBar()->repaint();
+  if (QLabel* pane = window_->findChild<QLabel*>(kMessagePaneName)) {
+    pane->setText(ToQString(text));
+    pane->repaint();
+  }
 }
 
 int CQtProgress::BeginStatusProgress(const std::string& text, long long maximum) {
@@ -21,11 +28,15 @@ int CQtProgress::BeginStatusProgress(const std::string& text, long long maximum)
   // Positions can exceed an int (byte offsets of huge files): the bar counts in thousandths.
   maximum_ = maximum;
   shownPermille_ = -1;
-  bar_ = new QProgressBar(window_->statusBar());
-  bar_->setRange(0, 1000);
-  bar_->setMaximumWidth(window_->statusBar()->width() / 4);
-  window_->statusBar()->addWidget(bar_);
+  QStatusBar* status = window_->statusBar();
   SetStatusText(text);
+  // Beside the text, a quarter of what is left of the bar wide.
+  int textWidth = status->fontMetrics().horizontalAdvance(ToQString(text)) + 10;
+  bar_ = new QProgressBar(status);
+  bar_->setRange(0, 1000);
+  bar_->setTextVisible(false);
+  bar_->setFixedWidth(std::max(40, (status->width() - textWidth) / 4));
+  status->insertWidget(1, bar_);
   bar_->show();
   return 0;
 }
@@ -43,7 +54,7 @@ void CQtProgress::SetStatusProgress(long long position) {
 
 void CQtProgress::EndStatusProgress() {
   delete bar_;
-  if (window_) window_->statusBar()->showMessage(kIdleStatus);
+  SetStatusText(kIdleStatus);
 }
 
 void CQtProgress::BeginProgressDialog(const std::string& caption, int lower, int upper) {

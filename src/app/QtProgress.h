@@ -36,3 +36,5 @@ class CQtProgress : public CProgress {
 };
 
 inline constexpr const char* kIdleStatus = "Ready";
+// The object name of the main window's message pane (a QLabel in its status bar).
+inline constexpr const char* kMessagePaneName = "messagePane";

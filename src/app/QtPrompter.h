@@ -21,6 +21,8 @@ class CQtPrompter : public CPrompter {
   void EndWaitCursor() override;
 
  private:
+  QWidget* DialogParent() const;
+
   QPointer<QWidget> parent_;
 };
 

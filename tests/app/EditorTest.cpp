@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include "app/MainFrame.h"
 #include "app/PrefsDlg.h"
 #include "app/TarnwickApp.h"
+#include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
 
 namespace {
@@ -273,6 +275,21 @@ class EditorTest : public QObject {
     QCOMPARE(app_->Settings().GetInt("Global prefs", "Show warnings", -1), 1);
   }
 
+  // A damaged area in the list is reported in dialogs that can be answered; the rest loads.
+  void openAreaListPastADamagedArea() {
+    QString list = WriteArea("area.lst", "broken.are\none.are\n");
+    WriteArea("broken.are", "#AREA Broken~\n#NOSUCHSECTION\n");
+    WriteArea("one.are", kCleanArea);
+    CModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, list); });
+    for (int i = 0; i < 3; ++i) script.ThenMessage(QMessageBox::Ok);
+    Trigger("fileOpenAreaList");
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages.back(), QString("Unexpected file format."));
+    QTRY_COMPARE(Frame().Children().size(), 1);
+    QVERIFY(Frame().isEnabled());
+  }
+
   void closeAllWithCancel() {
     for (const char* name : {"a.are", "b.are", "c.are"})
       QVERIFY(Frame().OpenFile(WriteArea(name, kCleanArea).toStdString()));
@@ -323,6 +340,59 @@ class EditorTest : public QObject {
     Trigger("filePreferences");
     QTRY_VERIFY(again.Done());
     QCOMPARE(app_->Settings().GetInt("Global prefs", "Default area type", -1), 0);
+  }
+
+  void droppedFilesOpen() {
+    QString path = WriteArea("dropped.are", kCleanArea);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+    QTRY_COMPARE(Frame().Children().size(), 1);
+    QCOMPARE(Frame().ActiveChild()->windowTitle(), QString("dropped.are"));
+  }
+
+  // The server data tables are asked first; Cancel keeps the program running.
+  void exitCancelledByAChangedTable() {
+    CServerTables& tables = app_->Workspace().serverData;
+    tables.socials.push_back(CSocial{});
+    tables.socials.back().name = "wave";
+    tables.socialsChanged = true;
+    Frame().show();
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Cancel);
+    Trigger("fileExit");
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages, QStringList{"Socials file has changed. Save it?"});
+    QVERIFY(Frame().isVisible());
+    QCOMPARE(tables.socials.size(), size_t{1});
+    tables.socialsChanged = false;
+  }
+
+  void tipOfTheDayResumesAndRestarts() {
+    QString tips = WriteArea("tips.txt", ";comment\n indented line\nFirst tip\n\nSecond tip\n");
+    auto shown = [&](int nextClicks) {
+      CTipDlg dialog(app_->Settings(), tips, &Frame());
+      for (int i = 0; i < nextClicks; ++i) dialog.NextButton()->click();
+      QString text = dialog.TipLabel()->text();
+      dialog.reject();
+      return text;
+    };
+    QCOMPARE(shown(0), QString("First tip"));
+    QCOMPARE(shown(0), QString("Second tip"));  // resumes where the last one stopped
+    QCOMPARE(shown(0), QString("First tip"));   // wraps at the end
+    QFile file(tips);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(shown(1), QString("Second tip"));  // a changed file starts again: first, then next
+
+    CTipDlg missing(app_->Settings(), files_.filePath("none.txt"), &Frame());
+    QCOMPARE(missing.TipLabel()->text(), QString("Tips file does not exist in the prescribed directory"));
+    QVERIFY(!missing.NextButton()->isEnabled());
   }
 
   void welcomeThenUpgradeNotes() {
