@@ -52,20 +52,6 @@ EAnswer ToAnswer(int button) {
   }
 }
 
-}  // namespace
-
-// A dialog must not sit on a disabled window (the main window is disabled while the progress
-// dialog runs): it would be disabled too, and nobody could answer it.
-QWidget* CQtPrompter::DialogParent() const {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (parent_ && parent_->isEnabled()) return parent_;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && window->isEnabled() && qobject_cast<QDialog*>(window)) return window;
-  return nullptr;
-}
-
-namespace {
-
 QString StartPath(const SFileDialog& dialog, const std::string& path) {
   return ToQString(path.empty() ? dialog.defaultName : path);
 }
@@ -90,13 +76,13 @@ QString QtNameFilter(const std::string& filter) {
 EAnswer CQtPrompter::MessageBox(const std::string& text, EIcon icon, EButtons buttons) {
   SButtonSet set = ToQtButtons(buttons);
   QMessageBox box(ToQtIcon(icon), QApplication::applicationDisplayName(), ToQString(text), set.buttons,
-                  DialogParent());
+                  parent_);
   box.setDefaultButton(set.defaultButton);
   return ToAnswer(box.exec());
 }
 
 bool CQtPrompter::AskOpenFileName(const SFileDialog& dialog, std::string& path) {
-  QString chosen = QFileDialog::getOpenFileName(DialogParent(), ToQString(dialog.title), StartPath(dialog, path),
+  QString chosen = QFileDialog::getOpenFileName(parent_, ToQString(dialog.title), StartPath(dialog, path),
                                                 QtNameFilter(dialog.filter));
   if (chosen.isEmpty()) return false;
   path = ToPath(chosen);
@@ -104,7 +90,7 @@ bool CQtPrompter::AskOpenFileName(const SFileDialog& dialog, std::string& path) 
 }
 
 bool CQtPrompter::AskSaveFileName(const SFileDialog& dialog, std::string& path) {
-  QFileDialog fileDialog(DialogParent(), ToQString(dialog.title), StartPath(dialog, path), QtNameFilter(dialog.filter));
+  QFileDialog fileDialog(parent_, ToQString(dialog.title), StartPath(dialog, path), QtNameFilter(dialog.filter));
   fileDialog.setAcceptMode(QFileDialog::AcceptSave);
   fileDialog.setDefaultSuffix(ToQString(dialog.defaultExtension));
   if (!dialog.overwritePrompt) fileDialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -117,12 +103,12 @@ int CQtPrompter::AskAddWhat(const std::vector<std::string>& choices) {
   QStringList items;
   for (const std::string& choice : choices) items << ToQString(choice);
   bool ok = false;
-  QString chosen = QInputDialog::getItem(DialogParent(), "Add what?", "Add what?", items, 0, false, &ok);
+  QString chosen = QInputDialog::getItem(parent_, "Add what?", "Add what?", items, 0, false, &ok);
   return ok ? static_cast<int>(items.indexOf(chosen)) : -1;
 }
 
 bool CQtPrompter::AskDeleteReferences(const std::string& itemSummary, std::vector<SReferenceLine>& lines) {
-  QDialog dialog(DialogParent());
+  QDialog dialog(parent_);
   dialog.setWindowTitle("Delete referencing items?");
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(ToQString(itemSummary), &dialog));
@@ -143,7 +129,7 @@ bool CQtPrompter::AskDeleteReferences(const std::string& itemSummary, std::vecto
 }
 
 EAreaType CQtPrompter::AskAreaType() {
-  CAreaTypeDlg dialog(DialogParent());
+  CAreaTypeDlg dialog(parent_);
   if (dialog.exec() != QDialog::Accepted) return EAreaType::Unset;
   return dialog.Choice() == 1 ? EAreaType::Rom : EAreaType::Smaug;
 }

@@ -21,8 +21,6 @@ class CQtPrompter : public CPrompter {
   void EndWaitCursor() override;
 
  private:
-  QWidget* DialogParent() const;
-
   QPointer<QWidget> parent_;
 };
 

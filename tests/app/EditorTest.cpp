@@ -275,7 +275,8 @@ class EditorTest : public QObject {
     QCOMPARE(app_->Settings().GetInt("Global prefs", "Show warnings", -1), 1);
   }
 
-  // A damaged area in the list is reported in dialogs that can be answered; the rest loads.
+  // A damaged area in the list is reported (the dialogs can be answered while the main window
+  // is disabled under the progress dialog); the rest loads.
   void openAreaListPastADamagedArea() {
     QString list = WriteArea("area.lst", "broken.are\none.are\n");
     WriteArea("broken.are", "#AREA Broken~\n#NOSUCHSECTION\n");
