@@ -12,9 +12,9 @@ namespace {
 
 using testsupport::ShellQuote;
 
-const std::string kRun = "scripts/run ";
+const std::string kRun = "scripts/cli ";
 
-// A synopsis such as "scripts/run ARGS" names its arguments in capitals; an example does not.
+// A synopsis such as "scripts/cli ARGS" names its arguments in capitals; an example does not.
 bool IsSynopsis(const std::string& command) {
   std::istringstream words(command);
   std::string word;
@@ -23,7 +23,7 @@ bool IsSynopsis(const std::string& command) {
   return false;
 }
 
-// Every `scripts/run ...` example among the README's indented lines, continuation lines
+// Every `scripts/cli ...` example among the README's indented lines, continuation lines
 // joined.
 std::vector<std::string> ReadmeExamples() {
   std::istringstream readme(testsupport::ReadFile(std::string(TARNWICK_SOURCE_DIR) + "/README.md"));
@@ -48,7 +48,7 @@ std::vector<std::string> ReadmeExamples() {
 }
 
 // Runs an example as written from the project folder, with tarnwick-cli in place of
-// scripts/run (which would also install packages and build) and its /tmp/ outputs moved
+// scripts/cli (which would also install packages and build) and its /tmp/ outputs moved
 // into a test folder. Gives the exit status and what went to standard error.
 int RunExample(const std::string& example, const std::string& tempDir, std::string& err) {
   std::string arguments = example.substr(kRun.size());
