@@ -5,22 +5,26 @@
 // the text after the command's name in its usage line ("IN OUT [--to smaug|rom]"), and `run`
 // gets the command's own arguments in SCliContext::args (the global options, which may stand
 // anywhere on the line, are already taken out). A command parses its arguments with
-// ParseCliArguments and reports a wrong call with CliUsageError, which says what was wrong
-// and then prints the command's usage line:
+// ParseCliCommandLine (its options, then the operands it names) and reports a wrong call with
+// CliUsageError, which says what was wrong and then prints the command's usage line:
 //
 //   int RunFrobCommand(SCliContext& context) {
 //     std::string to;
 //     bool quiet = false;
 //     std::vector<std::string> paths;
 //     std::string problem;
-//     if (!ParseCliArguments(context.args, {CliValue("--to", to), CliFlag("--quiet", quiet)}, paths, problem))
+//     if (!ParseCliCommandLine(context, {CliValue("--to", to), CliFlag("--quiet", quiet)}, {"IN", "OUT"}, paths,
+//                              problem))
 //       return CliUsageError(context, problem);
-//     if (paths.size() != 2) return CliUsageError(context, "frob takes two paths");
 //     ...
 //   }
 //
+// A command whose operands vary calls ParseCliArguments and counts them itself; numbers are
+// read with ParseCliNumber, area files with LoadCliArea.
+//
 // A command's own option names must differ from the global ones (--config, --commands,
 // --socials, --skills, --type, --save-rom-programs, --help, -h, --version).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,6 +83,17 @@ bool ParseCliArguments(const std::vector<std::string>& args, const std::vector<S
                        std::vector<std::string>& operands, std::string& problem,
                        EUnknownOptions unknown = EUnknownOptions::Refuse);
 
+// ParseCliArguments, then checks that the operands are exactly the ones named, in the words
+// "convert needs IN and OUT", "convert needs OUT" or "unexpected argument X".
+bool ParseCliCommandLine(const SCliContext& context, const std::vector<SCliOption>& options,
+                         const std::vector<const char*>& operandNames, std::vector<std::string>& operands,
+                         std::string& problem);
+
+// A whole decimal number from low to high given to option; false with the problem worded
+// for the user ("--rooms takes a whole number from 1 to 2147483647, not \"0\"").
+bool ParseCliNumber(const std::string& option, const std::string& text, long long low, long long high,
+                    long long& value, std::string& problem);
+
 // The area type a --type or --to value names; false with the problem worded for the user.
 bool ParseAreaTypeName(const std::string& option, const std::string& name, EAreaType& type, std::string& problem);
 
@@ -89,10 +104,13 @@ int CliUsageError(const SCliContext& context, const std::string& problem);
 // Writes bytes to standard output as they are.
 void PrintOut(const std::string& text);
 
-// Reads and loads the area file at path into doc (whose areaType says the form to read).
-// On failure the reader's messages are followed by "Unexpected file format.", a line naming
-// the file and, when the file looks like the other form, a hint to use --type.
-bool LoadCliArea(SCliContext& context, CTarnwickDoc& doc, const std::string& path);
+// Reads and loads the area file at path in the form of the global --type option; none on
+// failure, when the reader's messages are followed by "Unexpected file format.", a line
+// naming the file and, when the file looks like the other form, a hint to use --type.
+std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::string& path);
+
+// "Problems loading area: NAME", the title of the warnings window for the file at path.
+std::string AreaWarningsTitle(const CTarnwickDoc& doc, const std::string& path);
 
 // The warnings window's text after a load or a save, when there were warnings, to standard error.
 void PrintAreaWarnings(const CTarnwickDoc& doc, const std::string& path);

@@ -1,5 +1,6 @@
 // Loading an area file for a command, and the warnings window's text on standard error.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,26 +33,31 @@ const char* TypeName(EAreaType type) { return type == EAreaType::Rom ? "rom" : "
 
 }  // namespace
 
-bool LoadCliArea(SCliContext& context, CTarnwickDoc& doc, const std::string& path) {
-  doc.pathName = path;
-  doc.title = FileNameOf(path);
+std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::string& path) {
+  auto doc = std::make_unique<CTarnwickDoc>(context.workspace);
+  doc->areaType = context.options.areaType;
+  doc->pathName = path;
+  doc->title = FileNameOf(path);
   std::string bytes;
-  if (!ReadAreaFileBytes(doc, path, bytes)) return false;
+  if (!ReadAreaFileBytes(*doc, path, bytes)) return nullptr;
   EAreaType look = AreaTypeByLook(bytes);
-  EAreaType readAs = doc.areaType;
-  if (LoadArea(doc, std::move(bytes))) return true;
+  if (LoadArea(*doc, std::move(bytes))) return doc;
 
   context.workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
   std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", path.c_str());
-  if (look != EAreaType::Unset && look != readAs)
+  if (look != EAreaType::Unset && look != context.options.areaType)
     std::fprintf(stderr, "tarnwick-cli: %s looks like a %s area; read it with --type %s\n", path.c_str(),
                  look == EAreaType::Rom ? "ROM" : "SMAUG", TypeName(look));
-  return false;
+  return nullptr;
+}
+
+std::string AreaWarningsTitle(const CTarnwickDoc& doc, const std::string& path) {
+  return Format("Problems %s area: ", doc.operationWord.c_str()) + FileNameOf(path);
 }
 
 void PrintAreaWarnings(const CTarnwickDoc& doc, const std::string& path) {
   if (doc.warnings.empty()) return;
-  std::string text = Format("Problems %s area: ", doc.operationWord.c_str()) + FileNameOf(path) + "\r\n\r\n" +
-                     doc.warnings + "\r\n" + "Press <Esc> to dismiss this window\n";
+  std::string text =
+      AreaWarningsTitle(doc, path) + "\r\n\r\n" + doc.warnings + "\r\n" + "Press <Esc> to dismiss this window\n";
   std::fwrite(text.data(), 1, text.size(), stderr);
 }

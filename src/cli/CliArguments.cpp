@@ -1,5 +1,9 @@
 // Option parsing shared by the global options and every command's own options.
+#include <charconv>
+#include <limits>
+
 #include "cli/Cli.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -9,6 +13,16 @@ const SCliOption* FindOption(const std::vector<SCliOption>& options, const std::
   for (const SCliOption& option : options)
     if (name == option.name) return &option;
   return nullptr;
+}
+
+// "A", "A and B", "A, B and C".
+std::string JoinNames(const std::vector<const char*>& names) {
+  std::string joined;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += i + 1 == names.size() ? " and " : ", ";
+    joined += names[i];
+  }
+  return joined;
 }
 
 }  // namespace
@@ -65,5 +79,38 @@ bool ParseAreaTypeName(const std::string& option, const std::string& name, EArea
     return true;
   }
   problem = option + " takes smaug or rom, not \"" + name + "\"";
+  return false;
+}
+
+bool ParseCliCommandLine(const SCliContext& context, const std::vector<SCliOption>& options,
+                         const std::vector<const char*>& operandNames, std::vector<std::string>& operands,
+                         std::string& problem) {
+  if (!ParseCliArguments(context.args, options, operands, problem)) return false;
+  if (operands.size() < operandNames.size()) {
+    std::vector<const char*> missing(operandNames.begin() + static_cast<std::ptrdiff_t>(operands.size()),
+                                     operandNames.end());
+    problem = std::string(context.command->name) + " needs " + JoinNames(missing);
+    return false;
+  }
+  if (operands.size() > operandNames.size()) {
+    problem = "unexpected argument " + operands[operandNames.size()];
+    return false;
+  }
+  return true;
+}
+
+bool ParseCliNumber(const std::string& option, const std::string& text, long long low, long long high,
+                    long long& value, std::string& problem) {
+  const char* end = text.data() + text.size();
+  long long parsed = 0;
+  auto [stop, error] = std::from_chars(text.data(), end, parsed);
+  if (!text.empty() && error == std::errc() && stop == end && parsed >= low && parsed <= high) {
+    value = parsed;
+    return true;
+  }
+  problem = high == std::numeric_limits<long long>::max()
+                ? Format("%s takes a whole number of at least %lld, not \"", option.c_str(), low)
+                : Format("%s takes a whole number from %lld to %lld, not \"", option.c_str(), low, high);
+  problem += text + "\"";
   return false;
 }

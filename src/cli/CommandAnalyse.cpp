@@ -33,9 +33,7 @@ std::string VnumLine(const char* label, const std::vector<int32_t>& vnums) {
 int RunAnalyseCommand(SCliContext& context) {
   std::vector<std::string> files;
   std::string problem;
-  if (!ParseCliArguments(context.args, {}, files, problem)) return CliUsageError(context, problem);
-  if (files.size() != 1)
-    return CliUsageError(context, files.empty() ? "analyse needs a FILE" : "unexpected argument " + files[1]);
+  if (!ParseCliCommandLine(context, {}, {"FILE"}, files, problem)) return CliUsageError(context, problem);
   CServerTables& serverData = context.workspace.serverData;
   if (serverData.commands.empty() || serverData.socials.empty() || serverData.skills.empty())
     return CliUsageError(context, "analyse needs the commands, socials and skills tables "

@@ -1,16 +1,20 @@
 // `list AREA OUT [--programs]`: writes the area listing to OUT, with the programs' texts when
 // --programs is given.
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "cli/CommandTools.h"
+#include "cli/Cli.h"
 #include "model/TarnwickDoc.h"
 #include "tools/AreaListing.h"
 
 int RunListCommand(SCliContext& context) {
-  SCommandArgs args;
-  if (!SplitCommandArgs(context.args, {"--programs"}, {}, args) || args.plain.size() != 2)
-    return CommandUsage("list AREA OUT [--programs]");
-  std::unique_ptr<CTarnwickDoc> area = OpenCliArea(context, args.plain[0]);
+  bool programs = false;
+  std::vector<std::string> paths;
+  std::string problem;
+  if (!ParseCliCommandLine(context, {CliFlag("--programs", programs)}, {"AREA", "OUT"}, paths, problem))
+    return CliUsageError(context, problem);
+  std::unique_ptr<CTarnwickDoc> area = LoadCliArea(context, paths[0]);
   if (!area) return kCliFileError;
-  return WriteAreaListing(*area, args.plain[1], args.Has("--programs")) ? kCliDone : kCliFileError;
+  return WriteAreaListing(*area, paths[1], programs) ? kCliDone : kCliFileError;
 }

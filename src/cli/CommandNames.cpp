@@ -1,27 +1,30 @@
 // `names NAMESFILE [--count N] [--seed S]`: N generated names (default 1), one a line. The
 // generator is seeded with S, else with the time, so a fixed seed repeats its list.
-#include <cstdio>
+#include <climits>
 #include <ctime>
 #include <string>
+#include <vector>
 
-#include "cli/CommandTools.h"
+#include "cli/Cli.h"
 #include "tools/NameGenerator.h"
 
 int RunNamesCommand(SCliContext& context) {
-  constexpr const char* kUsage = "names NAMESFILE [--count N] [--seed S]";
-  SCommandArgs args;
-  if (!SplitCommandArgs(context.args, {}, {"--count", "--seed"}, args) || args.plain.size() != 1)
-    return CommandUsage(kUsage);
-  long long count = 1;
+  std::string countText = "1";
+  std::string seedText;
+  std::vector<std::string> paths;
+  std::string problem;
+  if (!ParseCliCommandLine(context, {CliValue("--count", countText), CliValue("--seed", seedText)}, {"NAMESFILE"},
+                           paths, problem))
+    return CliUsageError(context, problem);
+  long long count = 0;
   long long seed = static_cast<long long>(std::time(nullptr));
-  if (args.Has("--count") && (!ParseWholeNumber(args.options["--count"], count) || count < 0))
-    return CommandUsage(kUsage);
-  if (args.Has("--seed") && (!ParseWholeNumber(args.options["--seed"], seed) || seed < 0))
-    return CommandUsage(kUsage);
+  if (!ParseCliNumber("--count", countText, 0, LLONG_MAX, count, problem) ||
+      (!seedText.empty() && !ParseCliNumber("--seed", seedText, 0, UINT_MAX, seed, problem)))
+    return CliUsageError(context, problem);
 
   CNameGenerator generator(static_cast<unsigned>(seed));
   std::string error;
-  if (!generator.ReadNamesFile(args.plain.front(), error)) {
+  if (!generator.ReadNamesFile(paths[0], error)) {
     context.workspace.prompter.MessageBox(error, EIcon::Exclamation);
     return kCliFileError;
   }

@@ -1,14 +1,18 @@
 // `summary AREA`: the area summary's counts, one "Label: N" line each in the dialog's order.
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "cli/CommandTools.h"
+#include "cli/Cli.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tools/AreaSummary.h"
 
 int RunSummaryCommand(SCliContext& context) {
-  if (context.args.size() != 1) return CommandUsage("summary AREA");
-  std::unique_ptr<CTarnwickDoc> area = OpenCliArea(context, context.args[0]);
+  std::vector<std::string> paths;
+  std::string problem;
+  if (!ParseCliCommandLine(context, {}, {"AREA"}, paths, problem)) return CliUsageError(context, problem);
+  std::unique_ptr<CTarnwickDoc> area = LoadCliArea(context, paths[0]);
   if (!area) return kCliFileError;
   std::string out;
   for (const SSummaryField& field : SummaryFields(CountAreaSummary(*area)))

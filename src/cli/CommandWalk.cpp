@@ -2,17 +2,18 @@
 // and output. Prints the start room (the room VNUM, else the area's first room), then runs
 // one command per input line and prints what it put in the output box: a room's whole text,
 // or each message as a line. Lines end in CR LF as in the dialog.
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "cli/CommandTools.h"
+#include "cli/Cli.h"
 #include "model/TarnwickDoc.h"
 #include "tools/Walkthrough.h"
 
 namespace {
-
-constexpr const char* kUsage = "walk AREA [--vnums] [--equipment] [--room VNUM]";
 
 void PrintStep(const SWalkStep& step) {
   if (step.kind == SWalkStep::EKind::Room) PrintOut(step.roomText);
@@ -22,17 +23,23 @@ void PrintStep(const SWalkStep& step) {
 }  // namespace
 
 int RunWalkCommand(SCliContext& context) {
-  SCommandArgs args;
-  if (!SplitCommandArgs(context.args, {"--vnums", "--equipment"}, {"--room"}, args) || args.plain.size() != 1)
-    return CommandUsage(kUsage);
+  SWalkthroughOptions options;
+  std::string room;
+  std::vector<std::string> paths;
+  std::string problem;
+  const std::vector<SCliOption> walkOptions = {CliFlag("--vnums", options.showVnums),
+                                               CliFlag("--equipment", options.showEquipment),
+                                               CliValue("--room", room)};
+  if (!ParseCliCommandLine(context, walkOptions, {"AREA"}, paths, problem)) return CliUsageError(context, problem);
   long long roomVnum = 0;
-  if (args.Has("--room") && !ParseWholeNumber(args.options["--room"], roomVnum)) return CommandUsage(kUsage);
+  if (!room.empty() && !ParseCliNumber("--room", room, 1, INT32_MAX, roomVnum, problem))
+    return CliUsageError(context, problem);
 
-  std::unique_ptr<CTarnwickDoc> area = OpenCliArea(context, args.plain.front());
+  std::unique_ptr<CTarnwickDoc> area = LoadCliArea(context, paths[0]);
   if (!area) return kCliFileError;
   // --room stands for the room selected in the area's tree.
-  CRoom* selected = args.Has("--room") ? area->FindRoom(static_cast<int32_t>(roomVnum)) : nullptr;
-  if (args.Has("--room") && (!selected || selected->vnum != roomVnum)) {
+  CRoom* selected = room.empty() ? nullptr : area->FindRoom(static_cast<int32_t>(roomVnum));
+  if (!room.empty() && (!selected || selected->vnum != roomVnum)) {
     std::fprintf(stderr, "tarnwick-cli: walk: the area has no room %lld\n", roomVnum);
     return kCliFileError;
   }
@@ -42,9 +49,6 @@ int RunWalkCommand(SCliContext& context) {
     return kCliFileError;
   }
 
-  SWalkthroughOptions options;
-  options.showVnums = args.Has("--vnums");
-  options.showEquipment = args.Has("--equipment");
   CWalkthrough walk(*area, *start, options);
   PrintStep(walk.Display());
   std::string line;

@@ -84,12 +84,12 @@ TEST(RenumberCommand, RefusesBadCallsAndWritesNothing) {
   const SCase cases[] = {
       {" renumber " + in + " " + ShellQuote(out), 1, "No renumbering requested - all vnums the same"},
       {" renumber " + in + " " + ShellQuote(out) + " --rooms 6001", 1, "No renumbering requested"},
-      {" renumber " + in, 2, "usage"},
-      {" renumber " + in + " " + ShellQuote(out) + " --rooms abc", 2, "usage"},
-      {" renumber " + in + " " + ShellQuote(out) + " --rooms 0", 2, "usage"},
-      {" renumber " + in + " " + ShellQuote(out) + " --mobiles", 2, "usage"},
-      {" check", 2, "usage"},
-      {" check --area-list", 2, "usage"},
+      {" renumber " + in, 2, "tarnwick-cli: renumber needs OUT\n"},
+      {" renumber " + in + " " + ShellQuote(out) + " --rooms abc", 2, "--rooms takes a whole number"},
+      {" renumber " + in + " " + ShellQuote(out) + " --rooms 0", 2, "--rooms takes a whole number"},
+      {" renumber " + in + " " + ShellQuote(out) + " --mobiles", 2, "--mobiles needs a value"},
+      {" check", 2, "check needs AREA... or --area-list FILE"},
+      {" check --area-list", 2, "--area-list needs a value"},
   };
   for (const SCase& c : cases) {
     CliResult result = RunCli(TableOptions() + c.arguments);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "support/TestSupport.h"
@@ -56,7 +57,29 @@ TEST(CommandLineTest, UsageErrorsSayWhatWasWrongThenTheUsage) {
       {"convert a.are b.are --to=xyz", "--to takes smaug or rom, not \"xyz\"", "[OPTIONS] convert"},
       {"resave a.dat b.dat", "resave takes skills, commands or socials, not \"a.dat\"", "[OPTIONS] resave"},
       {"resave skills a.dat", "resave needs OUT", "[OPTIONS] resave skills|commands|socials IN OUT\n"},
-      {"analyse", "analyse needs a FILE", "[OPTIONS] analyse FILE\n"},
+      {"analyse", "analyse needs FILE", "[OPTIONS] analyse FILE\n"},
+      {"walk", "walk needs AREA", "[OPTIONS] walk AREA [--vnums] [--equipment] [--room VNUM]\n"},
+      {"walk a.are --floor", "unknown option --floor", "[OPTIONS] walk"},
+      {"walk a.are --room=x", "--room takes a whole number from 1 to 2147483647, not \"x\"", "[OPTIONS] walk"},
+      {"walk a.are --room 3001.5", "--room takes a whole number from 1 to 2147483647, not \"3001.5\"",
+       "[OPTIONS] walk"},
+      {"export-mush a.are", "export-mush needs OUT", "[OPTIONS] export-mush AREA OUT\n"},
+      {"export-xml", "export-xml needs AREA and DIR", "[OPTIONS] export-xml AREA DIR\n"},
+      {"list a.are b.txt --programs=yes", "--programs takes no value", "[OPTIONS] list AREA OUT [--programs]\n"},
+      {"summary a.are b.are", "unexpected argument b.are", "[OPTIONS] summary AREA\n"},
+      {"names n.txt --count -1", "--count takes a whole number of at least 0, not \"-1\"", "[OPTIONS] names"},
+      {"names n.txt --seed=4294967296", "--seed takes a whole number from 0 to 4294967295, not \"4294967296\"",
+       "[OPTIONS] names NAMESFILE [--count N] [--seed S]\n"},
+      {"check", "check needs AREA... or --area-list FILE", "[OPTIONS] check AREA... | --area-list FILE\n"},
+      {"check --area-list", "--area-list needs a value", "[OPTIONS] check"},
+      {"check a.are --area-list=b.lst", "check takes AREA... or --area-list FILE, not both", "[OPTIONS] check"},
+      {"renumber a.are", "renumber needs OUT",
+       "[OPTIONS] renumber IN OUT [--mobiles N] [--objects N] [--rooms N] [--compact]\n"},
+      {"renumber a.are b.are --rooms=0", "--rooms takes a whole number from 1 to 2147483647, not \"0\"",
+       "[OPTIONS] renumber"},
+      {"renumber a.are b.are --objects 2147483648",
+       "--objects takes a whole number from 1 to 2147483647, not \"2147483648\"", "[OPTIONS] renumber"},
+      {"renumber a.are b.are --compact=yes", "--compact takes no value", "[OPTIONS] renumber"},
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -66,6 +89,28 @@ TEST(CommandLineTest, UsageErrorsSayWhatWasWrongThenTheUsage) {
     std::string first = std::string("tarnwick-cli: ") + c.problem + "\n" + kUsageStart + c.usage;
     EXPECT_TRUE(result.err.starts_with(first)) << result.err;
   }
+}
+
+// Every command that reads an area names the file that fails to load and hints at --type
+// when it looks like the other form.
+TEST(CommandLineTest, EveryAreaCommandNamesTheAreaThatFailsToLoad) {
+  std::string dir = testsupport::TempDir();
+  std::string rom = FixturePath("areas/rom_hamlet.are");
+  std::string out = ShellQuote(dir + "/out");
+  const std::string commands[] = {"convert AREA " + out, "walk AREA", "export-mush AREA " + out,
+                                  "export-xml AREA " + ShellQuote(dir), "list AREA " + out, "summary AREA",
+                                  "check AREA", "renumber AREA " + out + " --rooms 9000"};
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    std::string arguments = command;
+    arguments.replace(arguments.find("AREA"), 4, ShellQuote(rom));
+    CliResult result = RunCli(arguments + " </dev/null");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.ends_with("Unexpected file format.\ntarnwick-cli: cannot load area file " + rom +
+                                     "\ntarnwick-cli: " + rom + " looks like a ROM area; read it with --type rom\n"))
+        << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/out"));
 }
 
 // Values joined with "=" mean what separate ones mean, and global options may follow the
