@@ -19,13 +19,27 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool IsOpen(const CWorkspace& workspace, const std::string& path) {
+// Ends the progress dialog however the loading ends.
+class CProgressDialogScope {
+ public:
+  CProgressDialogScope(CProgress& progress, const std::string& caption, int upper) : progress_(progress) {
+    progress_.BeginProgressDialog(caption, 0, upper);
+  }
+  ~CProgressDialogScope() { progress_.EndProgressDialog(); }
+  CProgressDialogScope(const CProgressDialogScope&) = delete;
+  CProgressDialogScope& operator=(const CProgressDialogScope&) = delete;
+
+ private:
+  CProgress& progress_;
+};
+
+}  // namespace
+
+bool IsAreaOpen(const CWorkspace& workspace, const std::string& path) {
   for (const CTarnwickDoc* doc : workspace.openAreas)
     if (EqualsNoCase(doc->pathName, path)) return true;
   return false;
 }
-
-}  // namespace
 
 std::vector<std::string> AreaListNames(const std::string& text) {
   std::vector<std::string> names;
@@ -45,7 +59,7 @@ std::vector<std::string> AreaListNames(const std::string& text) {
 bool ReadAreaList(CWorkspace& workspace, const std::string& listPath, std::vector<std::string>& areaPaths) {
   std::string text;
   if (!ReadWholeFile(listPath, text)) {
-    workspace.prompter.MessageBox(Format("Cannot read the area list %s", listPath.c_str()), EIcon::Exclamation);
+    workspace.prompter.MessageBox(Format("Unable to read area list file: %s", listPath.c_str()), EIcon::Exclamation);
     return false;
   }
   std::vector<std::string> names = AreaListNames(text);
@@ -59,21 +73,30 @@ bool ReadAreaList(CWorkspace& workspace, const std::string& listPath, std::vecto
   return true;
 }
 
+bool OpenListedAreas(CWorkspace& workspace, const std::vector<std::string>& areaPaths,
+                     const std::function<void(const std::string& path)>& open) {
+  CProgress& progress = workspace.progress;
+  CProgressDialogScope dialog(progress, "Loading areas ...", static_cast<int>(areaPaths.size()));
+  CWaitCursor wait(workspace.prompter);
+  bool cancelled = false;
+  for (size_t n = 0; n < areaPaths.size(); ++n) {
+    if (progress.ProgressDialogCancelled()) {
+      cancelled = true;
+      break;
+    }
+    const std::string& path = areaPaths[n];
+    if (IsAreaOpen(workspace, path)) continue;
+    progress.SetProgressDialogStatus(Format("Loading %s ...", FileNameOf(path).c_str()));
+    progress.SetProgressDialogPosition(static_cast<int>(n + 1));
+    open(path);
+  }
+  return !cancelled;
+}
+
 bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType type, SAreaListLoad& load) {
   std::vector<std::string> paths;
   if (!ReadAreaList(workspace, listPath, paths)) return false;
-  CProgress& progress = workspace.progress;
-  CWaitCursor wait(workspace.prompter);
-  progress.BeginProgressDialog("Loading areas ...", 0, static_cast<int>(paths.size()));
-  for (size_t n = 0; n < paths.size(); ++n) {
-    if (progress.ProgressDialogCancelled()) {
-      load.cancelled = true;
-      break;
-    }
-    const std::string& path = paths[n];
-    if (IsOpen(workspace, path)) continue;
-    progress.SetProgressDialogStatus(Format("Loading %s ...", path.c_str()));
-    progress.SetProgressDialogPosition(static_cast<int>(n + 1));
+  load.cancelled = !OpenListedAreas(workspace, paths, [&](const std::string& path) {
     auto doc = std::make_unique<CTarnwickDoc>(workspace);
     doc->areaType = type;
     doc->pathName = path;
@@ -82,11 +105,10 @@ bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType 
     bool read = ReadAreaFileBytes(*doc, path, bytes);
     if (read && LoadArea(*doc, std::move(bytes))) {
       load.areas.push_back(std::move(doc));
-      continue;
+      return;
     }
     if (read) workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
     load.failed.push_back(path);
-  }
-  progress.EndProgressDialog();
+  });
   return true;
 }

@@ -3,6 +3,7 @@
 // A line counts when, trimmed and lowered, it contains ".are"; its name is taken relative to
 // the list file's folder. Opening the list loads every named area in turn, with the progress
 // dialog and its Cancel.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@ bool ReadAreaList(CWorkspace& workspace, const std::string& listPath, std::vecto
 
 // The names of the lines of a list's text that count, as written (trimmed), up to "$".
 std::vector<std::string> AreaListNames(const std::string& text);
+
+// True when an open area has this path (compared without case).
+bool IsAreaOpen(const CWorkspace& workspace, const std::string& path);
+
+// Opens each listed path that no open area has yet through open, in list order, with the
+// progress dialog "Loading areas ..." and its Cancel. Gives false when Cancel stopped it.
+bool OpenListedAreas(CWorkspace& workspace, const std::vector<std::string>& areaPaths,
+                     const std::function<void(const std::string& path)>& open);
 
 struct SAreaListLoad {
   std::vector<std::unique_ptr<CTarnwickDoc>> areas;  // loaded, in list order

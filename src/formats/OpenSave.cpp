@@ -1,5 +1,6 @@
 #include "formats/OpenSave.h"
 
+#include "formats/AreaList.h"
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
 #include "model/TarnwickDoc.h"
@@ -15,19 +16,6 @@ constexpr const char* kPrefsSection = "Global prefs";
 constexpr const char* kDefaultAreaTypeName = "Default area type";
 constexpr const char* kShowWarningsName = "Show warnings";
 
-// A relative name in an area list names a file beside the list.
-std::string ResolveBeside(const std::string& listPath, const std::string& name) {
-  if (!name.empty() && name.front() == '/') return name;
-  size_t slash = listPath.find_last_of('/');
-  return slash == std::string::npos ? name : listPath.substr(0, slash + 1) + name;
-}
-
-bool IsOpen(const CWorkspace& workspace, const std::string& path) {
-  for (const CTarnwickDoc* doc : workspace.openAreas)
-    if (EqualsNoCase(doc->pathName, path)) return true;
-  return false;
-}
-
 // Puts "Show warnings" back to its earlier value however the load ends.
 class CShowWarningsOff {
  public:
@@ -41,19 +29,6 @@ class CShowWarningsOff {
  private:
   CSettingsStore& settings_;
   bool was_;
-};
-
-class CProgressDialogScope {
- public:
-  CProgressDialogScope(CProgress& progress, const std::string& caption, int upper) : progress_(progress) {
-    progress_.BeginProgressDialog(caption, 0, upper);
-  }
-  ~CProgressDialogScope() { progress_.EndProgressDialog(); }
-  CProgressDialogScope(const CProgressDialogScope&) = delete;
-  CProgressDialogScope& operator=(const CProgressDialogScope&) = delete;
-
- private:
-  CProgress& progress_;
 };
 
 }  // namespace
@@ -164,21 +139,6 @@ bool WantsWarningsWindow(const CTarnwickDoc& doc) {
   return !doc.warnings.empty() && ShowWarnings(doc.workspace.settings);
 }
 
-std::vector<std::string> AreaListNames(const std::string& bytes) {
-  std::vector<std::string> names;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    std::string_view line = Trim(std::string_view(bytes).substr(start, end - start));
-    start = end + 1;
-    if (line == "$") break;
-    std::string name = ToLower(line);
-    if (name.find(".are") != std::string::npos) names.push_back(std::move(name));
-  }
-  return names;
-}
-
 int OpenAreaList(CWorkspace& workspace,
                  const std::function<bool(const std::string& path, EAreaType type)>& openAs) {
   CPrompter& prompter = workspace.prompter;
@@ -191,28 +151,12 @@ int OpenAreaList(CWorkspace& workspace,
                      "Area list files (*.lst)|*.lst|All files (*.*)|*.*||", true, false};
   std::string listPath;
   if (!prompter.AskOpenFileName(dialog, listPath)) return 0;
-  std::string bytes;
-  if (!ReadWholeFile(listPath, bytes)) {
-    prompter.MessageBox(Format("Unable to read area list file: %s", listPath.c_str()), EIcon::Exclamation);
-    return 0;
-  }
-  std::vector<std::string> names = AreaListNames(bytes);
-  if (names.empty()) {
-    prompter.MessageBox("No lines with area file names (*.are) in them", EIcon::Exclamation);
-    return 0;
-  }
-
+  std::vector<std::string> paths;
+  if (!ReadAreaList(workspace, listPath, paths)) return 0;
   CShowWarningsOff quiet(workspace.settings);
-  CProgressDialogScope progressDialog(workspace.progress, "Loading areas ...", static_cast<int>(names.size()));
-  CWaitCursor wait(prompter);
   int opened = 0;
-  for (size_t n = 0; n < names.size(); ++n) {
-    if (workspace.progress.ProgressDialogCancelled()) break;
-    std::string path = ResolveBeside(listPath, names[n]);
-    if (IsOpen(workspace, path)) continue;
-    workspace.progress.SetProgressDialogStatus(Format("Loading %s ...", names[n].c_str()));
-    workspace.progress.SetProgressDialogPosition(static_cast<int>(n + 1));
+  OpenListedAreas(workspace, paths, [&](const std::string& path) {
     if (openAs(path, type)) ++opened;
-  }
+  });
   return opened;
 }

@@ -60,10 +60,6 @@ std::string WarningsReport(const CTarnwickDoc& doc, const std::string& name);
 // True when a load or save should open the warnings window ("Show warnings" and warnings).
 bool WantsWarningsWindow(const CTarnwickDoc& doc);
 
-// The names an area list file gives: each line trimmed, up to a line that is exactly "$",
-// lowered to lower case, kept only when it contains ".are".
-std::vector<std::string> AreaListNames(const std::string& bytes);
-
 // The file's name without its folder.
 std::string AreaFileName(const std::string& path);
 

@@ -141,20 +141,6 @@ TEST_F(OpenSaveTest, WarningsReportAndShowWarningsSetting) {
   EXPECT_FALSE(WantsWarningsWindow(doc));
 }
 
-TEST(AreaListNames, TrimsLowersFiltersAndStopsAtDollar) {
-  struct SCase {
-    const char* list;
-    std::vector<std::string> names;
-  };
-  const SCase cases[] = {
-      {"$\nlimbo.are\n", {}},
-      {"  LIMBO.ARE \r\nhelp.hlp\nmidgaard.are\n$\nafter.are\n", {"limbo.are", "midgaard.are"}},
-      {"school.are", {"school.are"}},
-      {"$ \nlimbo.are\n", {}},
-  };
-  for (const SCase& c : cases) EXPECT_EQ(AreaListNames(c.list), c.names) << c.list;
-}
-
 class OpenAreaListTest : public OpenSaveTest {
  protected:
   std::vector<std::string> opened;

@@ -41,7 +41,7 @@ TEST(AreaList, PathsAreRelativeToTheListsFolder) {
   EXPECT_FALSE(ReadAreaList(workspace, dir + "/absent.lst", paths));
   ASSERT_EQ(workspace.Prompter().messages.size(), 2u);
   EXPECT_EQ(workspace.Prompter().messages[0].text, "No lines with area file names (*.are) in them");
-  EXPECT_EQ(workspace.Prompter().messages[1].text, "Cannot read the area list " + dir + "/absent.lst");
+  EXPECT_EQ(workspace.Prompter().messages[1].text, "Unable to read area list file: " + dir + "/absent.lst");
 }
 
 TEST(AreaList, LoadsEachAreaOnceAndLeavesOutFailures) {

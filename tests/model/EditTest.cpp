@@ -136,9 +136,9 @@ bool CarryRenumbering(CTarnwickDoc& doc, const CRenumberMap& map) {
 FRenumberReferences Renumberer(CTarnwickDoc& doc) {
   return [&doc](EVnumKind kind, int32_t oldVnum, int32_t newVnum) {
     CRenumberMap map;
-    if (kind == EVnumKind::Mobile) map.oldMobiles = {oldVnum}, map.newMobiles = {newVnum};
-    if (kind == EVnumKind::Object) map.oldObjects = {oldVnum}, map.newObjects = {newVnum};
-    if (kind == EVnumKind::Room) map.oldRooms = {oldVnum}, map.newRooms = {newVnum};
+    if (kind == EVnumKind::Mobile) map.mobiles.Add(oldVnum, newVnum);
+    if (kind == EVnumKind::Object) map.objects.Add(oldVnum, newVnum);
+    if (kind == EVnumKind::Room) map.rooms.Add(oldVnum, newVnum);
     return CarryRenumbering(doc, map);
   };
 }
@@ -151,8 +151,7 @@ bool MirrorMobileVnums(CTarnwickDoc& doc) {
   int32_t high = doc.mobileList.back()->vnum;
   CRenumberMap map;
   for (auto& mobile : doc.mobileList) {
-    map.oldMobiles.push_back(mobile->vnum);
-    map.newMobiles.push_back(low + high - mobile->vnum);
+    map.mobiles.Add(mobile->vnum, low + high - mobile->vnum);
   }
   for (auto& mobile : doc.mobileList) doc.SetVnum(*mobile, low + high - mobile->vnum);
   CarryRenumbering(doc, map);
