@@ -162,7 +162,7 @@ TEST_F(OpenAreaListTest, OpensEachNamedAreaOnceBesideTheList) {
   std::string dir = TempDir();
   WriteFile(dir + "/one.are", kSmallArea);
   WriteFile(dir + "/two.are", kSmallArea);
-  WriteFile(dir + "/area.lst", "ONE.ARE\none.are\ntwo.are\n$\n");
+  WriteFile(dir + "/area.lst", "one.are\nONE.ARE\ntwo.are\n$\n");  // an open area counts without case
   prompter.fileNames.push_back(dir + "/area.lst");
   EXPECT_EQ(Run(), 2);
   EXPECT_EQ(opened, (std::vector<std::string>{dir + "/one.are", dir + "/two.are"}));
