@@ -1,5 +1,6 @@
 #include "model/Affect.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/MUDObject.h"
 #include "model/TarnwickDoc.h"
@@ -41,8 +42,7 @@ std::string CAffect::GetSummary() const {
 }
 
 void CAffect::CopyFieldsFrom(const CAffect& original) {
-  location = original.location;
-  modifier = original.modifier;
+  CopyDuplicatedFields(original, *this);
 }
 
 void CAffect::Duplicate(CTreeHost* tree) {

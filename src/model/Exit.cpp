@@ -1,5 +1,6 @@
 #include "model/Exit.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/Room.h"
@@ -33,8 +34,5 @@ void CExit::Duplicate(CTreeHost* tree) {
 
 bool CExit::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
   if (kind != ESearchKind::Detail) return DefaultMatch(text, matchCase, kind);
-  const CTables& tables = Tables();
-  return AnyTextContains({keywords, description, GetSummary(), tables.List(EList::Direction).NameOf(direction, false),
-                          FlagsToText(flags, tables.Flags(EFlags::Exit))},
-                         text, matchCase);
+  return SearchedFieldsContain(*this, text, matchCase) || TextContains(GetSummary(), text, matchCase);
 }

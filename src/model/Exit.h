@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/FieldTable.h"
 #include "model/Item.h"
 
 class CRoom;
@@ -25,7 +26,8 @@ class CExit : public CMUDitem, public SExitFields {
  public:
   explicit CExit(CRoom& room);
 
-  void CopyFieldsFrom(const CExit& original) { static_cast<SExitFields&>(*this) = original; }
+  // Copies the fields its table marks as duplicated.
+  void CopyFieldsFrom(const CExit& original) { CopyDuplicatedFields(original, *this); }
 
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;

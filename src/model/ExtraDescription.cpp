@@ -1,5 +1,6 @@
 #include "model/ExtraDescription.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 
@@ -11,8 +12,7 @@ void CExtraDescription::AttachToView(CTreeHost& tree, CItemFormView& view) {
 }
 
 void CExtraDescription::CopyFieldsFrom(const CExtraDescription& original) {
-  keywords = original.keywords;
-  description = original.description;
+  CopyDuplicatedFields(original, *this);
 }
 
 void CExtraDescription::Duplicate(CTreeHost* tree) {
@@ -21,6 +21,6 @@ void CExtraDescription::Duplicate(CTreeHost* tree) {
 
 bool CExtraDescription::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
   if (kind == ESearchKind::Detail)
-    return AnyTextContains({keywords, description, GetSummary()}, text, matchCase);
+    return SearchedFieldsContain(*this, text, matchCase) || TextContains(GetSummary(), text, matchCase);
   return DefaultMatch(text, matchCase, kind);
 }

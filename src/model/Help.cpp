@@ -1,5 +1,6 @@
 #include "model/Help.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/TarnwickDoc.h"
@@ -11,6 +12,6 @@ void CHelp::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachHelp
 void CHelp::Delete() { DefaultDelete(document.TakeHelp(*this)); }
 
 bool CHelp::Matches(const std::string& search, bool matchCase, ESearchKind kind) const {
-  if (kind == ESearchKind::Detail) return AnyTextContains({keywords, text}, search, matchCase);
+  if (kind == ESearchKind::Detail) return SearchedFieldsContain(*this, search, matchCase);
   return DefaultMatch(search, matchCase, kind);
 }

@@ -47,38 +47,46 @@ class CMUDitem {
   CTarnwickDoc& document;
   CMUDitem* parentItem;
 
-  // 1. Hands the item to the form just created for its node.
+  // Hands the item to the form just created for its node.
   virtual void AttachToView(CTreeHost& tree, CItemFormView& form) = 0;
-  // 2. The one-line summary: the tree label, the item part of warnings, what Find searches.
+  // The one-line summary: the tree label, the item part of warnings, what Find searches.
   virtual std::string GetSummary() const = 0;
-  // 3. The word menus and messages use for the item.
+  // The word menus and messages use for the item.
   virtual const char* GetTypeName() const = 0;
-  // 4. Deletes the item with its children and its node, and destroys it. Callers must not
+  // Deletes the item with its children and its node, and destroys it. Callers must not
   // touch the item afterwards.
   virtual void Delete();
-  // 5. The tree's Add on this item's node; the new item or none.
+  // The tree's Add on this item's node; the new item or none.
   virtual CMUDitem* AddChild(CTreeHost* tree, bool select);
-  // 6.
+  // Whether the tree's Add can add something on this item's node (AddChild does it).
   virtual bool CanAddChild() const { return false; }
-  // 7.
+  // Adds a new extra description to an object or a room (first in its list, node last
+  // under the item's node) and marks the document modified; none for the other kinds.
   virtual CExtraDescription* AddExtraDescription(CTreeHost* tree);
-  // 8. The word the Add menu item shows for this item; empty when nothing can be added.
+  // The word the Add menu item shows for this item; empty when nothing can be added.
   virtual const char* GetAddCaption() const { return ""; }
-  // 9.
+  // Adds a copy of the item where its kind's Add would put a new one (mobiles, objects
+  // and rooms with the first free vnum, with copies of their children), selects it and marks
+  // the document modified; nothing for kinds that cannot be duplicated.
   virtual void Duplicate(CTreeHost* tree);
-  // 10.
+  // Whether Duplicate makes a copy of this item.
   virtual bool CanDuplicate() const { return false; }
-  // 11. A new program right after `after` (first when none).
+  // A new program right after `after` (first when none).
   virtual CMUDprogram* AddProgram(CTreeHost* tree, CMUDprogram* after, bool select);
-  // 12.
+  // Adds a new exit last among a room's exits and marks the document modified; none for
+  // the other kinds.
   virtual CExit* AddExit(CTreeHost* tree);
-  // 13.
+  // Adds a new map entry first among a room's map entries and marks the document
+  // modified; none for the other kinds.
   virtual CRoomMap* AddRoomMap(CTreeHost* tree);
-  // 14.
+  // Adds a new affect first among an object's affects and marks the document modified;
+  // none for the other kinds.
   virtual CAffect* AddAffect(CTreeHost* tree);
-  // 15. Unlinks the child from this item's lists and hands it over; none when not held here.
+  // Unlinks the child from this item's lists and hands it over; none when not held here.
   virtual std::unique_ptr<CMUDitem> RemoveChild(const CMUDitem& child);
-  // 16. The text is already upper-cased when matchCase is off.
+  // Whether Find finds text in the item for that kind of search: the summary, the
+  // searched fields of the item's field table, a program's text, or the vnum. The text is
+  // already upper-cased when matchCase is off.
   virtual bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const;
 
   // Brings the document's window to the front and selects the item's node.

@@ -1,5 +1,6 @@
 #include "model/MUDObject.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/References.h"
@@ -75,32 +76,7 @@ std::string CMUDObject::GetValuesSummary() const {
 }
 
 void CMUDObject::Delete() {
-  // Resets that load, give, equip, hide or put this object; gives and equips name the mobile
-  // of the latest "M" reset before them when that mobile is in this document.
-  std::vector<SReferencingItem> references;
-  const CReset* lastMobileReset = nullptr;
-  for (const auto& reset : document.resetList) {
-    switch (reset->command) {
-      case 'M':
-        lastMobileReset = reset.get();
-        break;
-      case 'E':
-      case 'G':
-        if (reset->argument1 == vnum)
-          references.push_back({reset.get(), lastMobileReset ? document.FindMobile(lastMobileReset->argument1) : nullptr});
-        break;
-      case 'H':
-      case 'O':
-        if (reset->argument1 == vnum) references.push_back({reset.get()});
-        break;
-      case 'P':
-        if (reset->argument1 == vnum || reset->argument3 == vnum) references.push_back({reset.get()});
-        break;
-      default:
-        break;
-    }
-  }
-  if (!DeleteReferencingItems(document, *this, references)) return;
+  if (!DeleteReferencingItems(document, *this, FindReferencingItems(*this))) return;
   DeleteAll(programs);
   DeleteAll(affects);
   DeleteAll(extraDescriptions);
@@ -139,14 +115,9 @@ std::unique_ptr<CMUDitem> CMUDObject::RemoveChild(const CMUDitem& child) {
 }
 
 bool CMUDObject::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
-  const CTables& tables = Tables();
   switch (kind) {
     case ESearchKind::Detail:
-      return AnyTextContains({name, shortDescription, longDescription, actionDescription,
-                              tables.List(EList::Item).NameOf(itemType, false),
-                              FlagsToText(extraFlags, tables.Flags(EFlags::Object)),
-                              FlagsToText(wearFlags, tables.Flags(EFlags::Wear)), GetValuesSummary()},
-                             text, matchCase);
+      return SearchedFieldsContain(*this, text, matchCase) || TextContains(GetValuesSummary(), text, matchCase);
     case ESearchKind::Vnum:
       return VnumMatches(text, 'O', vnum);
     default:

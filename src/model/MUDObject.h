@@ -8,6 +8,7 @@
 
 #include "model/Affect.h"
 #include "model/ExtraDescription.h"
+#include "model/FieldTable.h"
 #include "model/Item.h"
 #include "model/MUDprogram.h"
 
@@ -48,7 +49,8 @@ class CMUDObject : public CMUDitem, public SObjectProfile, public SObjectRomFiel
   ItemList<CAffect> affects;
   ItemList<CExtraDescription> extraDescriptions;
 
-  void CopyFieldsFrom(const CMUDObject& original) { static_cast<SObjectProfile&>(*this) = original; }
+  // Copies the fields its table marks as duplicated.
+  void CopyFieldsFrom(const CMUDObject& original) { CopyDuplicatedFields(original, *this); }
 
   // One line describing the values by item type; empty for the types without one.
   std::string GetValuesSummary() const;

@@ -1,5 +1,6 @@
 #include "model/MUDprogram.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/TarnwickDoc.h"
@@ -31,9 +32,7 @@ CMUDitem* CMUDprogram::AddChild(CTreeHost* tree, bool select) {
 }
 
 void CMUDprogram::CopyFieldsFrom(const CMUDprogram& original) {
-  progType = original.progType;
-  arguments = original.arguments;
-  text = original.text;
+  CopyDuplicatedFields(original, *this);
   vnums = original.vnums;
 }
 

@@ -1,5 +1,6 @@
 #include "model/Mobile.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/References.h"
@@ -20,10 +21,7 @@ void CMobile::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachMo
 std::string CMobile::GetSummary() const { return Format("#%i %s", vnum, shortDescription.c_str()); }
 
 void CMobile::Delete() {
-  std::vector<SReferencingItem> references;
-  for (const auto& reset : document.resetList)
-    if (reset->command == 'M' && reset->argument1 == vnum) references.push_back({reset.get()});
-  if (!DeleteReferencingItems(document, *this, references)) return;
+  if (!DeleteReferencingItems(document, *this, FindReferencingItems(*this))) return;
   DeleteAll(programs);
   DefaultDelete(document.TakeMobile(*this));
 }
@@ -43,21 +41,12 @@ void CMobile::Duplicate(CTreeHost* tree) {
 std::unique_ptr<CMUDitem> CMobile::RemoveChild(const CMUDitem& child) { return TakeFromList(programs, child); }
 
 bool CMobile::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
-  const CTables& tables = Tables();
-  auto flags = [&tables](uint64_t value, EFlags table) { return FlagsToText(value, tables.Flags(table)); };
   switch (kind) {
     case ESearchKind::Detail:
-      return AnyTextContains(
-          {name, shortDescription, longDescription, description,
-           tables.List(EList::Special).NameOf(special, false), flags(act, EFlags::Act),
-           flags(parts, EFlags::Parts), flags(attacks, EFlags::Attack), flags(affectedBy, EFlags::Affect),
-           IsRomArea() ? flags(form, EFlags::Form) : flags(defenses, EFlags::Defense),
-           flags(resistant, EFlags::Resist), flags(immune, EFlags::Resist), flags(susceptible, EFlags::Resist),
-           flags(speaks, EFlags::Language), flags(speaking, EFlags::Language),
-           Format("Str: %i, Int: %i, Wis: %i, Dex: %i, Con: %i, Cha: %i, Lck: %i", strength, intelligence,
-                  wisdom, dexterity, constitution, charisma, luck),
-           tables.List(EList::Sex).NameOf(sex, false)},
-          text, matchCase);
+      return SearchedFieldsContain(*this, text, matchCase) ||
+             TextContains(Format("Str: %i, Int: %i, Wis: %i, Dex: %i, Con: %i, Cha: %i, Lck: %i", strength,
+                                 intelligence, wisdom, dexterity, constitution, charisma, luck),
+                          text, matchCase);
     case ESearchKind::Vnum:
       return VnumMatches(text, 'M', vnum);
     default:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/FieldTable.h"
 #include "model/Item.h"
 #include "model/MUDprogram.h"
 
@@ -96,7 +97,8 @@ class CMobile : public CMUDitem, public SMobileProfile, public SMobileRomFields 
   int32_t vnum = 0;
   ItemList<CMUDprogram> programs;
 
-  void CopyFieldsFrom(const CMobile& original) { static_cast<SMobileProfile&>(*this) = original; }
+  // Copies the fields its table marks as duplicated.
+  void CopyFieldsFrom(const CMobile& original) { CopyDuplicatedFields(original, *this); }
 
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;

@@ -11,7 +11,18 @@ struct SReferencingItem {
   const CMUDitem* owner = nullptr;  // named in the dialog line: an exit's room, a give's mobile
 };
 
-// Without references: true. Otherwise asks which of them to delete with the item: false on
-// Cancel (nothing deleted); on OK deletes the references still selected and gives true.
+// What deleting the item would leave pointing at nothing, in the dialog's order: for a mobile
+// its "M" resets; for an object the resets that load, give, equip, hide or put it (gives and
+// equips name the mobile of the latest "M" reset before them when it is in this document);
+// for a room the exits of the other rooms that lead to it, then the resets that act on it.
+// Nothing for the other kinds.
+std::vector<SReferencingItem> FindReferencingItems(const CMUDitem& item);
+
+// Without references: true and nothing chosen. Otherwise asks which of them to delete with
+// the item: false on Cancel; on OK gives true with the references still selected in chosen.
+bool ChooseReferencesToDelete(CTarnwickDoc& doc, const CMUDitem& deleted,
+                              const std::vector<SReferencingItem>& references, std::vector<CMUDitem*>& chosen);
+
+// ChooseReferencesToDelete, then on OK deletes the chosen references at once.
 bool DeleteReferencingItems(CTarnwickDoc& doc, const CMUDitem& deleted,
                             const std::vector<SReferencingItem>& references);

@@ -1,5 +1,6 @@
 #include "model/Reset.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Prompter.h"
@@ -110,12 +111,7 @@ CReset* CReset::InsertAfter(CTreeHost* tree, bool select) {
 CMUDitem* CReset::AddChild(CTreeHost* tree, bool select) { return InsertAfter(tree, select); }
 
 void CReset::CopyFieldsFrom(const CReset& original) {
-  command = original.command;
-  extra = original.extra;
-  argument1 = original.argument1;
-  argument2 = original.argument2;
-  argument3 = original.argument3;
-  argument4 = original.argument4;
+  CopyDuplicatedFields(original, *this);
 }
 
 void CReset::Duplicate(CTreeHost* tree) { FillDuplicate(InsertAfter(tree, false), *this); }

@@ -1,5 +1,6 @@
 #include "model/Room.h"
 
+#include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/References.h"
@@ -17,19 +18,7 @@ void CRoom::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachRoom
 std::string CRoom::GetSummary() const { return Format("#%i %s", vnum, name.c_str()); }
 
 void CRoom::Delete() {
-  // Exits of the other rooms that lead here, then the resets that act on this room.
-  std::vector<SReferencingItem> references;
-  for (const auto& room : document.roomList) {
-    if (room.get() == this) continue;
-    for (const auto& exit : room->exits)
-      if (exit->toVnum == vnum) references.push_back({exit.get(), room.get()});
-  }
-  for (const auto& reset : document.resetList) {
-    bool onRoom = ((reset->command == 'D' || reset->command == 'R') && reset->argument1 == vnum) ||
-                  ((reset->command == 'M' || reset->command == 'O') && reset->argument3 == vnum);
-    if (onRoom) references.push_back({reset.get()});
-  }
-  if (!DeleteReferencingItems(document, *this, references)) return;
+  if (!DeleteReferencingItems(document, *this, FindReferencingItems(*this))) return;
   DeleteAll(programs);
   DeleteAll(exits);
   DeleteAll(roomMaps);
@@ -74,12 +63,9 @@ std::unique_ptr<CMUDitem> CRoom::RemoveChild(const CMUDitem& child) {
 }
 
 bool CRoom::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
-  const CTables& tables = Tables();
   switch (kind) {
     case ESearchKind::Detail:
-      return AnyTextContains({name, description, FlagsToText(flags, tables.Flags(EFlags::Room)),
-                              tables.List(EList::Sector).NameOf(sector, false)},
-                             text, matchCase);
+      return SearchedFieldsContain(*this, text, matchCase);
     case ESearchKind::Vnum:
       return VnumMatches(text, 'R', vnum);
     default:

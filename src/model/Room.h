@@ -6,6 +6,7 @@
 
 #include "model/Exit.h"
 #include "model/ExtraDescription.h"
+#include "model/FieldTable.h"
 #include "model/Item.h"
 #include "model/MUDprogram.h"
 #include "model/RoomMap.h"
@@ -44,7 +45,8 @@ class CRoom : public CMUDitem, public SRoomProfile, public SRoomRomFields {
   ItemList<CExtraDescription> extraDescriptions;
   ItemList<CMUDprogram> programs;
 
-  void CopyFieldsFrom(const CRoom& original) { static_cast<SRoomProfile&>(*this) = original; }
+  // Copies the fields its table marks as duplicated.
+  void CopyFieldsFrom(const CRoom& original) { CopyDuplicatedFields(original, *this); }
 
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/FieldTable.h"
 #include "model/Item.h"
 
 class CRoom;
@@ -19,7 +20,8 @@ class CRoomMap : public CMUDitem, public SRoomMapFields {
  public:
   explicit CRoomMap(CRoom& room);
 
-  void CopyFieldsFrom(const CRoomMap& original) { static_cast<SRoomMapFields&>(*this) = original; }
+  // Copies the fields its table marks as duplicated.
+  void CopyFieldsFrom(const CRoomMap& original) { CopyDuplicatedFields(original, *this); }
 
   void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;

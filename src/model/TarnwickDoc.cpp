@@ -155,12 +155,12 @@ void CTarnwickDoc::ShowInSection(CMUDitem& added, ESection section, ENodePlace p
 }
 
 template <class T>
-T* CTarnwickDoc::AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*lowField,
-                            int32_t CArea::*highField, ESection section, const char* noun, CTreeHost* tree,
-                            bool select) {
+std::optional<CTarnwickDoc::SFreePlace<T>> CTarnwickDoc::FreePlace(ItemList<T>& list, CVnumIndex<T>& index,
+                                                                   int32_t CArea::*lowField,
+                                                                   int32_t CArea::*highField, const char* noun) {
   if (!areaHeader) {
     workspace.prompter.MessageBox(Format("No area header - cannot add a new %s", noun), EIcon::Exclamation);
-    return nullptr;
+    return std::nullopt;
   }
   int32_t low = (*areaHeader).*lowField;
   int32_t high = (*areaHeader).*highField;
@@ -168,11 +168,32 @@ T* CTarnwickDoc::AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t CAr
   if (!slot.inRange) {
     workspace.prompter.MessageBox(Format("No free %s vnums in the range %i to %i", noun, low, high),
                                   EIcon::Exclamation);
-    return nullptr;
+    return std::nullopt;
   }
+  return SFreePlace<T>{slot.vnum, slot.before};
+}
+
+std::optional<CTarnwickDoc::SFreePlace<CMobile>> CTarnwickDoc::FreeMobilePlace() {
+  return FreePlace(mobileList, mobileIndex_, &CArea::mobLowVnum, &CArea::mobHighVnum, "mob");
+}
+
+std::optional<CTarnwickDoc::SFreePlace<CMUDObject>> CTarnwickDoc::FreeObjectPlace() {
+  return FreePlace(objectList, objectIndex_, &CArea::objLowVnum, &CArea::objHighVnum, "object");
+}
+
+std::optional<CTarnwickDoc::SFreePlace<CRoom>> CTarnwickDoc::FreeRoomPlace() {
+  return FreePlace(roomList, roomIndex_, &CArea::roomLowVnum, &CArea::roomHighVnum, "room");
+}
+
+template <class T>
+T* CTarnwickDoc::AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*lowField,
+                            int32_t CArea::*highField, ESection section, const char* noun, CTreeHost* tree,
+                            bool select) {
+  std::optional<SFreePlace<T>> place = FreePlace(list, index, lowField, highField, noun);
+  if (!place) return nullptr;
   auto item = std::make_unique<T>(*this);
-  item->vnum = slot.vnum;
-  auto at = list.insert(slot.before, std::move(item));
+  item->vnum = place->vnum;
+  auto at = list.insert(place->before, std::move(item));
   index.Inserted(list, at);
   T& added = **at;
   ShowInSection(added, section, ENodePlace::Last, true, tree, select);

@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,61 @@ class CTarnwickDoc {
   std::unique_ptr<CShop> TakeShop(const CShop& shop) { return TakeFromList(shopList, shop); }
   std::unique_ptr<CRepair> TakeRepair(const CRepair& repair) { return TakeFromList(repairList, repair); }
   std::unique_ptr<CHelp> TakeHelp(const CHelp& help) { return TakeFromList(helpList, help); }
+  // Where a new mobile, object or room goes: the first free vnum of the area's range (as the
+  // Add of its kind finds it) and the item it goes before in its list. None, after the message
+  // the Add shows, when there is no area header or no free vnum.
+  template <class T>
+  struct SFreePlace {
+    int32_t vnum = 0;
+    typename ItemList<T>::const_iterator before;
+  };
+  std::optional<SFreePlace<CMobile>> FreeMobilePlace();
+  std::optional<SFreePlace<CMUDObject>> FreeObjectPlace();
+  std::optional<SFreePlace<CRoom>> FreeRoomPlace();
+
+  // The undoable edits move items between their lists and the edits' holders by splicing
+  // list nodes, so an item keeps its node (and every iterator to it) while it is out, and each
+  // move costs the same however long the list. The lookups follow; the document is marked
+  // modified. Works on any item list; the mobile, object and room lists keep their lookups.
+  template <class T>
+  void SpliceOut(ItemList<T>& list, typename ItemList<T>::const_iterator at, ItemList<T>& holder) {
+    if constexpr (kIndexed<T>) {
+      if (auto* index = IndexOf(list)) {
+        index->SpliceOut(list, at, holder);
+        SetModifiedFlag();
+        return;
+      }
+    }
+    holder.splice(holder.end(), list, at);
+    SetModifiedFlag();
+  }
+  template <class T>
+  void SpliceIn(ItemList<T>& list, typename ItemList<T>::const_iterator before, ItemList<T>& holder,
+                typename ItemList<T>::const_iterator at) {
+    if constexpr (kIndexed<T>) {
+      if (auto* index = IndexOf(list)) {
+        index->SpliceIn(list, before, holder, at);
+        SetModifiedFlag();
+        return;
+      }
+    }
+    list.splice(before, holder, at);
+    SetModifiedFlag();
+  }
+  template <class T>
+  void SpliceWithin(ItemList<T>& list, typename ItemList<T>::const_iterator before,
+                    typename ItemList<T>::const_iterator at) {
+    if constexpr (kIndexed<T>) {
+      if (auto* index = IndexOf(list)) {
+        index->SpliceWithin(list, before, at);
+        SetModifiedFlag();
+        return;
+      }
+    }
+    list.splice(before, list, at);
+    SetModifiedFlag();
+  }
+
   // Deletes the given resets in one walk of the reset list; an "M" reset takes along the
   // "E" and "G" resets after it up to the next "M" reset. Gives how many of the given resets
   // were found (and deleted).
@@ -153,6 +210,20 @@ class CTarnwickDoc {
   T* AppendToSection(ItemList<T>& list, ESection section, CTreeHost* tree, bool select);
   template <class T>
   void ChangeVnum(ItemList<T>& list, CVnumIndex<T>& index, T& item, int32_t vnum);
+
+  // The kinds with lookups, and the lookups of a list of this document (none for a holder).
+  template <class T>
+  static constexpr bool kIndexed =
+      std::is_same_v<T, CMobile> || std::is_same_v<T, CMUDObject> || std::is_same_v<T, CRoom>;
+  template <class T>
+  CVnumIndex<T>* IndexOf(const ItemList<T>& list) {
+    if constexpr (std::is_same_v<T, CMobile>) return &list == &mobileList ? &mobileIndex_ : nullptr;
+    else if constexpr (std::is_same_v<T, CMUDObject>) return &list == &objectList ? &objectIndex_ : nullptr;
+    else return &list == &roomList ? &roomIndex_ : nullptr;
+  }
+  template <class T>
+  std::optional<SFreePlace<T>> FreePlace(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*low,
+                                         int32_t CArea::*high, const char* noun);
 
   bool modified_ = false;
   mutable CVnumIndex<CMobile> mobileIndex_;

@@ -108,6 +108,33 @@ class CVnumIndex {
     return nullptr;
   }
 
+  // Moves the item at `at` from the list to the end of holder, keeping the node (and every
+  // iterator to it) alive, so that SpliceIn can put it back.
+  void SpliceOut(List& list, Position at, List& holder) {
+    CatchUp(list);
+    if (at == lastIndexed_ && at != list.begin()) lastIndexed_ = std::prev(at);
+    T& item = **at;
+    holder.splice(holder.end(), list, at);
+    --indexedCount_;
+    Uncount(item.vnum, item, list);
+    gapFreeUpTo_.reset();
+  }
+
+  // Moves the node at `at` from holder into the list before `before`.
+  void SpliceIn(List& list, Position before, List& holder, Position at) {
+    CatchUp(list);
+    list.splice(before, holder, at);
+    Inserted(list, at);
+  }
+
+  // Moves the item at `at` within the list to before `before`.
+  void SpliceWithin(List& list, Position before, Position at) {
+    CatchUp(list);
+    list.splice(before, list, at);
+    if (!list.empty()) lastIndexed_ = std::prev(list.end());
+    gapFreeUpTo_.reset();
+  }
+
   // Whether the list holds the item (caught up before); a walk only among duplicates.
   bool Holds(const List& list, const T& item) const {
     auto found = entries_.find(item.vnum);

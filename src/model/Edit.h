@@ -1,0 +1,103 @@
+#pragma once
+// Undoable edits of a document. An edit is made by one of the Make... functions below, not
+// yet applied; Apply() does it and Revert() takes it back exactly, and the two alternate
+// (Apply, Revert, Apply, ...) as an undo stack drives them. Every change a later edit makes
+// must also go through edits, so that the items and places an edit remembers are there when
+// it is reverted.
+//
+// Items are never destroyed by an edit: a removed item waits in the edit (with its children
+// and its place in its list) and comes back as the same object, so later edits that name it
+// stay valid. The document's lookups follow every step, and when a tree is given its nodes
+// are removed and re-created at the places a freshly filled tree would give them; the
+// labels that a step changes are refreshed. Each Apply or Revert costs time in proportion to
+// what it changes, except the edits that record a whole-area rewrite.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/FieldTable.h"
+#include "platform/AreaType.h"
+
+class CMUDitem;
+class CTarnwickDoc;
+class CTreeHost;
+
+class CEdit {
+ public:
+  explicit CEdit(std::string text) : text_(std::move(text)) {}
+  virtual ~CEdit() = default;
+  CEdit(const CEdit&) = delete;
+  CEdit& operator=(const CEdit&) = delete;
+
+  virtual void Apply() = 0;
+  virtual void Revert() = 0;
+  // What the Undo and Redo menu items name: "Delete room #3001", "Add mobile", ...
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// One field of a field set edit with its new value.
+struct SFieldChange {
+  const SField* field = nullptr;
+  FieldValue value;
+};
+
+// Sets several fields of one item at once (what one save of a form commits). Only the
+// fields whose value differs are kept; none when nothing differs. The own vnum of a mobile,
+// object or room changes through MakeVnumChangeEdit instead, which keeps the list order and
+// the references.
+std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::vector<SFieldChange> changes);
+
+// Adds a new item where the tree's Add puts it:
+// - Mobile, Object, Room: with the first free vnum of the area's range, in vnum order (none,
+//   after the Add's message, without a header or a free vnum);
+// - Reset: right after `after` (a reset) or at the head of the reset list;
+// - Shop, Repair, Help: at the end of their lists;
+// - Area: the header "area name" with every range 9900-9950 (none when there is a header);
+// - MUDProgram: into `parent` (a mobile, object or room), right after `after` or first;
+// - RoomExit: last in the room `parent`; RoomMap first in the room `parent`;
+// - ObjectAffect: first in the object `parent`;
+// - ObjectExtraDescription: first in the object or room `parent`.
+// None when parent is not of a kind that holds the item.
+std::unique_ptr<CEdit> MakeAddEdit(CTarnwickDoc& doc, CTreeHost* tree, EItemView kind, CMUDitem* parent = nullptr,
+                                   CMUDitem* after = nullptr);
+
+// Adds a copy of the item where its Duplicate puts it (mobiles, objects and rooms with the
+// first free vnum and copies of their children, analysed again where programs are). None for
+// the kinds that cannot be duplicated or when there is no free vnum.
+std::unique_ptr<CEdit> MakeDuplicateEdit(CMUDitem& item, CTreeHost* tree);
+
+// Deletes the item with its children, and the referencing items chosen in the
+// delete-references dialog (FindReferencingItems and ChooseReferencesToDelete in
+// References.h). A deleted "M" reset takes along the "E" and "G" resets after it, up to the
+// next "M" reset. None for the area header.
+std::unique_ptr<CEdit> MakeDeleteEdit(CMUDitem& item, CTreeHost* tree, const std::vector<CMUDitem*>& alsoDelete);
+
+// Carries a change of one mobile, object or room vnum into the references to it; false when
+// it refused (nothing changed then). The app passes the analysis layer's renumbering.
+enum class EVnumKind { Mobile = 1, Object = 2, Room = 3 };
+using FRenumberReferences = std::function<bool(EVnumKind kind, int32_t oldVnum, int32_t newVnum)>;
+
+// Changes the vnum of a mobile, object or room as its form's vnum field does: the item takes
+// the new vnum, `renumber` (when given) carries it into the references, and the item moves in
+// its list right after the last item with a lower vnum (first when there is none). Runs
+// `renumber` once while it is made and records what it changed: the references to the old
+// vnum (resets, exits, teleports, keepers, program texts that contain the number); `renumber`
+// must change nothing else. None when the vnum is the same, the item is of another kind, or
+// `renumber` refused.
+std::unique_ptr<CEdit> MakeVnumChangeEdit(CMUDitem& item, int32_t newVnum, CTreeHost* tree,
+                                          const FRenumberReferences& renumber);
+
+// Records a rewrite of the whole area (renumbering, for one): runs `rewrite` once while it is
+// made, and keeps the fields of every item it changed, before and after, and the order of the
+// mobile, object and room lists. `rewrite` may change fields and the order of those lists; it
+// may not add or remove items. None when it gives false or changes nothing.
+std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, CTreeHost* tree, std::string text,
+                                           const std::function<bool()>& rewrite);
+
+// Changes the document's area type. None when it is the same.
+std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, CTreeHost* tree, EAreaType areaType);

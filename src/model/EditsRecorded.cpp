@@ -1,0 +1,265 @@
+// The edits that record what a change did instead of doing it themselves: a vnum change with
+// the renumbering of its references, a whole-area rewrite, and the area type.
+#include <unordered_map>
+
+#include "model/Edit.h"
+#include "model/EditSupport.h"
+#include "platform/Text.h"
+
+namespace {
+
+// The states of the items a change touched, before and after it; unchanged items dropped.
+struct SRecording {
+  std::vector<SItemState> before;
+  std::vector<SItemState> after;
+
+  // Captures the candidates again after the change and keeps those that differ.
+  void Finish() {
+    std::vector<SItemState> keptBefore;
+    for (SItemState& state : before) {
+      SItemState now = CaptureState(*state.item);
+      if (SameState(state, now)) continue;
+      keptBefore.push_back(std::move(state));
+      after.push_back(std::move(now));
+    }
+    before = std::move(keptBefore);
+  }
+  static void Restore(const std::vector<SItemState>& states) {
+    for (const SItemState& state : states) RestoreState(state);
+  }
+};
+
+bool NamesVnum(const CReset& reset, int32_t vnum) {
+  return reset.argument1 == vnum || reset.argument2 == vnum || reset.argument3 == vnum || reset.argument4 == vnum;
+}
+
+// Everything a renumbering of one vnum may change: the resets, exits, teleports and keepers
+// naming it, and the programs whose text contains the number.
+std::vector<SItemState> ReferenceCandidates(CTarnwickDoc& doc, CMUDitem& item, int32_t vnum) {
+  std::vector<SItemState> states;
+  std::string digits = std::to_string(vnum);
+  states.push_back(CaptureState(item));
+  auto program = [&](CMUDitem& each) {
+    auto* found = dynamic_cast<CMUDprogram*>(&each);
+    if (found && found->text.find(digits) != std::string::npos) states.push_back(CaptureState(each));
+  };
+  auto withPrograms = [&](CMUDitem& owner) {
+    if (&owner != &item) {
+      bool teleport = dynamic_cast<CRoom*>(&owner) && static_cast<CRoom&>(owner).teleVnum == vnum;
+      if (teleport) states.push_back(CaptureState(owner));
+    }
+    ForEachChild(owner, [&](CMUDitem& child) {
+      if (auto* exit = dynamic_cast<CExit*>(&child)) {
+        if (exit->toVnum == vnum || exit->key == vnum) states.push_back(CaptureState(child));
+      } else {
+        program(child);
+      }
+    });
+  };
+  for (auto& mobile : doc.mobileList) withPrograms(*mobile);
+  for (auto& object : doc.objectList) withPrograms(*object);
+  for (auto& room : doc.roomList) withPrograms(*room);
+  for (auto& reset : doc.resetList)
+    if (NamesVnum(*reset, vnum)) states.push_back(CaptureState(*reset));
+  for (auto& shop : doc.shopList)
+    if (shop->keeper == vnum) states.push_back(CaptureState(*shop));
+  for (auto& repair : doc.repairList)
+    if (repair->keeper == vnum) states.push_back(CaptureState(*repair));
+  return states;
+}
+
+template <class T>
+class CVnumChangeEdit final : public CEdit {
+ public:
+  using List = ItemList<T>;
+  using Position = typename List::const_iterator;
+
+  CVnumChangeEdit(std::string text, T& item, List& list, Position at, Position oldNext, Position newBefore,
+                  int32_t oldVnum, int32_t newVnum, SRecording recording, CTreeHost* tree)
+      : CEdit(std::move(text)), item_(item), list_(list), at_(at), oldNext_(oldNext), newBefore_(newBefore),
+        oldVnum_(oldVnum), newVnum_(newVnum), recording_(std::move(recording)), tree_(tree) {}
+
+  void Apply() override { Step(recording_.after, newBefore_); }
+  void Revert() override { Step(recording_.before, oldNext_); }
+
+ private:
+  void Step(const std::vector<SItemState>& states, Position before) {
+    SRecording::Restore(states);
+    CTarnwickDoc& doc = item_.document;
+    doc.SpliceWithin(list_, before, at_);
+    if (!tree_) return;
+    RemoveNodes(item_);
+    InsertNodes(item_, *tree_, at_ == list_.begin() ? nullptr : std::prev(at_)->get());
+    for (const SItemState& state : states) state.item->RefreshNodeText();
+    RefreshLabelsNaming(doc, oldVnum_);
+    RefreshLabelsNaming(doc, newVnum_);
+  }
+
+  T& item_;
+  List& list_;
+  Position at_;
+  Position oldNext_;
+  Position newBefore_;
+  int32_t oldVnum_;
+  int32_t newVnum_;
+  SRecording recording_;
+  CTreeHost* tree_;
+};
+
+template <class T>
+std::unique_ptr<CEdit> ChangeVnum(T& item, typename ItemList<T>::const_iterator at, ItemList<T>& list,
+                                  EVnumKind kind, int32_t newVnum, CTreeHost* tree,
+                                  const FRenumberReferences& renumber) {
+  CTarnwickDoc& doc = item.document;
+  int32_t oldVnum = item.vnum;
+  if (at == list.end() || oldVnum == newVnum) return nullptr;
+  SRecording recording;
+  recording.before = ReferenceCandidates(doc, item, oldVnum);
+  doc.SetVnum(item, newVnum);
+  if (renumber && !renumber(kind, oldVnum, newVnum)) {
+    SRecording::Restore(recording.before);
+    return nullptr;
+  }
+  recording.Finish();
+  SRecording::Restore(recording.before);
+  if (tree) {
+    for (const SItemState& state : recording.before) state.item->RefreshNodeText();
+    RefreshLabelsNaming(doc, oldVnum);
+    RefreshLabelsNaming(doc, newVnum);
+  }
+  // The item goes right after the last other item with a lower vnum, or first.
+  auto newBefore = list.cbegin();
+  for (auto it = list.cbegin(); it != list.cend(); ++it)
+    if (it != at && (*it)->vnum < newVnum) newBefore = std::next(it);
+  std::string text = Format("Renumber %s #%i to #%i", item.GetTypeName(), oldVnum, newVnum);
+  return std::make_unique<CVnumChangeEdit<T>>(std::move(text), item, list, at, std::next(at), newBefore, oldVnum,
+                                              newVnum, std::move(recording), tree);
+}
+
+// ---- The whole-area rewrite.
+
+template <class T>
+std::vector<T*> OrderOf(const ItemList<T>& list) {
+  std::vector<T*> order;
+  order.reserve(list.size());
+  for (const auto& item : list) order.push_back(item.get());
+  return order;
+}
+
+struct SListOrders {
+  std::vector<CMobile*> mobiles;
+  std::vector<CMUDObject*> objects;
+  std::vector<CRoom*> rooms;
+
+  static SListOrders Of(const CTarnwickDoc& doc) {
+    return {OrderOf(doc.mobileList), OrderOf(doc.objectList), OrderOf(doc.roomList)};
+  }
+  bool operator==(const SListOrders&) const = default;
+};
+
+// Puts the list in the given order (the same items) and its section's nodes with it.
+template <class T>
+void Reorder(ItemList<T>& list, const std::vector<T*>& order, CTreeHost* tree) {
+  if (OrderOf(list) == order) return;
+  std::unordered_map<const T*, typename ItemList<T>::const_iterator> places;
+  for (auto it = list.cbegin(); it != list.cend(); ++it) places.emplace(it->get(), it);
+  for (T* item : order) list.splice(list.end(), list, places.at(item));
+  if (!tree) return;
+  for (auto& item : list) RemoveNodes(*item);
+  const CMUDitem* previous = nullptr;
+  for (auto& item : list) {
+    InsertNodes(*item, *tree, previous);
+    previous = item.get();
+  }
+}
+
+class CAreaRewriteEdit final : public CEdit {
+ public:
+  CAreaRewriteEdit(std::string text, CTarnwickDoc& doc, CTreeHost* tree, SRecording recording,
+                   SListOrders before, SListOrders after)
+      : CEdit(std::move(text)), doc_(doc), tree_(tree), recording_(std::move(recording)),
+        ordersBefore_(std::move(before)), ordersAfter_(std::move(after)) {}
+
+  void Apply() override { Step(recording_.after, ordersAfter_); }
+  void Revert() override { Step(recording_.before, ordersBefore_); }
+
+  static void Put(CTarnwickDoc& doc, CTreeHost* tree, const std::vector<SItemState>& states,
+                  const SListOrders& orders) {
+    SRecording::Restore(states);
+    Reorder(doc.mobileList, orders.mobiles, tree);
+    Reorder(doc.objectList, orders.objects, tree);
+    Reorder(doc.roomList, orders.rooms, tree);
+    doc.Reindex();
+    doc.SetModifiedFlag();
+    if (tree) RefreshAllLabels(doc);
+  }
+
+ private:
+  void Step(const std::vector<SItemState>& states, const SListOrders& orders) { Put(doc_, tree_, states, orders); }
+
+  CTarnwickDoc& doc_;
+  CTreeHost* tree_;
+  SRecording recording_;
+  SListOrders ordersBefore_;
+  SListOrders ordersAfter_;
+};
+
+class CAreaTypeEdit final : public CEdit {
+ public:
+  CAreaTypeEdit(CTarnwickDoc& doc, CTreeHost* tree, EAreaType before, EAreaType after)
+      : CEdit(after == EAreaType::Rom ? "Change area type to ROM" : "Change area type to SMAUG"),
+        doc_(doc), tree_(tree), before_(before), after_(after) {}
+
+  void Apply() override { Set(after_); }
+  void Revert() override { Set(before_); }
+
+ private:
+  // Summaries of affects and spells read the area type: every label may change.
+  void Set(EAreaType areaType) {
+    doc_.areaType = areaType;
+    doc_.SetModifiedFlag();
+    if (tree_) RefreshAllLabels(doc_);
+  }
+
+  CTarnwickDoc& doc_;
+  CTreeHost* tree_;
+  EAreaType before_;
+  EAreaType after_;
+};
+
+}  // namespace
+
+std::unique_ptr<CEdit> MakeVnumChangeEdit(CMUDitem& item, int32_t newVnum, CTreeHost* tree,
+                                          const FRenumberReferences& renumber) {
+  CTarnwickDoc& doc = item.document;
+  if (auto* mobile = dynamic_cast<CMobile*>(&item))
+    return ChangeVnum(*mobile, PositionIn(doc.mobileList, item), doc.mobileList, EVnumKind::Mobile, newVnum, tree,
+                      renumber);
+  if (auto* object = dynamic_cast<CMUDObject*>(&item))
+    return ChangeVnum(*object, PositionIn(doc.objectList, item), doc.objectList, EVnumKind::Object, newVnum, tree,
+                      renumber);
+  if (auto* room = dynamic_cast<CRoom*>(&item))
+    return ChangeVnum(*room, PositionIn(doc.roomList, item), doc.roomList, EVnumKind::Room, newVnum, tree,
+                      renumber);
+  return nullptr;
+}
+
+std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, CTreeHost* tree, std::string text,
+                                           const std::function<bool()>& rewrite) {
+  SRecording recording;
+  ForEachItem(doc, [&recording](CMUDitem& item) { recording.before.push_back(CaptureState(item)); });
+  SListOrders ordersBefore = SListOrders::Of(doc);
+  bool done = rewrite();
+  recording.Finish();
+  SListOrders ordersAfter = SListOrders::Of(doc);
+  // The document as it was: the edit is made, not applied.
+  CAreaRewriteEdit::Put(doc, tree, recording.before, ordersBefore);
+  if (!done || (recording.after.empty() && ordersBefore == ordersAfter)) return nullptr;
+  return std::make_unique<CAreaRewriteEdit>(std::move(text), doc, tree, std::move(recording),
+                                            std::move(ordersBefore), std::move(ordersAfter));
+}
+
+std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, CTreeHost* tree, EAreaType areaType) {
+  if (doc.areaType == areaType) return nullptr;
+  return std::make_unique<CAreaTypeEdit>(doc, tree, doc.areaType, areaType);
+}

@@ -1,0 +1,776 @@
+#include "model/FieldTable.h"
+
+#include <array>
+#include <charconv>
+#include <type_traits>
+
+#include "model/ItemText.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Text.h"
+#include "tables/Limits.h"
+#include "text/TextRules.h"
+
+namespace {
+
+// Reading and setting a member of an item as a FieldValue. Member may belong to a base
+// struct of Item (the profile structs).
+template <class T>
+FieldValue ToValue(const T& value) {
+  if constexpr (std::is_same_v<T, std::string>) return value;
+  else return static_cast<int64_t>(value);
+}
+
+template <class T>
+void FromValue(T& target, const FieldValue& value) {
+  if constexpr (std::is_same_v<T, std::string>) target = std::get<std::string>(value);
+  else target = static_cast<T>(std::get<int64_t>(value));
+}
+
+template <class Item, auto Member>
+FieldValue Get(const CMUDitem& item) {
+  return ToValue(static_cast<const Item&>(item).*Member);
+}
+
+template <class Item, auto Member>
+void Set(CMUDitem& item, const FieldValue& value) {
+  FromValue(static_cast<Item&>(item).*Member, value);
+}
+
+template <class Item, auto Member, size_t Index>
+FieldValue GetAt(const CMUDitem& item) {
+  return ToValue((static_cast<const Item&>(item).*Member)[Index]);
+}
+
+template <class Item, auto Member, size_t Index>
+void SetAt(CMUDitem& item, const FieldValue& value) {
+  FromValue((static_cast<Item&>(item).*Member)[Index], value);
+}
+
+// The own vnum of a mobile, object or room changes through the document's lookups.
+template <class Item>
+void SetVnum(CMUDitem& item, const FieldValue& value) {
+  item.document.SetVnum(static_cast<Item&>(item), static_cast<int32_t>(std::get<int64_t>(value)));
+}
+
+// Characters held as a one-character text.
+template <class Item, auto Member>
+FieldValue GetChar(const CMUDitem& item) {
+  return std::string(1, static_cast<const Item&>(item).*Member);
+}
+
+template <class Item, auto Member>
+void SetChar(CMUDitem& item, const FieldValue& value) {
+  const std::string& text = std::get<std::string>(value);
+  if (!text.empty()) static_cast<Item&>(item).*Member = text[0];
+}
+
+// A field reading and setting one member.
+SField Basic(const char* name, const char* label, EFieldKind kind, uint32_t rules = 0,
+             EFieldAreas areas = EFieldAreas::All) {
+  SField field{};
+  field.name = name;
+  field.label = label;
+  field.kind = kind;
+  field.rules = rules;
+  field.areas = areas;
+  return field;
+}
+
+template <class Item, auto Member>
+SField Of(const char* name, const char* label, EFieldKind kind, uint32_t rules = 0,
+          EFieldAreas areas = EFieldAreas::All) {
+  SField field = Basic(name, label, kind, rules, areas);
+  field.get = &Get<Item, Member>;
+  field.set = &Set<Item, Member>;
+  return field;
+}
+
+template <class Item, auto Member, size_t Index>
+SField At(const char* name, const char* label, EFieldKind kind, uint32_t rules = 0) {
+  SField field = Basic(name, label, kind, rules);
+  field.get = &GetAt<Item, Member, Index>;
+  field.set = &SetAt<Item, Member, Index>;
+  return field;
+}
+
+template <class Item>
+SField Vnum(const char* label) {
+  SField field = Of<Item, &Item::vnum>("vnum", label, EFieldKind::Number);
+  field.set = &SetVnum<Item>;
+  field.bounds = [](const SLimits& limits) -> std::optional<SBounds> {
+    return SBounds{1, limits.general.maxvnum};
+  };
+  return field;
+}
+
+SField WithFlags(SField field, EFlags table) {
+  field.flags = table;
+  return field;
+}
+
+SField WithList(SField field, EList list) {
+  field.list = list;
+  return field;
+}
+
+SField WithBounds(SField field, std::optional<SBounds> (*bounds)(const SLimits&)) {
+  field.bounds = bounds;
+  return field;
+}
+
+SField WithLength(SField field, std::optional<size_t> (*maxLength)(const SLimits&)) {
+  field.maxLength = maxLength;
+  return field;
+}
+
+template <class Item, auto Member>
+SField FlagsField(const char* name, const char* label, EFlags table, uint32_t rules,
+                  EFieldAreas areas = EFieldAreas::All) {
+  return WithFlags(Of<Item, Member>(name, label, EFieldKind::Flags, rules, areas), table);
+}
+
+template <class Item, auto Member>
+SField ListField(const char* name, const char* label, EList list, uint32_t rules,
+                 EFieldAreas areas = EFieldAreas::All) {
+  return WithList(Of<Item, Member>(name, label, EFieldKind::ListValue, rules, areas), list);
+}
+
+template <class Item, auto Member>
+SField Bounded(const char* name, const char* label, std::optional<SBounds> (*bounds)(const SLimits&),
+               uint32_t rules, EFieldAreas areas = EFieldAreas::All) {
+  return WithBounds(Of<Item, Member>(name, label, EFieldKind::Number, rules, areas), bounds);
+}
+
+template <int64_t Low, int64_t High>
+std::optional<SBounds> Fixed(const SLimits&) {
+  return SBounds{Low, High};
+}
+
+std::optional<SBounds> Levels(const SLimits& limits) { return SBounds{0, limits.general.maxlevel}; }
+std::optional<SBounds> Hours(const SLimits&) { return SBounds{0, 23}; }
+
+constexpr uint32_t kDup = kDuplicated;
+constexpr uint32_t kFind = kSearched;
+constexpr uint32_t kName = kNoTilde | kSearched | kDuplicated;                       // names, keywords
+constexpr uint32_t kLongText = kNoTilde | kLineWidth | kEndsWithLineBreak;          // descriptions
+constexpr EFieldAreas kSmaug = EFieldAreas::Smaug;
+constexpr EFieldAreas kRom = EFieldAreas::Rom;
+constexpr EFieldAreas kNotRom = EFieldAreas::NotRom;
+constexpr EFieldKind kNumber = EFieldKind::Number;
+
+// ---- The area header.
+
+constexpr std::array<const char*, 5> kTemperatures = {"cold", "cool", "normal", "warm", "hot"};
+constexpr std::array<const char*, 5> kPrecipitations = {"arid", "dry", "normal", "damp", "wet"};
+constexpr std::array<const char*, 5> kWinds = {"still", "calm", "normal", "breezy", "windy"};
+constexpr std::array<const char*, 2> kRepairTypes = {"standard", "recharge"};
+
+template <class Item, auto Member>
+SField ChoiceField(const char* name, const char* label, std::span<const char* const> choices,
+                   EFieldAreas areas = EFieldAreas::All) {
+  SField field = Of<Item, Member>(name, label, EFieldKind::Choice, 0, areas);
+  field.choices = choices;
+  return field;
+}
+
+template <auto Member>
+SField AreaVnum(const char* name, const char* label) {
+  return WithBounds(Of<CArea, Member>(name, label, kNumber),
+                    [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{1, limits.general.maxvnum}; });
+}
+
+const std::vector<SField>& AreaFields() {
+  static const std::vector<SField> fields = {
+      Of<CArea, &CArea::name>("name", "Area name:", EFieldKind::Text, kNoTilde),
+      Of<CArea, &CArea::author>("author", "Author:", EFieldKind::Text, kNoTilde),
+      Of<CArea, &CArea::resetMessage>("resetMessage", "Message shown on reset:", EFieldKind::MultiLineText,
+                                      kNoTilde, kSmaug),
+      Bounded<CArea, &CArea::version>("version", "Area version:", &Fixed<0, 1>, 0, kSmaug),
+      Bounded<CArea, &CArea::resetFrequency>(
+          "resetFrequency", "&Minutes before area repopulates (resets):",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.general.maxresetfreq}; },
+          0, kSmaug),
+      AreaVnum<&CArea::mobLowVnum>("mobLowVnum", "Low:"),
+      AreaVnum<&CArea::mobHighVnum>("mobHighVnum", "High:"),
+      AreaVnum<&CArea::objLowVnum>("objLowVnum", "Low:"),
+      AreaVnum<&CArea::objHighVnum>("objHighVnum", "High:"),
+      AreaVnum<&CArea::roomLowVnum>("roomLowVnum", "Low:"),
+      AreaVnum<&CArea::roomHighVnum>("roomHighVnum", "High:"),
+      Bounded<CArea, &CArea::lowSoftRange>("lowSoftRange", "Soft:", &Levels, 0, kSmaug),
+      Bounded<CArea, &CArea::highSoftRange>("highSoftRange", "to:", &Levels, 0, kSmaug),
+      Bounded<CArea, &CArea::lowHardRange>("lowHardRange", "Hard:", &Levels, 0, kSmaug),
+      Bounded<CArea, &CArea::highHardRange>("highHardRange", "to:", &Levels, 0, kSmaug),
+      Bounded<CArea, &CArea::highEconomy>("highEconomy", "billion, and", &Fixed<0, 999999999>, 0, kSmaug),
+      Bounded<CArea, &CArea::lowEconomy>("lowEconomy", "gold coins", &Fixed<0, 999999999>, 0, kSmaug),
+      FlagsField<CArea, &CArea::flags>("flags", "Flags", EFlags::Area, 0, kSmaug),
+      ChoiceField<CArea, &CArea::climateTemperature>("climateTemperature", "Temperature:", kTemperatures, kSmaug),
+      ChoiceField<CArea, &CArea::climatePrecipitation>("climatePrecipitation", "Precipitation:", kPrecipitations,
+                                                       kSmaug),
+      ChoiceField<CArea, &CArea::climateWind>("climateWind", "Wind:", kWinds, kSmaug),
+  };
+  return fields;
+}
+
+// ---- Mobiles.
+
+std::optional<SBounds> Stats(const SLimits& limits) { return SBounds{limits.mobiles.minstats, limits.mobiles.maxstats}; }
+std::optional<SBounds> ArmourClass(const SLimits& limits) { return SBounds{limits.mobiles.minac, limits.mobiles.maxac}; }
+std::optional<SBounds> SavingThrow(const SLimits& limits) {
+  return SBounds{limits.mobiles.minsavingthrow, limits.mobiles.maxsavingthrow};
+}
+
+template <auto Member>
+SField MobileStat(const char* name, const char* label) {
+  return Bounded<CMobile, Member>(name, label, &Stats, kDup, kSmaug);
+}
+
+template <auto Member>
+SField MobileSave(const char* name, const char* label) {
+  return Bounded<CMobile, Member>(name, label, &SavingThrow, kDup, kSmaug);
+}
+
+const std::vector<SField>& MobileFields() {
+  static const std::vector<SField> fields = {
+      // The Name page.
+      Vnum<CMobile>("Vnum:"),
+      Bounded<CMobile, &CMobile::level>("level", "Level:", &Levels, kDup),
+      ListField<CMobile, &CMobile::sex>("sex", "Sex:", EList::Sex, kDup | kFind),
+      Of<CMobile, &CMobile::name>("name", "&Names:", EFieldKind::Text, kName),
+      Of<CMobile, &CMobile::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text, kName),
+      WithLength(Of<CMobile, &CMobile::longDescription>("longDescription", "&Long desc:", EFieldKind::MultiLineText,
+                                                        kName | kEndsWithLineBreak),
+                 [](const SLimits& limits) -> std::optional<size_t> {
+                   return static_cast<size_t>(limits.general.maxdescriptionlength);
+                 }),
+      Of<CMobile, &CMobile::description>("description", "&Description:", EFieldKind::MultiLineText,
+                                         kLongText | kDup | kFind),
+      ListField<CMobile, &CMobile::special>("special", "Special function:", EList::Special, kFind),
+      // The Stats page.
+      MobileStat<&CMobile::strength>("strength", "Strength:"),
+      MobileStat<&CMobile::intelligence>("intelligence", "Intelligence:"),
+      MobileStat<&CMobile::wisdom>("wisdom", "Wisdom:"),
+      MobileStat<&CMobile::dexterity>("dexterity", "Dexterity:"),
+      MobileStat<&CMobile::constitution>("constitution", "Constitution:"),
+      MobileStat<&CMobile::charisma>("charisma", "Charisma:"),
+      MobileStat<&CMobile::luck>("luck", "Luck:"),
+      Of<CMobile, &CMobile::thac0>("thac0", "Mobthac0:", kNumber, kDup, kSmaug),
+      Bounded<CMobile, &CMobile::alignment>(
+          "alignment", "Alignment:",
+          [](const SLimits& limits) -> std::optional<SBounds> {
+            return SBounds{limits.mobiles.minalignment, limits.mobiles.maxalignment};
+          },
+          kDup),
+      Of<CMobile, &CMobile::gold>("gold", "Gold:", kNumber, kDup),
+      Bounded<CMobile, &CMobile::armorClass>("armorClass", "AC:", &ArmourClass, kDup, kNotRom),
+      Of<CMobile, &CMobile::exp>("exp", "Exp:", kNumber, kDup, kNotRom),
+      Of<CMobile, &CMobile::height>("height", "Height:", kNumber, kDup, kNotRom),
+      Of<CMobile, &CMobile::weight>("weight", "Weight:", kNumber, kDup, kNotRom),
+      Bounded<CMobile, &CMobile::acPierce>("acPierce", "AC pierce:", &ArmourClass, 0, kRom),
+      Bounded<CMobile, &CMobile::acBash>("acBash", "AC bash:", &ArmourClass, 0, kRom),
+      Bounded<CMobile, &CMobile::acSlash>("acSlash", "AC slash:", &ArmourClass, 0, kRom),
+      Bounded<CMobile, &CMobile::acExotic>("acExotic", "AC exotic:", &ArmourClass, 0, kRom),
+      Bounded<CMobile, &CMobile::hitNoDice>(
+          "hitNoDice", "Hit:",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxhitnodice}; },
+          kDup),
+      Bounded<CMobile, &CMobile::hitSizeDice>(
+          "hitSizeDice", "d",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxhitsizedice}; },
+          kDup),
+      Bounded<CMobile, &CMobile::hitPlus>(
+          "hitPlus", "+",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxhitplus}; },
+          kDup),
+      Bounded<CMobile, &CMobile::damNoDice>(
+          "damNoDice", "Dam:",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxdamnodice}; },
+          kDup),
+      Bounded<CMobile, &CMobile::damSizeDice>(
+          "damSizeDice", "d",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxdamsizedice}; },
+          kDup),
+      Bounded<CMobile, &CMobile::damPlus>(
+          "damPlus", "+",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxdamplus}; },
+          kDup),
+      Bounded<CMobile, &CMobile::manaNoDice>(
+          "manaNoDice", "Mana:",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxmananodice}; },
+          0, kRom),
+      Bounded<CMobile, &CMobile::manaSizeDice>(
+          "manaSizeDice", "d",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxmanasizedice}; },
+          0, kRom),
+      Bounded<CMobile, &CMobile::manaPlus>(
+          "manaPlus", "+",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxmanaplus}; },
+          0, kRom),
+      Bounded<CMobile, &CMobile::hitroll>(
+          "hitroll", "Hitroll:",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxhitroll}; },
+          kDup),
+      Bounded<CMobile, &CMobile::damroll>(
+          "damroll", "Damroll:",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxdamroll}; },
+          kDup),
+      Bounded<CMobile, &CMobile::numAttacks>(
+          "numAttacks", "Num. attacks:",
+          [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxnumattacks}; },
+          kDup, kSmaug),
+      MobileSave<&CMobile::savePoisonDeath>("savePoisonDeath", "Poison death:"),
+      MobileSave<&CMobile::saveWand>("saveWand", "Wand:"),
+      MobileSave<&CMobile::saveParaPetri>("saveParaPetri", "Para petri:"),
+      MobileSave<&CMobile::saveBreath>("saveBreath", "Breath:"),
+      MobileSave<&CMobile::saveSpellStaff>("saveSpellStaff", "Spell staff:"),
+      ListField<CMobile, &CMobile::size>("size", "Size:", EList::Size, 0, kRom),
+      ListField<CMobile, &CMobile::damageType>("damageType", "Damage type:", EList::AttackList, 0, kRom),
+      ListField<CMobile, &CMobile::race>("race", "Race:", EList::Race, kDup),
+      ListField<CMobile, &CMobile::mobClass>("mobClass", "Class:", EList::Class, kDup),
+      ListField<CMobile, &CMobile::position>("position", "Position:", EList::Position, kDup),
+      ListField<CMobile, &CMobile::defaultPosition>("defaultPosition", "Defposition:", EList::Position, kDup),
+      // The flag pages.
+      FlagsField<CMobile, &CMobile::act>("act", "Actions", EFlags::Act, kDup | kFind),
+      FlagsField<CMobile, &CMobile::affectedBy>("affectedBy", "Affected by", EFlags::Affect, kDup | kFind),
+      FlagsField<CMobile, &CMobile::attacks>("attacks", "Attacks", EFlags::Attack, kDup | kFind),
+      FlagsField<CMobile, &CMobile::form>("form", "Form", EFlags::Form, kFind, kRom),
+      FlagsField<CMobile, &CMobile::defenses>("defenses", "Defenses", EFlags::Defense, kDup | kFind, kNotRom),
+      FlagsField<CMobile, &CMobile::parts>("parts", "Body parts", EFlags::Parts, kDup | kFind),
+      FlagsField<CMobile, &CMobile::resistant>("resistant", "Resistant", EFlags::Resist, kDup | kFind),
+      FlagsField<CMobile, &CMobile::immune>("immune", "Immmune", EFlags::Resist, kDup | kFind),
+      FlagsField<CMobile, &CMobile::susceptible>("susceptible", "Susceptible", EFlags::Resist, kDup | kFind),
+      FlagsField<CMobile, &CMobile::speaks>("speaks", "Speaks", EFlags::Language, kDup | kFind, kSmaug),
+      FlagsField<CMobile, &CMobile::speaking>("speaking", "Speaking", EFlags::Language, kDup | kFind, kSmaug),
+  };
+  return fields;
+}
+
+// ---- Objects and their parts.
+
+template <size_t Index>
+SField ObjectValue(const char* label) {
+  static constexpr const char* kNames[] = {"value0", "value1", "value2", "value3", "value4", "value5"};
+  return At<CMUDObject, &CMUDObject::values, Index>(kNames[Index], label, kNumber, kDup);
+}
+
+const std::vector<SField>& ObjectFields() {
+  static const std::vector<SField> fields = {
+      Vnum<CMUDObject>("Vnum:"),
+      ListField<CMUDObject, &CMUDObject::itemType>("itemType", "Type:", EList::Item, kDup | kFind),
+      Of<CMUDObject, &CMUDObject::name>("name", "&Name:", EFieldKind::Text, kName),
+      Of<CMUDObject, &CMUDObject::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text, kName),
+      Of<CMUDObject, &CMUDObject::longDescription>("longDescription", "&Long desc:", EFieldKind::MultiLineText,
+                                                   kName | kEndsWithLineBreak),
+      Of<CMUDObject, &CMUDObject::actionDescription>("actionDescription", "&Action desc:",
+                                                     EFieldKind::MultiLineText, kLongText | kDup | kFind),
+      Of<CMUDObject, &CMUDObject::weight>("weight", "&Weight:", kNumber, kDup),
+      Of<CMUDObject, &CMUDObject::cost>("cost", "Co&st:", kNumber, kDup),
+      ObjectValue<0>("Value1:"),
+      ObjectValue<1>("Value2:"),
+      ObjectValue<2>("Value3:"),
+      ObjectValue<3>("Value4:"),
+      ObjectValue<4>("Value5:"),
+      ObjectValue<5>("Value6:"),
+      Of<CMUDObject, &CMUDObject::layers>("layers", "&Layers:", kNumber, kDup),
+      Of<CMUDObject, &CMUDObject::rent>("rent", "&Rent:", kNumber, kDup),
+      Bounded<CMUDObject, &CMUDObject::level>("level", "Le&vel:", &Levels, 0, kRom),
+      Bounded<CMUDObject, &CMUDObject::condition>(
+          "condition", "Condition:",
+          [](const SLimits& limits) -> std::optional<SBounds> {
+            return SBounds{limits.objects.mincondition, limits.objects.maxcondition};
+          },
+          0, kRom),
+      // Written as a tilde-terminated string, so a tilde would break the file.
+      Of<CMUDObject, &CMUDObject::material>("material", "&Material:", EFieldKind::Text, kNoTilde, kRom),
+      FlagsField<CMUDObject, &CMUDObject::extraFlags>("extraFlags", "Object Flags", EFlags::Object, kDup | kFind),
+      FlagsField<CMUDObject, &CMUDObject::wearFlags>("wearFlags", "Wear Flags", EFlags::Wear, kDup | kFind),
+  };
+  return fields;
+}
+
+const std::vector<SField>& AffectFields() {
+  static const std::vector<SField> fields = {
+      ListField<CAffect, &CAffect::location>("location", "&Location:", EList::Affects, kDup),
+      Of<CAffect, &CAffect::modifier>("modifier", "by", kNumber, kDup),
+      ListField<CAffect, &CAffect::where>("where", "&Where:", EList::AffectWhere, 0, kRom),
+      // Which table names the bits follows `where`; the affect table is the one of kind 0.
+      FlagsField<CAffect, &CAffect::bitvector>("bitvector", "Affect what:", EFlags::Affect, 0, kRom),
+  };
+  return fields;
+}
+
+const std::vector<SField>& ExtraDescriptionFields() {
+  static const std::vector<SField> fields = {
+      Of<CExtraDescription, &CExtraDescription::keywords>("keywords", "&Names (keywords):", EFieldKind::Text, kName),
+      Of<CExtraDescription, &CExtraDescription::description>("description", "&Description:",
+                                                             EFieldKind::MultiLineText, kLongText | kDup | kFind),
+  };
+  return fields;
+}
+
+// ---- Rooms and their parts.
+
+const std::vector<SField>& RoomFields() {
+  static const std::vector<SField> fields = {
+      Vnum<CRoom>("&Vnum:"),
+      ListField<CRoom, &CRoom::sector>("sector", "&Type:", EList::Sector, kDup | kFind),
+      Of<CRoom, &CRoom::name>("name", "&Name:", EFieldKind::Text, kName),
+      WithBounds(Of<CRoom, &CRoom::teleVnum>("teleVnum", "T&eleport vnum:", EFieldKind::RoomVnum, kDup),
+                 [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.general.maxvnum}; }),
+      Of<CRoom, &CRoom::teleDelay>("teleDelay", "Te&leport delay:", kNumber, kDup),
+      Of<CRoom, &CRoom::description>("description", "&Description", EFieldKind::MultiLineText,
+                                     kLongText | kDup | kFind),
+      Of<CRoom, &CRoom::tunnel>("tunnel", "&Max. in room:", kNumber, kDup, kSmaug),
+      Of<CRoom, &CRoom::clan>("clan", "Clan room for:", EFieldKind::Text, kNoTilde, kRom),
+      Of<CRoom, &CRoom::healRate>("healRate", "Heal rate:", kNumber, 0, kRom),
+      Of<CRoom, &CRoom::manaRate>("manaRate", "Mana rate:", kNumber, 0, kRom),
+      FlagsField<CRoom, &CRoom::flags>("flags", "Flags", EFlags::Room, kDup | kFind),
+  };
+  return fields;
+}
+
+const std::vector<SField>& ExitFields() {
+  static const std::vector<SField> fields = {
+      Of<CExit, &CExit::description>("description", "D&escription:", EFieldKind::MultiLineText,
+                                     kLongText | kDup | kFind),
+      Of<CExit, &CExit::keywords>("keywords", "&Keyword:", EFieldKind::Text, kName),
+      ListField<CExit, &CExit::direction>("direction", "&Direction:", EList::Direction, kDup | kFind),
+      Of<CExit, &CExit::toVnum>("toVnum", "Exit &To:", EFieldKind::RoomVnum, kDup),
+      Of<CExit, &CExit::key>("key", "Key:", EFieldKind::ObjectVnum, kDup),
+      Of<CExit, &CExit::distance>("distance", "Distance:", kNumber, kDup),
+      FlagsField<CExit, &CExit::flags>("flags", "Flags", EFlags::Exit, kDup | kFind),
+  };
+  return fields;
+}
+
+const std::vector<SField>& RoomMapFields() {
+  static const std::vector<SField> fields = [] {
+    SField entry = Basic("entry", "&Entry", EFieldKind::Text, kTrimmed | kNotBlank | kDup);
+    entry.get = &GetChar<CRoomMap, &CRoomMap::entry>;
+    entry.set = &SetChar<CRoomMap, &CRoomMap::entry>;
+    entry.maxLength = [](const SLimits&) -> std::optional<size_t> { return 1; };
+    return std::vector<SField>{
+        Of<CRoomMap, &CRoomMap::mapVnum>("mapVnum", "&Vnum:", kNumber, kDup),
+        Of<CRoomMap, &CRoomMap::x>("x", "&X:", kNumber, kDup),
+        Of<CRoomMap, &CRoomMap::y>("y", "&Y:", kNumber, kDup),
+        entry,
+    };
+  }();
+  return fields;
+}
+
+// ---- Resets, shops, repair shops, helps and programs.
+
+const std::vector<SField>& ResetFields() {
+  static const std::vector<SField> fields = [] {
+    // The command letter, which the form's nine buttons choose.
+    SField command = Basic("command", "Command", EFieldKind::Text, kNotBlank | kDup);
+    command.get = &GetChar<CReset, &CReset::command>;
+    command.set = &SetChar<CReset, &CReset::command>;
+    command.maxLength = [](const SLimits&) -> std::optional<size_t> { return 1; };
+    return std::vector<SField>{
+        command,
+        Of<CReset, &CReset::argument1>("argument1", "Arg1:", kNumber, kDup),
+        Of<CReset, &CReset::argument2>("argument2", "Arg2:", kNumber, kDup),
+        Of<CReset, &CReset::argument3>("argument3", "Arg3:", kNumber, kDup),
+        Of<CReset, &CReset::extra>("extra", "Extra:", kNumber, kDup),
+        Of<CReset, &CReset::argument4>("argument4", "Arg4:", kNumber, kDup, kRom),
+    };
+  }();
+  return fields;
+}
+
+template <class Item, auto Member, size_t Index>
+SField ItemTypeAt(const char* name, const char* label) {
+  return WithList(At<Item, Member, Index>(name, label, EFieldKind::ListValue), EList::Item);
+}
+
+const std::vector<SField>& ShopFields() {
+  static const std::vector<SField> fields = {
+      Of<CShop, &CShop::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum),
+      Bounded<CShop, &CShop::openHour>("openHour", "&Open hour:", &Hours, 0),
+      Bounded<CShop, &CShop::closeHour>("closeHour", "&Close hour:", &Hours, 0),
+      Bounded<CShop, &CShop::profitBuy>(
+          "profitBuy", "Profit &buy:",
+          [](const SLimits& limits) -> std::optional<SBounds> {
+            return SBounds{limits.shops.minprofitbuy, limits.shops.maxprofitbuy};
+          },
+          0),
+      Bounded<CShop, &CShop::profitSell>(
+          "profitSell", "Profit &sell:",
+          [](const SLimits& limits) -> std::optional<SBounds> {
+            return SBounds{limits.shops.minprofitsell, limits.shops.maxprofitsell};
+          },
+          0),
+      ItemTypeAt<CShop, &CShop::buyTypes, 0>("buyType0", "Buy &types:"),
+      ItemTypeAt<CShop, &CShop::buyTypes, 1>("buyType1", ""),
+      ItemTypeAt<CShop, &CShop::buyTypes, 2>("buyType2", ""),
+      ItemTypeAt<CShop, &CShop::buyTypes, 3>("buyType3", ""),
+      ItemTypeAt<CShop, &CShop::buyTypes, 4>("buyType4", ""),
+  };
+  return fields;
+}
+
+const std::vector<SField>& RepairFields() {
+  static const std::vector<SField> fields = {
+      Bounded<CRepair, &CRepair::closeHour>("closeHour", "&Close hour:", &Hours, 0),
+      Of<CRepair, &CRepair::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum),
+      Bounded<CRepair, &CRepair::openHour>("openHour", "&Open hour:", &Hours, 0),
+      Bounded<CRepair, &CRepair::profitFix>(
+          "profitFix", "&Profit fix:",
+          [](const SLimits& limits) -> std::optional<SBounds> {
+            return SBounds{limits.repairs.minprofitfix, limits.repairs.maxprofitfix};
+          },
+          0),
+      ItemTypeAt<CRepair, &CRepair::fixTypes, 0>("fixType0", "&Fix types:"),
+      ItemTypeAt<CRepair, &CRepair::fixTypes, 1>("fixType1", ""),
+      ItemTypeAt<CRepair, &CRepair::fixTypes, 2>("fixType2", ""),
+      ChoiceField<CRepair, &CRepair::repairType>("repairType", "Shop &Type:", kRepairTypes),
+  };
+  return fields;
+}
+
+const std::vector<SField>& HelpFields() {
+  static const std::vector<SField> fields = {
+      Of<CHelp, &CHelp::level>("level", "&Level:", kNumber),
+      Of<CHelp, &CHelp::keywords>("keywords", "&Keywords:", EFieldKind::Text, kNoTilde | kFind),
+      Of<CHelp, &CHelp::text>("text", "&Text:", EFieldKind::MultiLineText, kNoTilde | kFind | kEndsWithLineBreak),
+  };
+  return fields;
+}
+
+const std::vector<SField>& ProgramFields() {
+  static const std::vector<SField> fields = {
+      ListField<CMUDprogram, &CMUDprogram::progType>("progType", "Program &Type:", EList::Program, kDup),
+      WithLength(Of<CMUDprogram, &CMUDprogram::arguments>("arguments", "&Arguments:", EFieldKind::Text,
+                                                          kTrimmed | kNotBlank | kNoTilde | kDup),
+                 [](const SLimits&) -> std::optional<size_t> { return 1000; }),
+      Of<CMUDprogram, &CMUDprogram::text>("text", "MUD &Commands:", EFieldKind::MultiLineText,
+                                          kNoTilde | kDup | kEndsWithLineBreak),
+  };
+  return fields;
+}
+
+std::optional<int64_t> ParseWholeNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+}  // namespace
+
+bool SField::ShownIn(EAreaType areaType) const {
+  switch (areas) {
+    case EFieldAreas::Smaug:
+      return areaType == EAreaType::Smaug;
+    case EFieldAreas::Rom:
+      return areaType == EAreaType::Rom;
+    case EFieldAreas::NotRom:
+      return areaType != EAreaType::Rom;
+    default:
+      return true;
+  }
+}
+
+const SField* CFieldTable::Find(std::string_view name) const {
+  for (const SField& field : fields_)
+    if (name == field.name) return &field;
+  return nullptr;
+}
+
+const CFieldTable& FieldTableOf(EItemView kind) {
+  static const std::array<CFieldTable, 13> tables = {
+      CFieldTable(EItemView::Area, AreaFields()),
+      CFieldTable(EItemView::Mobile, MobileFields()),
+      CFieldTable(EItemView::Object, ObjectFields()),
+      CFieldTable(EItemView::ObjectAffect, AffectFields()),
+      CFieldTable(EItemView::ObjectExtraDescription, ExtraDescriptionFields()),
+      CFieldTable(EItemView::Room, RoomFields()),
+      CFieldTable(EItemView::RoomExit, ExitFields()),
+      CFieldTable(EItemView::RoomMap, RoomMapFields()),
+      CFieldTable(EItemView::Reset, ResetFields()),
+      CFieldTable(EItemView::Shop, ShopFields()),
+      CFieldTable(EItemView::Repair, RepairFields()),
+      CFieldTable(EItemView::Help, HelpFields()),
+      CFieldTable(EItemView::MUDProgram, ProgramFields()),
+  };
+  return tables[static_cast<size_t>(kind)];
+}
+
+std::string FieldText(const SField& field, const CMUDitem& item) {
+  FieldValue value = field.Get(item);
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  int64_t number = std::get<int64_t>(value);
+  const CTables& tables = item.document.workspace.tables;
+  switch (field.kind) {
+    case EFieldKind::Flags:
+      return FlagsToText(static_cast<uint64_t>(number), tables.Flags(field.flags));
+    case EFieldKind::ListValue:
+      return tables.List(field.list).NameOf(number, false);
+    case EFieldKind::Choice:
+      return number >= 0 && static_cast<size_t>(number) < field.choices.size()
+                 ? field.choices[static_cast<size_t>(number)]
+                 : "";
+    case EFieldKind::YesNo:
+      return number != 0 ? "Yes" : "No";
+    case EFieldKind::Skill:
+      return item.document.SkillNameOf(static_cast<int32_t>(number), true);
+    case EFieldKind::WeaponCondition:
+      return tables.WeaponConditionName(static_cast<int32_t>(number));
+    default:
+      return std::to_string(number);
+  }
+}
+
+SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const SLimits& limits) {
+  SFieldCheck check;
+  auto refuse = [&check](std::string message) {
+    check.passed = false;
+    check.message = std::move(message);
+    return check;
+  };
+  if (field.IsText()) {
+    const std::string* given = std::get_if<std::string>(&value);
+    if (!given) return refuse("This field takes a text.");
+    std::string text = field.rules & kTrimmed ? Trimmed(*given) : *given;
+    if ((field.rules & kNotBlank) && text.empty()) return refuse("This field may not be blank.");
+    if (field.maxLength) {
+      std::optional<size_t> longest = field.maxLength(limits);
+      if (longest && text.size() > *longest) return refuse(Format("Please enter no more than %zu characters.", *longest));
+    }
+    if ((field.rules & kNoTilde) && ContainsTilde(text)) return refuse(kNoTildeMessage);
+    check.value = std::move(text);
+    return check;
+  }
+  std::optional<int64_t> number;
+  if (const auto* given = std::get_if<int64_t>(&value)) number = *given;
+  else number = ParseWholeNumber(std::get<std::string>(value));
+  if (!number) return refuse("Please enter an integer.");
+  if (field.bounds) {
+    std::optional<SBounds> bounds = field.bounds(limits);
+    if (bounds && (*number < bounds->low || *number > bounds->high))
+      return refuse(Format("Please enter an integer between %lld and %lld.", static_cast<long long>(bounds->low),
+                           static_cast<long long>(bounds->high)));
+  }
+  check.value = *number;
+  return check;
+}
+
+void CopyDuplicatedFields(const CMUDitem& from, CMUDitem& to) {
+  for (const SField& field : FieldTableOf(from).Fields())
+    if (field.rules & kDuplicated) field.Set(to, field.Get(from));
+}
+
+bool SearchedFieldsContain(const CMUDitem& item, const std::string& text, bool matchCase) {
+  for (const SField& field : FieldTableOf(item).Fields()) {
+    if (!(field.rules & kSearched) || !field.ShownIn(item.document.areaType)) continue;
+    if (TextContains(FieldText(field, item), text, matchCase)) return true;
+  }
+  return false;
+}
+
+// ---- The meaning of the six object values by item type.
+
+namespace {
+
+struct SValueRow {
+  int32_t itemType;
+  std::array<SObjectValueSlot, 6> slots;
+};
+
+constexpr SObjectValueSlot Slot(const char* label, EFieldKind kind = EFieldKind::Number,
+                                EFlags flags = EFlags::Count, EList list = EList::Count,
+                                const char* question = nullptr) {
+  SObjectValueSlot slot{};
+  slot.label = label;
+  slot.kind = kind;
+  slot.flags = flags;
+  slot.list = list;
+  slot.question = question;
+  return slot;
+}
+constexpr SObjectValueSlot N(const char* label) { return Slot(label); }
+constexpr SObjectValueSlot Skill(const char* label) { return Slot(label, EFieldKind::Skill); }
+constexpr SObjectValueSlot Condition(const char* label) { return Slot(label, EFieldKind::WeaponCondition); }
+constexpr SObjectValueSlot RomSpell(const char* label) {
+  return Slot(label, EFieldKind::ListValue, EFlags::Count, EList::RomSkill);
+}
+constexpr SObjectValueSlot ListOf(const char* label, EList list) {
+  return Slot(label, EFieldKind::ListValue, EFlags::Count, list);
+}
+constexpr SObjectValueSlot FlagsOf(const char* label, EFlags flags) { return Slot(label, EFieldKind::Flags, flags); }
+constexpr SObjectValueSlot YesNo(const char* label, const char* question) {
+  return Slot(label, EFieldKind::YesNo, EFlags::Count, EList::Count, question);
+}
+constexpr SObjectValueSlot Key(const char* label) { return Slot(label, EFieldKind::ObjectVnum); }
+constexpr SObjectValueSlot Room(const char* label) { return Slot(label, EFieldKind::RoomVnum); }
+constexpr SObjectValueSlot kNone = Slot("");
+
+const SValueRow kSmaugValues[] = {
+    {1, {kNone, kNone, N("Hours left:"), kNone, kNone, kNone}},
+    {2, {N("Spell level:"), Skill("Spell 1:"), Skill("Spell 2:"), Skill("Spell 3:"), kNone, kNone}},
+    {3, {N("Level:"), N("Max charges:"), N("Charges:"), Skill("Spell:"), kNone, kNone}},
+    {4, {N("Spell level:"), N("Max charges:"), N("Charges:"), Skill("Spell:"), kNone, kNone}},
+    {5, {Condition("Condition:"), N("Num dice:"), N("Size dice:"),
+         ListOf("Weapon type:", EList::AttackList), kNone, kNone}},
+    {8, {N("Type:"), N("Condition:"), kNone, kNone, kNone, kNone}},
+    {9, {N("Current AC:"), N("Original AC:"), kNone, kNone, kNone, kNone}},
+    {10, {N("Spell level:"), Skill("Spell 1:"), Skill("Spell 2:"), Skill("Spell 3:"), kNone, kNone}},
+    {15, {N("Capacity:"), N("Flags:"), Key("Key vnum:"), N("Condition:"), kNone, kNone}},
+    {17, {N("Capacity:"), N("Quantity:"), N("Liquid #:"), YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
+    {18, {N("Lock #:"), kNone, kNone, kNone, kNone, kNone}},
+    {19, {N("Food value:"), N("Condition:"), N("?:"), YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
+    {20, {N("# coins:"), N("Coin type:"), kNone, kNone, kNone, kNone}},
+    {26, {N("Spell level:"), Skill("Spell 1:"), Skill("Spell 2:"), Skill("Spell 3:"), N("Food value:"), kNone}},
+    {32, {N("?:"), N("Charges:"), N("Herb #:"), kNone, kNone, kNone}},
+    {36, {N("Lever flags:"), N("Vnum/sn:"), N("Vnum:"), N("Vnum/value:"), kNone, kNone}},
+    {37, {N("Lever flags:"), N("Vnum/sn:"), N("Vnum:"), N("Vnum/value:"), kNone, kNone}},
+    {44, {N("Charges:"), N("Type:"), N("Level:"), N("Flags:"), kNone, kNone}},
+    {60, {N("Spell level:"), N("Max charge:"), N("Charges:"), N("Delay:"), Skill("Spell:"), Skill("Spell:")}},
+};
+
+constexpr std::array<SObjectValueSlot, 6> kRomSpells = {N("Spell level:"), RomSpell("Spell 1:"),
+                                                        RomSpell("Spell 2:"), RomSpell("Spell 3:"),
+                                                        RomSpell("Spell 4:"), kNone};
+
+const SValueRow kRomValues[] = {
+    {1, {kNone, kNone, N("Hours left:"), kNone, kNone, kNone}},
+    {2, kRomSpells},
+    {3, {N("Level:"), N("Max charges:"), N("Current charges:"), RomSpell("Spell:"), kNone, kNone}},
+    {4, {N("Spell level:"), N("Max charges:"), N("Charges:"), RomSpell("Sn:"), kNone, kNone}},
+    {5, {ListOf("Weapon class:", EList::Weapon), N("Num dice:"), N("Size dice:"),
+         ListOf("Weapon type:", EList::AttackList), FlagsOf("Flags:", EFlags::WeaponFlags), kNone}},
+    {9, {N("AC pierce:"), N("AC bash:"), N("AC slash:"), N("AC magic:"), kNone, kNone}},
+    {10, kRomSpells},
+    {12, {N("Max. people:"), kNone, FlagsOf("Flags:", EFlags::Furniture), N("Mana regen.:"), N("HP regen.:"), kNone}},
+    {15, {N("Max. total wt:"), FlagsOf("Flags:", EFlags::Container), Key("Key vnum:"), N("Max single weight:"),
+          N("Weight multiplier %:"), kNone}},
+    {17, {N("Capacity:"), N("Quantity:"), ListOf("Liquid type:", EList::Liquid), YesNo("Poison?:", "Poisoned?"),
+          kNone, kNone}},
+    {18, {YesNo("Keep?:", "Keep?"), kNone, kNone, kNone, kNone, kNone}},
+    {19, {N("Fill value:"), N("Sate value:"), kNone, YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
+    {20, {N("Silver value:"), N("Gold value:"), kNone, kNone, kNone, kNone}},
+    {25, {kNone, kNone, ListOf("Liquid type:", EList::Liquid), YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
+    {26, kRomSpells},
+    {29, {N("Num. charges:"), kNone, FlagsOf("Gate flag:", EFlags::Portal), Room("Room vnum:"), kNone, kNone}},
+};
+
+}  // namespace
+
+SObjectValueSlot ObjectValueSlot(EAreaType areaType, int32_t itemType, size_t index) {
+  std::span<const SValueRow> rows = areaType == EAreaType::Rom ? std::span<const SValueRow>(kRomValues)
+                                                               : std::span<const SValueRow>(kSmaugValues);
+  if (index >= 6) return {};
+  for (const SValueRow& row : rows)
+    if (row.itemType == itemType) return row.slots[index];
+  return {};
+}

@@ -1,0 +1,134 @@
+#pragma once
+// What a form edits on each kind of area item, described once: one table of fields per item
+// kind. A field knows its name, its label on the form, the kind of control that edits it,
+// the flag table or value list that names its values, its bounds from the limits, the rules
+// a saved value obeys, the area types whose forms show it, and how to read and set it on an
+// item. Forms are built from these tables; Find's detail search, duplication and the undoable
+// field edits walk them.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "model/Item.h"
+#include "platform/AreaType.h"
+#include "tables/Tables.h"
+
+struct SLimits;
+
+// A field's value as forms and edits exchange it: numbers, flags, list values and vnums as a
+// signed 64-bit number, texts as a string.
+using FieldValue = std::variant<int64_t, std::string>;
+
+// The control that edits a field.
+enum class EFieldKind {
+  Text,             // a single-line text
+  MultiLineText,    // a text of several lines
+  Number,           // a whole number
+  Flags,            // bits named by a flag table (SField::flags)
+  ListValue,        // a value of a value list (SField::list)
+  Choice,           // the position of an entry among fixed texts (SField::choices)
+  MobileVnum,       // the vnum of a mobile, object or room in any open area
+  ObjectVnum,
+  RoomVnum,
+  YesNo,            // 0 for No, anything else Yes
+  Skill,            // a spell by its slot (SMAUG skills table) or its romskill value (ROM)
+  WeaponCondition,  // a weaponcondition entry counted from the end of the list
+};
+
+// Rules a value obeys when a form saves it, and how the item uses the field.
+enum EFieldRule : uint32_t {
+  kNoTilde = 1u << 0,      // written as a tilde-terminated string
+  kLineWidth = 1u << 1,    // the line-width rule applies before the other checks
+  kTrimmed = 1u << 2,      // white space is removed at both ends before the checks
+  kNotBlank = 1u << 3,     // "This field may not be blank."
+  kSearched = 1u << 4,     // Find's detail search looks at the field's text
+  kDuplicated = 1u << 5,   // a duplicate of the item copies it
+  kEndsWithLineBreak = 1u << 6,  // the Edit dialog keeps a final line break
+};
+
+// The area types whose forms show the field.
+enum class EFieldAreas : uint8_t { All, Smaug, Rom, NotRom };
+
+struct SBounds {
+  int64_t low = 0;
+  int64_t high = 0;
+};
+
+struct SField {
+  const char* name;   // the item's member the field stands for
+  const char* label;  // the form's label
+  EFieldKind kind;
+  uint32_t rules = 0;
+  EFieldAreas areas = EFieldAreas::All;
+  EFlags flags = EFlags::Count;         // Flags kind
+  EList list = EList::Count;            // ListValue kind
+  std::span<const char* const> choices;  // Choice kind
+  // The bounds of a number from the limits; none when unbounded.
+  std::optional<SBounds> (*bounds)(const SLimits&) = nullptr;
+  // The longest text allowed; none when unlimited.
+  std::optional<size_t> (*maxLength)(const SLimits&) = nullptr;
+  FieldValue (*get)(const CMUDitem&) = nullptr;
+  void (*set)(CMUDitem&, const FieldValue&) = nullptr;
+
+  bool IsText() const { return kind == EFieldKind::Text || kind == EFieldKind::MultiLineText; }
+  bool ShownIn(EAreaType areaType) const;
+  FieldValue Get(const CMUDitem& item) const { return get(item); }
+  // Vnums of mobiles, objects and rooms go through the document, which keeps its lookups.
+  void Set(CMUDitem& item, const FieldValue& value) const { set(item, value); }
+};
+
+// The fields of one item kind in the order the forms show them.
+class CFieldTable {
+ public:
+  CFieldTable(EItemView kind, std::span<const SField> fields) : kind_(kind), fields_(fields) {}
+
+  EItemView Kind() const { return kind_; }
+  std::span<const SField> Fields() const { return fields_; }
+  // The field with that name; none when the kind has none.
+  const SField* Find(std::string_view name) const;
+
+ private:
+  EItemView kind_;
+  std::span<const SField> fields_;
+};
+
+// The table of an item kind; every EItemView has one.
+const CFieldTable& FieldTableOf(EItemView kind);
+inline const CFieldTable& FieldTableOf(const CMUDitem& item) { return FieldTableOf(item.viewClass); }
+
+// The value of a field as its form shows it: numbers and vnums in decimal, texts as they
+// are, flags as the names of the set bits, list values and choices by their names, yes/no
+// as "Yes" or "No", skills by name ("NONE" when none).
+std::string FieldText(const SField& field, const CMUDitem& item);
+
+// The value a form would store for `value` (the trimming rule applied), or the message that
+// refuses it: not a number, out of bounds, a tilde, too long, blank. The line-width rule is
+// the form's, which knows where its lines wrap.
+struct SFieldCheck {
+  bool passed = true;
+  std::string message;
+  FieldValue value;
+};
+SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const SLimits& limits);
+
+// Copies the fields marked kDuplicated from one item to another of the same kind.
+void CopyDuplicatedFields(const CMUDitem& from, CMUDitem& to);
+
+// Whether Find's detail search finds text in one of the item's searched fields shown in the
+// document's area type (text upper-cased already when matchCase is off).
+bool SearchedFieldsContain(const CMUDitem& item, const std::string& text, bool matchCase);
+
+// The six values of an object depend on its item type and the area type: each value row's
+// label and the kind of its meaning and chooser. A type without a row gives six empty labels
+// of kind Number.
+struct SObjectValueSlot {
+  const char* label = "";
+  EFieldKind kind = EFieldKind::Number;
+  EFlags flags = EFlags::Count;
+  EList list = EList::Count;
+  const char* question = nullptr;  // the Yes/No question of a YesNo value
+};
+SObjectValueSlot ObjectValueSlot(EAreaType areaType, int32_t itemType, size_t index);

@@ -1,0 +1,560 @@
+// Undoable edits over real areas: every kind of edit, applied, reverted and applied again,
+// saves the bytes of the state it stands for, keeps the lookups right, and leaves the tree
+// equal to one freshly filled from the document.
+#include <map>
+#include <optional>
+#include <set>
+
+#include "ModelFixture.h"
+#include "analysis/ProgramAnalyser.h"
+#include "analysis/RenumberMap.h"
+#include "formats/AreaReader.h"
+#include "formats/AreaWriter.h"
+#include "model/Edit.h"
+#include "model/EditSupport.h"
+#include "model/References.h"
+#include "serverdata/ServerDataFiles.h"
+#include "support/TestSupport.h"
+#include "tables/ConfigFile.h"
+
+using namespace modeltest;
+
+namespace {
+
+const std::string kRoot = TARNWICK_SOURCE_DIR;
+
+struct SWorld {
+  const char* name;
+  std::string area;        // the area file
+  EAreaType type;
+  std::string config;      // a configuration file, or empty
+  std::string serverData;  // the folder of commands.dat, socials.dat and skills.dat, or empty
+};
+
+std::vector<SWorld> Worlds() {
+  std::vector<SWorld> worlds = {
+      {"SMAUG example", kRoot + "/examples/smaug/tarnwick.are", EAreaType::Smaug, kRoot + "/examples/config.dat",
+       kRoot + "/examples/smaug"},
+      {"ROM example", kRoot + "/examples/rom/tarnwick_rom.are", EAreaType::Rom, kRoot + "/config/rom24.dat", ""},
+  };
+  std::string corpus = testsupport::CorpusDir();
+  if (!corpus.empty()) {
+    worlds.push_back({"SMAUG corpus", corpus + "/smaug14/newdark.are", EAreaType::Smaug, "", corpus + "/smaug14"});
+    worlds.push_back({"ROM corpus", corpus + "/rom24/midgaard.are", EAreaType::Rom, kRoot + "/config/rom24.dat", ""});
+  }
+  return worlds;
+}
+
+// ---- Finding items to edit.
+
+template <class T, class Pred>
+T* FirstWhere(ItemList<T>& list, Pred pred) {
+  for (auto& item : list)
+    if (pred(*item)) return item.get();
+  return nullptr;
+}
+
+template <class T>
+T* First(ItemList<T>& list) {
+  return list.empty() ? nullptr : list.front().get();
+}
+
+// The item with the most children of its kind.
+template <class T>
+T* Richest(ItemList<T>& list) {
+  T* richest = nullptr;
+  size_t most = 0;
+  for (auto& item : list) {
+    size_t count = 0;
+    ForEachChild(*item, [&count](CMUDitem&) { ++count; });
+    if (!richest || count > most) richest = item.get(), most = count;
+  }
+  return richest;
+}
+
+CMobile* MobileWithReset(CTarnwickDoc& doc) {
+  return FirstWhere(doc.mobileList, [&doc](const CMobile& mobile) {
+    return FirstWhere(doc.resetList, [&](const CReset& r) { return r.command == 'M' && r.argument1 == mobile.vnum; });
+  });
+}
+
+CRoom* RoomEnteredFromElsewhere(CTarnwickDoc& doc) {
+  for (auto& room : doc.roomList)
+    for (auto& exit : room->exits)
+      if (exit->toVnum != room->vnum)
+        if (CRoom* target = doc.FindRoom(exit->toVnum)) return target;
+  return First(doc.roomList);
+}
+
+std::vector<CMUDitem*> AllReferences(const CMUDitem& item) {
+  std::vector<CMUDitem*> items;
+  for (const SReferencingItem& reference : FindReferencingItems(item)) items.push_back(reference.item);
+  return items;
+}
+
+// ---- A renumbering of the references, as the analysis layer does it, for the tests.
+
+bool CarryRenumbering(CTarnwickDoc& doc, const CRenumberMap& map) {
+  std::string error;
+  auto programs = [&](ItemList<CMUDprogram>& list) {
+    for (auto& program : list) AnalyseProgram(doc.workspace.serverData, program->text, error, program->vnums, &map);
+  };
+  for (auto& mobile : doc.mobileList) programs(mobile->programs);
+  for (auto& object : doc.objectList) programs(object->programs);
+  for (auto& room : doc.roomList) {
+    programs(room->programs);
+    room->teleVnum = map.MapRoom(room->teleVnum);
+    for (auto& exit : room->exits) {
+      exit->key = map.MapObject(exit->key);
+      exit->toVnum = map.MapRoom(exit->toVnum);
+    }
+  }
+  for (auto& reset : doc.resetList) {
+    switch (reset->command) {
+      case 'D': case 'R': reset->argument1 = map.MapRoom(reset->argument1); break;
+      case 'E': case 'G': case 'H': reset->argument1 = map.MapObject(reset->argument1); break;
+      case 'M':
+        reset->argument1 = map.MapMobile(reset->argument1);
+        reset->argument3 = map.MapRoom(reset->argument3);
+        break;
+      case 'O':
+        reset->argument1 = map.MapObject(reset->argument1);
+        reset->argument3 = map.MapRoom(reset->argument3);
+        break;
+      case 'P':
+        reset->argument1 = map.MapObject(reset->argument1);
+        reset->argument3 = map.MapObject(reset->argument3);
+        break;
+      default: break;
+    }
+  }
+  for (auto& shop : doc.shopList) shop->keeper = map.MapMobile(shop->keeper);
+  for (auto& repair : doc.repairList) repair->keeper = map.MapMobile(repair->keeper);
+  return true;
+}
+
+FRenumberReferences Renumberer(CTarnwickDoc& doc) {
+  return [&doc](EVnumKind kind, int32_t oldVnum, int32_t newVnum) {
+    CRenumberMap map;
+    if (kind == EVnumKind::Mobile) map.oldMobiles = {oldVnum}, map.newMobiles = {newVnum};
+    if (kind == EVnumKind::Object) map.oldObjects = {oldVnum}, map.newObjects = {newVnum};
+    if (kind == EVnumKind::Room) map.oldRooms = {oldVnum}, map.newRooms = {newVnum};
+    return CarryRenumbering(doc, map);
+  };
+}
+
+// Mirrors the mobile vnums within their span (the lowest becomes the highest) and carries the
+// change into the references, then sorts the lists: every mobile moves.
+bool MirrorMobileVnums(CTarnwickDoc& doc) {
+  if (doc.mobileList.size() < 2) return false;
+  int32_t low = doc.mobileList.front()->vnum;
+  int32_t high = doc.mobileList.back()->vnum;
+  CRenumberMap map;
+  for (auto& mobile : doc.mobileList) {
+    map.oldMobiles.push_back(mobile->vnum);
+    map.newMobiles.push_back(low + high - mobile->vnum);
+  }
+  for (auto& mobile : doc.mobileList) doc.SetVnum(*mobile, low + high - mobile->vnum);
+  CarryRenumbering(doc, map);
+  doc.SortByVnum();
+  return true;
+}
+
+// ---- The table of edits.
+
+using FMakeEdit = std::function<std::unique_ptr<CEdit>(CTarnwickDoc&, CTreeHost*)>;
+
+struct SEditCase {
+  const char* name;
+  FMakeEdit make;  // none when the area has nothing to apply it to
+};
+
+template <class T>
+std::unique_ptr<CEdit> SetField(T* item, CTreeHost* tree, const char* name, FieldValue value) {
+  if (!item) return nullptr;
+  return MakeSetFieldsEdit(*item, tree, {{FieldTableOf(*item).Find(name), std::move(value)}});
+}
+
+std::unique_ptr<CEdit> AddTo(CTarnwickDoc& doc, CTreeHost* tree, EItemView kind, CMUDitem* parent,
+                             CMUDitem* after = nullptr) {
+  return parent ? MakeAddEdit(doc, tree, kind, parent, after) : nullptr;
+}
+
+std::unique_ptr<CEdit> DeleteOf(CMUDitem* item, CTreeHost* tree, bool withReferences = true) {
+  if (!item) return nullptr;
+  return MakeDeleteEdit(*item, tree, withReferences ? AllReferences(*item) : std::vector<CMUDitem*>{});
+}
+
+std::unique_ptr<CEdit> DuplicateOf(CMUDitem* item, CTreeHost* tree) {
+  return item ? MakeDuplicateEdit(*item, tree) : nullptr;
+}
+
+template <class T>
+CMUDitem* FirstChild(ItemList<T>& owners, EItemView kind) {
+  for (auto& owner : owners) {
+    CMUDitem* found = nullptr;
+    ForEachChild(*owner, [&](CMUDitem& child) {
+      if (!found && child.viewClass == kind) found = &child;
+    });
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+const std::vector<SEditCase>& EditCases() {
+  static const std::vector<SEditCase> cases = {
+      {"set two mobile fields",
+       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+         CMobile* mobile = MobileWithReset(doc);
+         if (!mobile) return nullptr;
+         const CFieldTable& table = FieldTableOf(*mobile);
+         return MakeSetFieldsEdit(*mobile, tree,
+                                  {{table.Find("shortDescription"), mobile->shortDescription + " (edited)"},
+                                   {table.Find("level"), int64_t{mobile->level + 1}}});
+       }},
+      {"set a room's name",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         CRoom* room = RoomEnteredFromElsewhere(doc);
+         return SetField(room, tree, "name", room ? room->name + " (renamed)" : "");
+       }},
+      {"set a reset's argument",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         CReset* reset = First(doc.resetList);
+         return SetField(reset, tree, "argument2", int64_t{reset ? reset->argument2 + 1 : 0});
+       }},
+      {"set a header field", [](CTarnwickDoc& doc, CTreeHost* tree) {
+         return SetField(doc.areaHeader.get(), tree, "name", std::string("Renamed"));
+       }},
+      {"add mobile", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Mobile); }},
+      {"add object", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Object); }},
+      {"add room", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Room); }},
+      {"add reset at the head", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Reset); }},
+      {"add reset after a reset",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         CReset* reset = FirstWhere(doc.resetList, [](const CReset& r) { return r.command == 'M'; });
+         return reset ? MakeAddEdit(doc, tree, EItemView::Reset, nullptr, reset) : nullptr;
+       }},
+      {"add shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Shop); }},
+      {"add repair shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Repair); }},
+      {"add help", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Help); }},
+      {"add program after a program",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         CMobile* mobile = FirstWhere(doc.mobileList, [](const CMobile& m) { return !m.programs.empty(); });
+         return mobile ? AddTo(doc, tree, EItemView::MUDProgram, mobile, mobile->programs.front().get()) : nullptr;
+       }},
+      {"add program to a room",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return AddTo(doc, tree, EItemView::MUDProgram, Richest(doc.roomList)); }},
+      {"add exit", [](CTarnwickDoc& doc, CTreeHost* tree) { return AddTo(doc, tree, EItemView::RoomExit, Richest(doc.roomList)); }},
+      {"add room map", [](CTarnwickDoc& doc, CTreeHost* tree) { return AddTo(doc, tree, EItemView::RoomMap, Richest(doc.roomList)); }},
+      {"add affect",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return AddTo(doc, tree, EItemView::ObjectAffect, Richest(doc.objectList)); }},
+      {"add object description",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         return AddTo(doc, tree, EItemView::ObjectExtraDescription, Richest(doc.objectList));
+       }},
+      {"add room description",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         return AddTo(doc, tree, EItemView::ObjectExtraDescription, Richest(doc.roomList));
+       }},
+      {"duplicate mobile", [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(Richest(doc.mobileList), tree); }},
+      {"duplicate object", [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(Richest(doc.objectList), tree); }},
+      {"duplicate room", [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(Richest(doc.roomList), tree); }},
+      {"duplicate reset", [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(First(doc.resetList), tree); }},
+      {"duplicate exit",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(FirstChild(doc.roomList, EItemView::RoomExit), tree); }},
+      {"duplicate program",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         return DuplicateOf(FirstChild(doc.mobileList, EItemView::MUDProgram), tree);
+       }},
+      {"duplicate affect",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         return DuplicateOf(FirstChild(doc.objectList, EItemView::ObjectAffect), tree);
+       }},
+      {"delete mobile with its resets",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(MobileWithReset(doc), tree); }},
+      {"delete object with its resets",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         CMUDObject* object = FirstWhere(doc.objectList, [](const CMUDObject& o) { return !FindReferencingItems(o).empty(); });
+         return DeleteOf(object, tree);
+       }},
+      {"delete room with exits and resets",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(RoomEnteredFromElsewhere(doc), tree); }},
+      {"delete room keeping the exits to it",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(RoomEnteredFromElsewhere(doc), tree, false); }},
+      {"delete mobile reset with its equipment",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         for (auto it = doc.resetList.begin(); it != doc.resetList.end(); ++it)
+           if ((*it)->command == 'M' && std::next(it) != doc.resetList.end() &&
+               ((*std::next(it))->command == 'E' || (*std::next(it))->command == 'G'))
+             return DeleteOf(it->get(), tree);
+         return std::unique_ptr<CEdit>();
+       }},
+      {"delete exit",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(FirstChild(doc.roomList, EItemView::RoomExit), tree); }},
+      {"delete program",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(FirstChild(doc.mobileList, EItemView::MUDProgram), tree); }},
+      {"delete affect",
+       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(FirstChild(doc.objectList, EItemView::ObjectAffect), tree); }},
+      {"delete description",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         return DeleteOf(FirstChild(doc.roomList, EItemView::ObjectExtraDescription), tree);
+       }},
+      {"delete shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(First(doc.shopList), tree); }},
+      {"renumber a mobile past the end",
+       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+         CMobile* mobile = MobileWithReset(doc);
+         if (!mobile) return nullptr;
+         return MakeVnumChangeEdit(*mobile, doc.mobileList.back()->vnum + 7, tree, Renumberer(doc));
+       }},
+      {"renumber a room before the start",
+       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+         CRoom* room = RoomEnteredFromElsewhere(doc);
+         if (!room || doc.roomList.front()->vnum < 2) return nullptr;
+         return MakeVnumChangeEdit(*room, doc.roomList.front()->vnum - 1, tree, Renumberer(doc));
+       }},
+      {"renumber an object",
+       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+         CMUDObject* object = FirstWhere(doc.objectList, [](const CMUDObject& o) { return !FindReferencingItems(o).empty(); });
+         if (!object) return nullptr;
+         return MakeVnumChangeEdit(*object, doc.objectList.back()->vnum + 1, tree, Renumberer(doc));
+       }},
+      {"rewrite the whole area",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         return MakeAreaRewriteEdit(doc, tree, "Renumber area", [&doc] { return MirrorMobileVnums(doc); });
+       }},
+      {"change the area type",
+       [](CTarnwickDoc& doc, CTreeHost* tree) {
+         return MakeAreaTypeEdit(doc, tree, doc.areaType == EAreaType::Rom ? EAreaType::Smaug : EAreaType::Rom);
+       }},
+  };
+  return cases;
+}
+
+class EditTest : public ::testing::Test {
+ protected:
+  void Load(const SWorld& world) {
+    doc_.reset();  // before the workspace it lists itself in
+    workspace_ = std::make_unique<CHeadlessWorkspace>();
+    SetSaveRomPrograms(workspace_->Settings(), true);
+    if (!world.config.empty()) {
+      ASSERT_TRUE(LoadConfigFile(*workspace_, world.config));
+    }
+    if (!world.serverData.empty()) {
+      ASSERT_TRUE(LoadCommandsFile(*workspace_, world.serverData + "/commands.dat"));
+      ASSERT_TRUE(LoadSocialsFile(*workspace_, world.serverData + "/socials.dat"));
+      ASSERT_TRUE(LoadSkillsFile(*workspace_, world.serverData + "/skills.dat"));
+    }
+    doc_ = std::make_unique<CTarnwickDoc>(*workspace_);
+    doc_->areaType = world.type;
+    doc_->title = "edit.are";
+    ASSERT_TRUE(LoadArea(*doc_, testsupport::ReadFile(world.area)));
+    // Room for new items (the ranges are not saved: the readers widen them over the vnums).
+    CArea& header = *doc_->areaHeader;
+    header.mobHighVnum += 100;
+    header.objHighVnum += 100;
+    header.roomHighVnum += 100;
+    tree_ = std::make_unique<CRecordingTreeHost>();
+    doc_->treeView = tree_.get();
+    FillAreaTree(*doc_, *tree_);
+  }
+
+  std::string Save() {
+    std::string bytes;
+    WriteArea(*doc_, bytes);
+    return bytes;
+  }
+
+  // The live tree equals a tree freshly filled from the document, and each item's node is its own.
+  void ExpectTreeMatches(const std::string& step) {
+    SCOPED_TRACE(step);
+    std::vector<std::pair<CMUDitem*, std::pair<HTreeNode, CTreeHost*>>> links;
+    ForEachItem(*doc_, [&links](CMUDitem& item) { links.push_back({&item, {item.treeNode, item.treeView}}); });
+    CRecordingTreeHost fresh;
+    FillAreaTree(*doc_, fresh);
+    for (auto& [item, link] : links) std::tie(item->treeNode, item->treeView) = link;
+    EXPECT_EQ(tree_->Outline(), fresh.Outline());
+    EXPECT_EQ(tree_->NodeCount(), fresh.NodeCount());
+    size_t misplaced = 0;
+    for (auto& [item, link] : links)
+      if (tree_->Item(item->treeNode) != item) ++misplaced;
+    EXPECT_EQ(misplaced, 0u);
+  }
+
+  template <class T, class Find>
+  void ExpectLookups(ItemList<T>& list, Find find, const std::set<int32_t>& vnums) {
+    for (int32_t vnum : vnums) {
+      T* first = FirstWhere(list, [vnum](const T& item) { return item.vnum == vnum; });
+      EXPECT_EQ((doc_.get()->*find)(vnum), first) << "vnum " << vnum;
+    }
+  }
+
+  // The first free vnum the Add would take: the first gap after the first item, else the end.
+  template <class T>
+  static std::optional<int32_t> ExpectedFree(const ItemList<T>& list, int32_t low, int32_t high) {
+    int64_t candidate = low;
+    if (!list.empty()) {
+      auto previous = list.begin();
+      candidate = int64_t{list.back()->vnum} + 1;
+      for (auto it = std::next(previous); it != list.end(); previous = it++)
+        if ((*it)->vnum > int64_t{(*previous)->vnum} + 1) {
+          candidate = int64_t{(*previous)->vnum} + 1;
+          break;
+        }
+    }
+    if (candidate < low || candidate > high) return std::nullopt;
+    return static_cast<int32_t>(candidate);
+  }
+
+  void ExpectIndexesRight(const std::set<int32_t>& vnums) {
+    ExpectLookups(doc_->mobileList, &CTarnwickDoc::FindMobile, vnums);
+    ExpectLookups(doc_->objectList, &CTarnwickDoc::FindObject, vnums);
+    ExpectLookups(doc_->roomList, &CTarnwickDoc::FindRoom, vnums);
+    const CArea& header = *doc_->areaHeader;
+    auto place = doc_->FreeRoomPlace();
+    std::optional<int32_t> expected = ExpectedFree(doc_->roomList, header.roomLowVnum, header.roomHighVnum);
+    EXPECT_EQ(place ? std::optional<int32_t>(place->vnum) : std::nullopt, expected);
+  }
+
+  std::set<int32_t> AllVnums() {
+    std::set<int32_t> vnums;
+    for (auto& mobile : doc_->mobileList) vnums.insert(mobile->vnum);
+    for (auto& object : doc_->objectList) vnums.insert(object->vnum);
+    for (auto& room : doc_->roomList) vnums.insert(room->vnum);
+    return vnums;
+  }
+
+  // Destroyed in reverse: the tree, the document, then its workspace.
+  std::unique_ptr<CHeadlessWorkspace> workspace_;
+  std::unique_ptr<CRecordingTreeHost> tree_;
+  std::unique_ptr<CTarnwickDoc> doc_;
+};
+
+TEST_F(EditTest, EveryEditAppliesRevertsAndAppliesAgainExactly) {
+  std::map<std::string, int> applied;
+  std::map<std::string, int> changed;
+  for (const SWorld& world : Worlds()) {
+    for (const SEditCase& editCase : EditCases()) {
+      SCOPED_TRACE(std::string(world.name) + ": " + editCase.name);
+      Load(world);
+      std::string before = Save();
+      std::set<int32_t> vnums = AllVnums();
+      std::unique_ptr<CEdit> edit = editCase.make(*doc_, tree_.get());
+      if (!edit) continue;
+      ++applied[editCase.name];
+      EXPECT_FALSE(edit->Text().empty());
+      EXPECT_TRUE(Save() == before) << "making the edit changed the document";
+      ExpectTreeMatches("made");
+
+      edit->Apply();
+      std::string after = Save();
+      // Some items are not saved in every form (room maps in ROM areas).
+      if (after != before) ++changed[editCase.name];
+      ExpectTreeMatches("applied");
+      for (int32_t vnum : AllVnums()) vnums.insert(vnum);
+      ExpectIndexesRight(vnums);
+
+      edit->Revert();
+      EXPECT_TRUE(Save() == before) << "revert did not give the bytes before";
+      ExpectTreeMatches("reverted");
+      ExpectIndexesRight(vnums);
+
+      edit->Apply();
+      EXPECT_TRUE(Save() == after) << "applying again did not give the bytes after";
+      ExpectTreeMatches("applied again");
+      ExpectIndexesRight(vnums);
+
+      edit->Revert();
+      EXPECT_TRUE(Save() == before);
+    }
+  }
+  // Every case found something to edit, and changed the saved bytes, in at least one world.
+  for (const SEditCase& editCase : EditCases()) {
+    EXPECT_GT(applied[editCase.name], 0) << editCase.name;
+    EXPECT_GT(changed[editCase.name], 0) << editCase.name;
+  }
+}
+
+// A sequence of edits undone in reverse and redone in order, as an undo stack drives them.
+TEST_F(EditTest, AStackOfEditsUndoesAndRedoes) {
+  Load(Worlds().front());
+  std::vector<std::string> states = {Save()};
+  std::vector<std::unique_ptr<CEdit>> stack;
+  auto push = [&](std::unique_ptr<CEdit> edit) {
+    ASSERT_NE(edit, nullptr);
+    edit->Apply();
+    stack.push_back(std::move(edit));
+    states.push_back(Save());
+  };
+  auto place = doc_->FreeRoomPlace();
+  ASSERT_TRUE(place);
+  push(MakeAddEdit(*doc_, tree_.get(), EItemView::Room));
+  ASSERT_NE(doc_->FindRoom(place->vnum), nullptr);
+  CRoom& fresh = *doc_->FindRoom(place->vnum);
+  push(MakeAddEdit(*doc_, tree_.get(), EItemView::RoomExit, &fresh));
+  push(MakeSetFieldsEdit(fresh, tree_.get(), {{FieldTableOf(fresh).Find("name"), std::string("Fresh")}}));
+  push(MakeVnumChangeEdit(fresh, doc_->roomList.back()->vnum + 3, tree_.get(), Renumberer(*doc_)));
+  push(MakeDuplicateEdit(fresh, tree_.get()));
+  push(MakeDeleteEdit(fresh, tree_.get(), AllReferences(fresh)));
+  for (size_t i = stack.size(); i-- > 0;) {
+    stack[i]->Revert();
+    EXPECT_TRUE(Save() == states[i]) << "undo " << stack[i]->Text();
+    ExpectTreeMatches("undo " + stack[i]->Text());
+  }
+  for (size_t i = 0; i < stack.size(); ++i) {
+    stack[i]->Apply();
+    EXPECT_TRUE(Save() == states[i + 1]) << "redo " << stack[i]->Text();
+  }
+  ExpectTreeMatches("redone");
+  ExpectIndexesRight(AllVnums());
+}
+
+TEST_F(AreaTest, AddingTheHeaderPutsItOnTheAreaNode) {
+  auto headless = MakeArea(workspace, "unused");
+  CTarnwickDoc& bare = *headless;
+  bare.areaHeader.reset();
+  CRecordingTreeHost bareTree;
+  FillAreaTree(bare, bareTree);
+  auto edit = MakeAddEdit(bare, &bareTree, EItemView::Area);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->Text(), "Add area header");
+  edit->Apply();
+  ASSERT_NE(bare.areaHeader, nullptr);
+  EXPECT_EQ(bare.areaHeader->name, "area name");
+  EXPECT_EQ(bareTree.Item(bareTree.SectionNode(ESection::Area)), bare.areaHeader.get());
+  CArea* header = bare.areaHeader.get();
+  edit->Revert();
+  EXPECT_EQ(bare.areaHeader, nullptr);
+  EXPECT_EQ(bareTree.Item(bareTree.SectionNode(ESection::Area)), nullptr);
+  edit->Apply();
+  EXPECT_EQ(bare.areaHeader.get(), header) << "the same header comes back";
+  EXPECT_EQ(MakeAddEdit(bare, &bareTree, EItemView::Area), nullptr) << "one header at most";
+  EXPECT_EQ(MakeDeleteEdit(*header, &bareTree, {}), nullptr) << "the header is never deleted";
+}
+
+TEST_F(AreaTest, EditsThatWouldChangeNothingAreNotMade) {
+  CMobile& mobile = AddMobile(*doc, 3001, "the guard");
+  ShowTree();
+  const CFieldTable& table = FieldTableOf(mobile);
+  EXPECT_EQ(MakeSetFieldsEdit(mobile, &tree, {{table.Find("shortDescription"), std::string("the guard")}}), nullptr);
+  EXPECT_EQ(MakeVnumChangeEdit(mobile, 3001, &tree, nullptr), nullptr);
+  EXPECT_EQ(MakeAreaTypeEdit(*doc, &tree, doc->areaType), nullptr);
+  EXPECT_EQ(MakeAreaRewriteEdit(*doc, &tree, "Renumber area", [] { return true; }), nullptr);
+  EXPECT_EQ(MakeDuplicateEdit(*doc->AddNewShop(nullptr, false), &tree), nullptr) << "shops are not duplicated";
+  // A refused renumbering leaves the old vnum.
+  EXPECT_EQ(MakeVnumChangeEdit(mobile, 3050, &tree, [](EVnumKind, int32_t, int32_t) { return false; }), nullptr);
+  EXPECT_EQ(mobile.vnum, 3001);
+  EXPECT_EQ(doc->FindMobile(3001), &mobile);
+  EXPECT_EQ(doc->FindMobile(3050), nullptr);
+}
+
+TEST_F(AreaTest, MenuTextsNameTheEdit) {
+  CRoom& room = AddRoom(*doc, 3001);
+  ShowTree();
+  EXPECT_EQ(MakeDeleteEdit(room, &tree, {})->Text(), "Delete room #3001");
+  EXPECT_EQ(MakeAddEdit(*doc, &tree, EItemView::Mobile)->Text(), "Add mobile");
+  EXPECT_EQ(MakeDuplicateEdit(room, &tree)->Text(), "Duplicate room #3001");
+  EXPECT_EQ(MakeVnumChangeEdit(room, 3007, &tree, nullptr)->Text(), "Renumber room #3001 to #3007");
+  EXPECT_EQ(MakeAreaTypeEdit(*doc, &tree, EAreaType::Rom)->Text(), "Change area type to ROM");
+}
+
+}  // namespace

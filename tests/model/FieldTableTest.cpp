@@ -1,0 +1,249 @@
+// The field tables: every field of every item kind reads what was set and nothing else, the
+// bounds and text rules a form applies, the texts a form shows, and the object value slots.
+#include <set>
+
+#include "ModelFixture.h"
+#include "model/FieldTable.h"
+#include "tables/Limits.h"
+
+using namespace modeltest;
+
+namespace {
+
+constexpr EItemView kAllKinds[] = {
+    EItemView::Area, EItemView::Mobile, EItemView::Object, EItemView::ObjectAffect,
+    EItemView::ObjectExtraDescription, EItemView::Room, EItemView::RoomExit, EItemView::RoomMap,
+    EItemView::Reset, EItemView::Shop, EItemView::Repair, EItemView::Help, EItemView::MUDProgram};
+
+class FieldTableTest : public AreaTest {
+ protected:
+  CMobile& mobile = AddMobile(*doc, 3001);
+  CMUDObject& object = AddObject(*doc, 3010);
+  CRoom& room = AddRoom(*doc, 3001);
+  CExit& exit = AddExitTo(room, 0, 3001);
+  CReset& reset = AddReset(*doc, 'M', 3001, 1, 3001);
+
+  // One item of the kind, held by the document.
+  CMUDitem& ItemOf(EItemView kind) {
+    switch (kind) {
+      case EItemView::Area: return *doc->areaHeader;
+      case EItemView::Mobile: return mobile;
+      case EItemView::Object: return object;
+      case EItemView::ObjectAffect: return *object.AddAffect(nullptr);
+      case EItemView::ObjectExtraDescription: return *room.AddExtraDescription(nullptr);
+      case EItemView::Room: return room;
+      case EItemView::RoomExit: return exit;
+      case EItemView::RoomMap: return *room.AddRoomMap(nullptr);
+      case EItemView::Reset: return reset;
+      case EItemView::Shop: return *doc->AddNewShop(nullptr, false);
+      case EItemView::Repair: return *doc->AddNewRepair(nullptr, false);
+      case EItemView::Help: return *doc->AddNewHelp(nullptr, false);
+      case EItemView::MUDProgram: return *mobile.AddProgram(nullptr, nullptr, false);
+    }
+    return mobile;
+  }
+
+  // A value the field accepts that differs from the current one.
+  FieldValue OtherValue(const SField& field, const CMUDitem& item) const {
+    FieldValue current = field.Get(item);
+    if (const auto* text = std::get_if<std::string>(&current)) {
+      if (field.maxLength && field.maxLength(workspace.limits) == size_t{1}) return std::string(*text == "Q" ? "R" : "Q");
+      return *text + "x";
+    }
+    int64_t number = std::get<int64_t>(current);
+    if (field.bounds) {
+      SBounds bounds = *field.bounds(workspace.limits);
+      return number == bounds.low ? bounds.low + 1 : bounds.low;
+    }
+    if (field.kind == EFieldKind::Choice) return number == 0 ? int64_t{1} : int64_t{0};
+    return number + 1;
+  }
+};
+
+TEST_F(FieldTableTest, EveryFieldReadsWhatWasSetAndNothingElseMoves) {
+  for (EItemView kind : kAllKinds) {
+    const CFieldTable& table = FieldTableOf(kind);
+    ASSERT_EQ(table.Kind(), kind);
+    ASSERT_FALSE(table.Fields().empty());
+    CMUDitem& item = ItemOf(kind);
+    std::set<std::string> names;
+    for (const SField& field : table.Fields()) {
+      SCOPED_TRACE(std::string(item.GetTypeName()) + "." + field.name);
+      EXPECT_TRUE(names.insert(field.name).second) << "name used twice";
+      EXPECT_EQ(table.Find(field.name), &field);
+      EXPECT_EQ(std::holds_alternative<std::string>(field.Get(item)), field.IsText());
+      if (field.kind == EFieldKind::Flags) {
+        EXPECT_NE(field.flags, EFlags::Count);
+      }
+      if (field.kind == EFieldKind::ListValue) {
+        EXPECT_NE(field.list, EList::Count);
+      }
+      if (field.kind == EFieldKind::Choice) {
+        EXPECT_FALSE(field.choices.empty());
+      }
+
+      std::vector<FieldValue> before;
+      for (const SField& each : table.Fields()) before.push_back(each.Get(item));
+      FieldValue value = OtherValue(field, item);
+      field.Set(item, value);
+      EXPECT_EQ(field.Get(item), value);
+      size_t i = 0;
+      for (const SField& each : table.Fields()) {
+        if (&each != &field) {
+          EXPECT_EQ(each.Get(item), before[i]) << each.name << " moved too";
+        }
+        ++i;
+      }
+    }
+  }
+}
+
+TEST_F(FieldTableTest, BoundsComeFromTheLimits) {
+  workspace.limits.general.maxlevel = 50;
+  workspace.limits.shops.maxprofitbuy = 400;
+  struct Case {
+    EItemView kind;
+    const char* name;
+    int64_t low;
+    int64_t high;
+  };
+  const Case cases[] = {
+      {EItemView::Mobile, "vnum", 1, 2147483647},      {EItemView::Mobile, "level", 0, 50},
+      {EItemView::Mobile, "strength", 0, 25},          {EItemView::Mobile, "armorClass", -300, 300},
+      {EItemView::Mobile, "acBash", -300, 300},        {EItemView::Mobile, "savePoisonDeath", -30, 30},
+      {EItemView::Object, "condition", 0, 100},        {EItemView::Room, "teleVnum", 0, 2147483647},
+      {EItemView::Shop, "profitBuy", 1, 400},          {EItemView::Shop, "openHour", 0, 23},
+      {EItemView::Repair, "profitFix", 1, 1000},       {EItemView::Area, "resetFrequency", 0, 60},
+      {EItemView::Area, "highEconomy", 0, 999999999},  {EItemView::Area, "version", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SField* field = FieldTableOf(c.kind).Find(c.name);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->bounds, nullptr);
+    std::optional<SBounds> bounds = field->bounds(workspace.limits);
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ(bounds->low, c.low);
+    EXPECT_EQ(bounds->high, c.high);
+  }
+  // Every bounded field of every kind takes its ends and refuses one past them.
+  for (EItemView kind : kAllKinds) {
+    for (const SField& field : FieldTableOf(kind).Fields()) {
+      if (!field.bounds) continue;
+      SCOPED_TRACE(field.name);
+      SBounds bounds = *field.bounds(workspace.limits);
+      std::string message = Format("Please enter an integer between %lld and %lld.",
+                                   static_cast<long long>(bounds.low), static_cast<long long>(bounds.high));
+      EXPECT_TRUE(CheckFieldValue(field, bounds.low, workspace.limits).passed);
+      EXPECT_TRUE(CheckFieldValue(field, std::to_string(bounds.high), workspace.limits).passed);
+      EXPECT_EQ(CheckFieldValue(field, bounds.low - 1, workspace.limits).message, message);
+      EXPECT_EQ(CheckFieldValue(field, bounds.high + 1, workspace.limits).message, message);
+    }
+  }
+}
+
+TEST_F(FieldTableTest, TextAndNumberRulesGiveTheFormsMessages) {
+  struct Case {
+    EItemView kind;
+    const char* name;
+    FieldValue value;
+    const char* message;  // empty: accepted
+    FieldValue stored;
+  };
+  const Case cases[] = {
+      {EItemView::Mobile, "name", std::string("guard~"), "This field is not permitted to have a tilde (~) character in it", {}},
+      {EItemView::Mobile, "longDescription", std::string(80, 'a'), "Please enter no more than 79 characters.", {}},
+      {EItemView::Mobile, "longDescription", std::string(79, 'a'), "", std::string(79, 'a')},
+      {EItemView::Mobile, "level", std::string("ten"), "Please enter an integer.", {}},
+      {EItemView::Mobile, "level", std::string(" 12 "), "", int64_t{12}},
+      {EItemView::MUDProgram, "arguments", std::string("   "), "This field may not be blank.", {}},
+      {EItemView::MUDProgram, "arguments", std::string("  100 "), "", std::string("100")},
+      {EItemView::MUDProgram, "arguments", std::string(1001, '1'), "Please enter no more than 1000 characters.", {}},
+      {EItemView::RoomMap, "entry", std::string("xy"), "Please enter no more than 1 characters.", {}},
+      {EItemView::RoomMap, "entry", std::string(" x "), "", std::string("x")},
+      {EItemView::Object, "material", std::string("iron~"), "This field is not permitted to have a tilde (~) character in it", {}},
+      {EItemView::Help, "level", int64_t{-5}, "", int64_t{-5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + testing::PrintToString(c.value));
+    const SField* field = FieldTableOf(c.kind).Find(c.name);
+    ASSERT_NE(field, nullptr);
+    SFieldCheck check = CheckFieldValue(*field, c.value, workspace.limits);
+    EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(check.passed, std::string(c.message).empty());
+    if (check.passed) {
+      EXPECT_EQ(check.value, c.stored);
+    }
+  }
+}
+
+TEST_F(FieldTableTest, TextsAreWhatTheFormShows) {
+  mobile.sex = 2;
+  mobile.act = 0b11;
+  object.values[3] = 1;
+  doc->areaHeader->climateWind = 3;
+  CRepair& repair = *doc->AddNewRepair(nullptr, false);
+  repair.repairType = 0;
+  struct Case {
+    const CMUDitem* item;
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {&mobile, "sex", "female"},        {&mobile, "act", "Npc Sentinel"},
+      {&mobile, "vnum", "3001"},         {doc->areaHeader.get(), "climateWind", "breezy"},
+      {&repair, "repairType", "standard"}, {&exit, "direction", "North"},
+      {&reset, "command", "M"},
+  };
+  for (const Case& c : cases) {
+    const SField* field = FieldTableOf(*c.item).Find(c.name);
+    ASSERT_NE(field, nullptr) << c.name;
+    EXPECT_EQ(FieldText(*field, *c.item), c.text) << c.name;
+  }
+  repair.repairType = 2;  // outside the fixed texts: nothing shown
+  EXPECT_EQ(FieldText(*FieldTableOf(repair).Find("repairType"), repair), "");
+}
+
+TEST_F(FieldTableTest, ShownFieldsFollowTheAreaType) {
+  const CFieldTable& mobiles = FieldTableOf(EItemView::Mobile);
+  EXPECT_TRUE(mobiles.Find("defenses")->ShownIn(EAreaType::Smaug));
+  EXPECT_FALSE(mobiles.Find("defenses")->ShownIn(EAreaType::Rom));
+  EXPECT_TRUE(mobiles.Find("form")->ShownIn(EAreaType::Rom));
+  EXPECT_FALSE(mobiles.Find("speaks")->ShownIn(EAreaType::Rom));
+  EXPECT_TRUE(mobiles.Find("manaPlus")->ShownIn(EAreaType::Rom));
+  EXPECT_FALSE(mobiles.Find("manaPlus")->ShownIn(EAreaType::Smaug));
+  EXPECT_FALSE(FieldTableOf(EItemView::Area).Find("resetMessage")->ShownIn(EAreaType::Rom));
+}
+
+TEST(ObjectValueSlotTest, LabelsAndChoosersFollowTheItemTypeAndTheAreaType) {
+  struct Case {
+    EAreaType area;
+    int32_t itemType;
+    size_t index;
+    const char* label;
+    EFieldKind kind;
+  };
+  const Case cases[] = {
+      {EAreaType::Smaug, 2, 1, "Spell 1:", EFieldKind::Skill},
+      {EAreaType::Smaug, 5, 0, "Condition:", EFieldKind::WeaponCondition},
+      {EAreaType::Smaug, 15, 2, "Key vnum:", EFieldKind::ObjectVnum},
+      {EAreaType::Smaug, 17, 3, "Poison?:", EFieldKind::YesNo},
+      {EAreaType::Smaug, 60, 5, "Spell:", EFieldKind::Skill},
+      {EAreaType::Smaug, 29, 3, "", EFieldKind::Number},
+      {EAreaType::Rom, 3, 2, "Current charges:", EFieldKind::Number},
+      {EAreaType::Rom, 5, 4, "Flags:", EFieldKind::Flags},
+      {EAreaType::Rom, 26, 4, "Spell 4:", EFieldKind::ListValue},
+      {EAreaType::Rom, 29, 3, "Room vnum:", EFieldKind::RoomVnum},
+      {EAreaType::Rom, 18, 0, "Keep?:", EFieldKind::YesNo},
+      {EAreaType::Rom, 60, 0, "", EFieldKind::Number},
+  };
+  for (const Case& c : cases) {
+    SObjectValueSlot slot = ObjectValueSlot(c.area, c.itemType, c.index);
+    EXPECT_STREQ(slot.label, c.label) << c.itemType << "/" << c.index;
+    EXPECT_EQ(slot.kind, c.kind) << c.itemType << "/" << c.index;
+  }
+  EXPECT_STREQ(ObjectValueSlot(EAreaType::Rom, 18, 0).question, "Keep?");
+  EXPECT_EQ(ObjectValueSlot(EAreaType::Rom, 5, 4).flags, EFlags::WeaponFlags);
+}
+
+}  // namespace
