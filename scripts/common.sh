@@ -2,8 +2,10 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${TARNWICK_BUILD_DIR:-$root/build}"
 
-# Packages the build needs today: the core and its tests (Qt joins when the editor does).
-packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev)
+# Packages the build needs: the core and its tests, then the editor (Qt 6 Widgets, its SVG
+# icon support, hunspell) and what its tests under a virtual display need (fonts, Xvfb).
+packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
+          qt6-base-dev libqt6svg6 libhunspell-dev hunspell-en-us xvfb xauth fontconfig fonts-dejavu-core)
 
 ensure_packages() {
   local missing=()
@@ -21,5 +23,10 @@ ensure_packages() {
 
 build() {
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build_dir" --parallel "$(nproc)"
+  cmake --build "$build_dir" --parallel "$(nproc)" "$@"
+}
+
+# True when a window can be shown: an X or Wayland display, or a Qt platform chosen by hand.
+have_display() {
+  [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]
 }

@@ -1,0 +1,415 @@
+#include "app/MainFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/AboutDlg.h"
+#include "app/ActionTable.h"
+#include "app/AppSettings.h"
+#include "app/ChildFrame.h"
+#include "app/PrefsDlg.h"
+#include "app/QtText.h"
+#include "app/TarnwickApp.h"
+#include "app/TipDlg.h"
+#include "app/WarningsDlg.h"
+#include "formats/OpenSave.h"
+#include "serverdata/ServerDataFiles.h"
+
+namespace {
+
+constexpr int kRecentFileCount = 9;
+const QString kRecentKey = "Recent File List/files";
+const QString kGeometryKey = QString(kMainWindow) + "/geometry";
+const QString kStateKey = QString(kMainWindow) + "/state";
+
+QIcon RowIcon(const SActionRow& row, const QStyle& style) {
+  if (*row.themeIcon && QIcon::hasThemeIcon(row.themeIcon)) return QIcon::fromTheme(row.themeIcon);
+  if (row.fallbackIcon != kNoIcon) return style.standardIcon(row.fallbackIcon);
+  return {};
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTarnwickApp& app)
+    : app_(app), mdi_(new QMdiArea(this)), modifiedPane_(new QLabel(this)) {
+  setObjectName("mainFrame");
+  setWindowIcon(QIcon(":/tarnwick/tarnwick.svg"));
+  setCentralWidget(mdi_);
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setAcceptDrops(true);
+  modifiedPane_->setMinimumWidth(fontMetrics().horizontalAdvance("Modified") + 12);
+  modifiedPane_->setAlignment(Qt::AlignCenter);
+  statusBar()->addPermanentWidget(modifiedPane_);
+  statusBar()->showMessage(kIdleStatus);
+  BuildActions();
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+    CChildFrame* child = ActiveChild();
+    SetTitleForArea(child ? &child->Document() : nullptr);
+    UpdateUi();
+  });
+  SetTitleForArea(nullptr);
+  UpdateUi();
+}
+
+CMainFrame::~CMainFrame() {
+  // The area windows go first: their documents refer to the workspace.
+  for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
+}
+
+QMenu* CMainFrame::MenuFor(const QString& path) {
+  auto found = menus_.find(path);
+  if (found != menus_.end()) return found->second;
+  qsizetype slash = path.lastIndexOf('/');
+  QMenu* menu = slash < 0 ? menuBar()->addMenu(path) : MenuFor(path.left(slash))->addMenu(path.mid(slash + 1));
+  connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateUi);
+  menus_[path] = menu;
+  return menu;
+}
+
+void CMainFrame::BuildActions() {
+  toolbar_ = addToolBar("Toolbar");
+  toolbar_->setObjectName("toolbar");
+  const char* lastToolbarMenu = nullptr;
+  for (const SActionRow& row : MainFrameActions()) {
+    QMenu* menu = MenuFor(row.menu);
+    if (row.separatorBefore) menu->addSeparator();
+    auto* action = new QAction(RowIcon(row, *style()), row.text, this);
+    action->setObjectName(row.name);
+    QList<QKeySequence> keys;
+    for (const QString& key : QString(row.shortcuts).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key);
+    action->setShortcuts(keys);
+    action->setCheckable(row.checked != nullptr);
+    connect(action, &QAction::triggered, this, [this, run = row.run] {
+      (this->*run)();
+      UpdateUi();
+    });
+    menu->addAction(action);
+    if (row.toolbar) {
+      if (lastToolbarMenu && QString(lastToolbarMenu) != row.menu) toolbar_->addSeparator();
+      toolbar_->addAction(action);
+      lastToolbarMenu = row.menu;
+    }
+    actions_[row.name] = action;
+    // The recent files stand above Exit.
+    if (std::string(row.name) == "filePreferences") {
+      menu->addSeparator();
+      recentMenu_ = menu->addMenu("Recent &Files");
+      connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
+    }
+  }
+  windowMenu_ = MenuFor("&Window");
+  connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillWindowMenu);
+}
+
+QAction* CMainFrame::Action(const char* name) const {
+  auto found = actions_.find(name);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void CMainFrame::UpdateUi() {
+  for (const SActionRow& row : MainFrameActions()) {
+    QAction* action = Action(row.name);
+    action->setEnabled(!row.enabled || (this->*row.enabled)());
+    if (row.checked) action->setChecked((this->*row.checked)());
+  }
+  modifiedPane_->setText(ActiveAreaModified() ? "Modified" : "");
+  if (recentMenu_) recentMenu_->setEnabled(!RecentFiles().isEmpty());
+}
+
+void CMainFrame::RestorePlacementAndShow() {
+  QSettings& settings = app_.Settings().Settings();
+  bool placed = restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  restoreState(settings.value(kStateKey).toByteArray());
+  if (placed)
+    show();
+  else
+    showMaximized();
+}
+
+CChildFrame* CMainFrame::ActiveChild() const {
+  QMdiSubWindow* window = mdi_->activeSubWindow();
+  if (!window) window = mdi_->currentSubWindow();
+  return window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
+}
+
+QList<CChildFrame*> CMainFrame::Children() const {
+  QList<CChildFrame*> children;
+  for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
+    if (auto* child = qobject_cast<CChildFrame*>(window->widget())) children << child;
+  return children;
+}
+
+void CMainFrame::SetTitleForArea(CTarnwickDoc* doc) {
+  if (isMinimized()) return;
+  title_ = "Tarnwick - ";
+  if (doc && doc->areaHeader) title_ += ToQString(doc->areaHeader->name);
+  if (windowTitle() != title_) setWindowTitle(title_);
+}
+
+// A maximised area window would add its own caption to the title: the title stays the
+// area's name.
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange && !title_.isEmpty() && windowTitle() != title_)
+    setWindowTitle(title_);
+}
+
+// Opening ------------------------------------------------------------------------------
+
+bool CMainFrame::OpenFile(const std::string& path) { return OpenFileAs(path, EAreaType::Unset); }
+
+bool CMainFrame::OpenFileAs(const std::string& path, EAreaType type) {
+  auto doc = std::make_unique<CTarnwickDoc>(app_.Workspace());
+  if (type != EAreaType::Unset) doc->areaType = type;
+  std::string absolute = ToPath(QFileInfo(ToQString(path)).absoluteFilePath());
+  if (!OpenAreaDocument(*doc, absolute)) return false;
+  CTarnwickDoc& opened = *doc;
+  auto* child = new CChildFrame(std::move(doc));
+  child->ShowItems();
+  QMdiSubWindow* window = mdi_->addSubWindow(child);
+  window->setWindowIcon(windowIcon());
+  connect(child, &CChildFrame::closed, this, [this] {
+    // The closing window is still the active one: the title follows once it has gone.
+    QMetaObject::invokeMethod(this, [this] {
+      CChildFrame* active = ActiveChild();
+      SetTitleForArea(active ? &active->Document() : nullptr);
+      UpdateUi();
+    }, Qt::QueuedConnection);
+  });
+  window->showMaximized();
+  mdi_->setActiveSubWindow(window);
+  AddRecentFile(absolute);
+  SetTitleForArea(&opened);
+  ShowWarningsAfter(opened, absolute);
+  UpdateUi();
+  return true;
+}
+
+void CMainFrame::ShowWarningsAfter(CTarnwickDoc& doc, const std::string& path) {
+  if (!WantsWarningsWindow(doc)) return;
+  CWarningsDlg::Show(ToQString(WarningsReport(doc, AreaFileName(path))), {}, app_.Settings(), this);
+}
+
+void CMainFrame::OpenAs(EAreaType type) {
+  std::string path;
+  if (!app_.Prompter().AskOpenFileName(AreaFileDialog("Open", "", false), path)) return;
+  OpenFileAs(path, type);
+}
+
+void CMainFrame::OnOpen() { OpenAs(EAreaType::Unset); }
+void CMainFrame::OnOpenAsSmaug() { OpenAs(EAreaType::Smaug); }
+void CMainFrame::OnOpenAsRom() { OpenAs(EAreaType::Rom); }
+
+void CMainFrame::OnNew() {
+  auto doc = std::make_unique<CTarnwickDoc>(app_.Workspace());
+  auto* child = new CChildFrame(std::move(doc));
+  QMdiSubWindow* window = mdi_->addSubWindow(child);
+  window->setWindowIcon(windowIcon());
+  connect(child, &CChildFrame::closed, this, [this] {
+    QMetaObject::invokeMethod(this, [this] { UpdateUi(); }, Qt::QueuedConnection);
+  });
+  window->showMaximized();
+}
+
+void CMainFrame::OnOpenAreaList() {
+  OpenAreaList(app_.Workspace(), [this](const std::string& path, EAreaType type) { return OpenFileAs(path, type); });
+}
+
+// Recent files -------------------------------------------------------------------------
+
+QStringList CMainFrame::RecentFiles() const {
+  return app_.Settings().Settings().value(kRecentKey).toStringList();
+}
+
+void CMainFrame::AddRecentFile(const std::string& path) {
+  QStringList files = RecentFiles();
+  files.removeAll(ToQString(path));
+  files.prepend(ToQString(path));
+  while (files.size() > kRecentFileCount) files.removeLast();
+  app_.Settings().Settings().setValue(kRecentKey, files);
+}
+
+void CMainFrame::FillRecentMenu() {
+  recentMenu_->clear();
+  int number = 0;
+  for (const QString& file : RecentFiles()) {
+    QAction* action = recentMenu_->addAction(QString("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(file)));
+    connect(action, &QAction::triggered, this, [this, file] {
+      if (!OpenFile(ToPath(file)) && !QFileInfo::exists(file)) {
+        QStringList files = RecentFiles();
+        files.removeAll(file);
+        app_.Settings().Settings().setValue(kRecentKey, files);
+      }
+    });
+  }
+}
+
+// Saving and closing -------------------------------------------------------------------
+
+void CMainFrame::SaveActive(bool saveAs) {
+  CChildFrame* child = ActiveChild();
+  if (!child) return;
+  CTarnwickDoc& doc = child->Document();
+  auto forms = [child] { return child->SaveForms(); };
+  bool saved = saveAs ? SaveAreaDocumentAs(doc, forms) : SaveAreaDocumentInPlace(doc, forms);
+  if (!saved) return;
+  child->UpdateCaption();
+  AddRecentFile(doc.pathName);
+  SetTitleForArea(&doc);
+  ShowWarningsAfter(doc, doc.pathName);
+}
+
+void CMainFrame::OnSave() { SaveActive(false); }
+void CMainFrame::OnSaveAs() { SaveActive(true); }
+
+void CMainFrame::OnClose() {
+  if (QMdiSubWindow* window = mdi_->activeSubWindow()) window->close();
+}
+
+bool CMainFrame::CloseAllAreas() {
+  for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
+    if (!window->close()) return false;
+  return true;
+}
+
+void CMainFrame::OnCloseAll() { CloseAllAreas(); }
+void CMainFrame::OnCascade() { mdi_->cascadeSubWindows(); }
+void CMainFrame::OnTile() { mdi_->tileSubWindows(); }
+
+void CMainFrame::OnExit() { close(); }
+
+// The server data tables close first (each may ask to save), then the areas; the window's
+// placement is kept for the next start.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  CWorkspace& workspace = app_.Workspace();
+  bool (*const closeTables[])(CServerDataContext&) = {CloseSocialsFile, CloseCommandsFile, CloseSkillsFile};
+  for (auto closeTable : closeTables) closeTable(workspace);
+  const CServerTables& tables = workspace.serverData;
+  bool tableKept = (!tables.socials.empty() && tables.socialsChanged) ||
+                   (!tables.commands.empty() && tables.commandsChanged) ||
+                   (!tables.skills.empty() && tables.skillsChanged);
+  if (tableKept || !CloseAllAreas()) {
+    event->ignore();
+    UpdateUi();
+    return;
+  }
+  QSettings& settings = app_.Settings().Settings();
+  settings.setValue(kStateKey, saveState());
+  settings.setValue(kGeometryKey, saveGeometry());
+  event->accept();
+}
+
+// Drag and drop of area files ----------------------------------------------------------
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  QStringList files;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  event->acceptProposedAction();
+  // Opening may ask questions: not inside the drop's own event.
+  QMetaObject::invokeMethod(this, [this, files] {
+    for (const QString& file : files) OpenFile(ToPath(file));
+  }, Qt::QueuedConnection);
+}
+
+// Other commands -----------------------------------------------------------------------
+
+void CMainFrame::OnPreferences() {
+  CPrefsDlg dialog(app_.Settings(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  app_.spellCheckOptions = app_.Settings().GetInt(kPrefs, kSpellCheckOptions, 0);
+  app_.LoadConfiguration();
+}
+
+void CMainFrame::OnIgnoreValidationErrors() { app_.ignoreValidationErrors = !app_.ignoreValidationErrors; }
+void CMainFrame::OnToggleToolbar() { toolbar_->setVisible(toolbar_->isHidden()); }
+void CMainFrame::OnToggleStatusBar() { statusBar()->setVisible(statusBar()->isHidden()); }
+
+void CMainFrame::OnRecentWarnings() {
+  CChildFrame* child = ActiveChild();
+  if (!child || child->Document().warnings.empty()) return;
+  CTarnwickDoc& doc = child->Document();
+  CWarningsDlg::Show(ToQString(WarningsReport(doc, doc.title)), {}, app_.Settings(), this);
+}
+
+void CMainFrame::OnLoadSkills() { AskAndLoadSkillsFile(app_.Workspace()); }
+void CMainFrame::OnSaveSkills() { SaveSkillsFile(app_.Workspace()); }
+void CMainFrame::OnCloseSkills() { CloseSkillsFile(app_.Workspace()); }
+void CMainFrame::OnLoadCommands() { AskAndLoadCommandsFile(app_.Workspace()); }
+void CMainFrame::OnSaveCommands() { SaveCommandsFile(app_.Workspace()); }
+void CMainFrame::OnCloseCommands() { CloseCommandsFile(app_.Workspace()); }
+void CMainFrame::OnLoadSocials() { AskAndLoadSocialsFile(app_.Workspace()); }
+void CMainFrame::OnSaveSocials() { SaveSocialsFile(app_.Workspace()); }
+void CMainFrame::OnCloseSocials() { CloseSocialsFile(app_.Workspace()); }
+
+void CMainFrame::OnTipOfTheDay() {
+  QString tips = QFileInfo::exists("tips.txt") ? QFileInfo("tips.txt").absoluteFilePath()
+                                                : CTarnwickApp::DataFile("tips.txt");
+  CTipDlg(app_.Settings(), tips, this).exec();
+}
+
+void CMainFrame::OnAbout() { CAboutDlg(this).exec(); }
+
+void CMainFrame::FillWindowMenu() {
+  for (QAction* action : windowListActions_) delete action;
+  windowListActions_.clear();
+  QList<CChildFrame*> children = Children();
+  if (children.isEmpty()) return;
+  windowListActions_ << windowMenu_->addSeparator();
+  int number = 0;
+  for (CChildFrame* child : children) {
+    QAction* action = windowMenu_->addAction(QString("&%1 %2").arg(++number).arg(child->windowTitle()));
+    action->setCheckable(true);
+    action->setChecked(child == ActiveChild());
+    QMdiSubWindow* window = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    connect(action, &QAction::triggered, this, [this, window] { mdi_->setActiveSubWindow(window); });
+    windowListActions_ << action;
+  }
+}
+
+// When commands are enabled ------------------------------------------------------------
+
+bool CMainFrame::HasActiveArea() const { return ActiveChild() != nullptr; }
+bool CMainFrame::ActiveAreaModified() const {
+  CChildFrame* child = ActiveChild();
+  return child && child->Document().IsModified();
+}
+bool CMainFrame::ActiveAreaHasWarnings() const {
+  CChildFrame* child = ActiveChild();
+  return child && !child->Document().warnings.empty();
+}
+bool CMainFrame::HasAreas() const { return !mdi_->subWindowList().isEmpty(); }
+bool CMainFrame::IgnoringValidationErrors() const { return app_.ignoreValidationErrors; }
+bool CMainFrame::ToolbarShown() const { return !toolbar_->isHidden(); }
+bool CMainFrame::StatusBarShown() const { return !statusBar()->isHidden(); }
+bool CMainFrame::SkillsEmpty() const { return app_.Workspace().serverData.skills.empty(); }
+bool CMainFrame::SkillsSavable() const { return SkillsLoaded() && app_.Workspace().serverData.skillsChanged; }
+bool CMainFrame::SkillsLoaded() const { return !SkillsEmpty(); }
+bool CMainFrame::CommandsEmpty() const { return app_.Workspace().serverData.commands.empty(); }
+bool CMainFrame::CommandsSavable() const {
+  return CommandsLoaded() && app_.Workspace().serverData.commandsChanged;
+}
+bool CMainFrame::CommandsLoaded() const { return !CommandsEmpty(); }
+bool CMainFrame::SocialsEmpty() const { return app_.Workspace().serverData.socials.empty(); }
+bool CMainFrame::SocialsSavable() const { return SocialsLoaded() && app_.Workspace().serverData.socialsChanged; }
+bool CMainFrame::SocialsLoaded() const { return !SocialsEmpty(); }

@@ -1,0 +1,69 @@
+#include "app/Screenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <functional>
+#include <memory>
+
+#include "app/AboutDlg.h"
+#include "app/AreaTypeDlg.h"
+#include "app/ChildFrame.h"
+#include "app/LoadProgressDlg.h"
+#include "app/MainFrame.h"
+#include "app/PrefsDlg.h"
+#include "app/QtText.h"
+#include "app/TarnwickApp.h"
+#include "app/TipDlg.h"
+#include "app/WarningsDlg.h"
+#include "formats/OpenSave.h"
+
+namespace {
+
+bool Shoot(QWidget& widget, const QString& dir, const QString& name) {
+  widget.show();
+  widget.raise();
+  QApplication::processEvents();
+  return widget.grab().save(QDir(dir).filePath(name + ".png"));
+}
+
+}  // namespace
+
+bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
+  QDir().mkpath(dir);
+  CMainFrame& frame = app.MainFrame();
+  frame.showNormal();
+  frame.resize(1180, 740);
+  bool ok = Shoot(frame, dir, "editor");
+
+  QString report = "Problems loading area: example.are\n\n(no area open)";
+  if (CChildFrame* child = frame.ActiveChild())
+    report = ToQString(WarningsReport(child->Document(), child->Document().title));
+  const std::function<std::unique_ptr<QWidget>()> makers[] = {
+      [&] { return std::make_unique<CAreaTypeDlg>(&frame); },
+      [&] { return std::make_unique<CWarningsDlg>(report, QString(), app.Settings(), &frame); },
+      [&] { return std::make_unique<CAboutDlg>(&frame); },
+      [&] { return std::make_unique<CTipDlg>(app.Settings(), CTarnwickApp::DataFile("tips.txt"), &frame); },
+  };
+  const char* names[] = {"area-type", "warnings", "about", "tip"};
+  for (size_t i = 0; i < std::size(makers); ++i) {
+    std::unique_ptr<QWidget> dialog = makers[i]();
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    ok = Shoot(*dialog, dir, names[i]) && ok;
+  }
+
+  CPrefsDlg prefs(app.Settings(), &frame);
+  const char* pageNames[] = {"preferences-files", "preferences-general", "preferences-printing",
+                             "preferences-spell-check"};
+  for (int page = 0; page < prefs.Pages()->count(); ++page) {
+    prefs.Pages()->setCurrentIndex(page);
+    prefs.adjustSize();
+    ok = Shoot(prefs, dir, pageNames[page]) && ok;
+  }
+
+  CLoadProgressDlg progress("Loading areas ...", 0, 3, &frame);
+  progress.SetStatus("Loading tarnwick.are ...");
+  progress.SetPos(1);
+  ok = Shoot(progress, dir, "load-progress") && ok;
+  return ok;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The application: owns the settings, the platform services, the workspace (tables, server
+// data tables, open areas) and the main window, and starts the program in a fixed order.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "analysis/ProgramAnalyser.h"
+#include "app/QtPrompter.h"
+#include "app/QtProgress.h"
+#include "app/QtSettingsStore.h"
+#include "model/Workspace.h"
+
+class CMainFrame;
+
+class CTarnwickApp {
+ public:
+  CTarnwickApp();
+  ~CTarnwickApp();
+  CTarnwickApp(const CTarnwickApp&) = delete;
+  CTarnwickApp& operator=(const CTarnwickApp&) = delete;
+
+  // Start-up: the main window, the welcome or upgrade note (when showNotes), the tables and
+  // the files the settings name, then the areas given. False when a given area could not
+  // be opened.
+  bool Start(const QStringList& areaFiles, bool showNotes = true);
+
+  // Loads the configuration file the settings name (after Preferences too).
+  void LoadConfiguration();
+
+  CWorkspace& Workspace() { return workspace_; }
+  CQtSettingsStore& Settings() { return settings_; }
+  CQtPrompter& Prompter() { return prompter_; }
+  CQtProgress& Progress() { return progress_; }
+  CMainFrame& MainFrame() { return *mainFrame_; }
+
+  // Edit > Ignore validation errors: the forms read it.
+  bool ignoreValidationErrors = false;
+  int spellCheckOptions = 0;
+
+  // A file shipped with the editor (tips, examples): looked up beside an installed binary,
+  // in the install prefix, then in the source tree. Empty when none exists.
+  static QString DataFile(const QString& relative);
+
+  // The welcome note on the first run, the upgrade note after a version change.
+  void ShowWelcomeOrUpgradeNote();
+
+ private:
+  // The example world's tables on a first run whose file settings are all empty.
+  void SettleFirstRunFiles();
+  void LoadStartupFiles();
+
+  CQtSettingsStore settings_;
+  CQtPrompter prompter_;
+  CQtProgress progress_;
+  CWorkspace workspace_;
+  CServerProgramAnalyser analyser_;
+  std::unique_ptr<CMainFrame> mainFrame_;
+};

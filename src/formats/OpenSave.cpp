@@ -1,0 +1,218 @@
+#include "formats/OpenSave.h"
+
+#include "formats/AreaReader.h"
+#include "formats/AreaWriter.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
+#include "platform/Text.h"
+#include "text/FileIO.h"
+
+namespace {
+
+constexpr const char* kPrefsSection = "Global prefs";
+constexpr const char* kDefaultAreaTypeName = "Default area type";
+constexpr const char* kShowWarningsName = "Show warnings";
+
+// A relative name in an area list names a file beside the list.
+std::string ResolveBeside(const std::string& listPath, const std::string& name) {
+  if (!name.empty() && name.front() == '/') return name;
+  size_t slash = listPath.find_last_of('/');
+  return slash == std::string::npos ? name : listPath.substr(0, slash + 1) + name;
+}
+
+bool IsOpen(const CWorkspace& workspace, const std::string& path) {
+  for (const CTarnwickDoc* doc : workspace.openAreas)
+    if (EqualsNoCase(doc->pathName, path)) return true;
+  return false;
+}
+
+// Puts "Show warnings" back to its earlier value however the load ends.
+class CShowWarningsOff {
+ public:
+  explicit CShowWarningsOff(CSettingsStore& settings) : settings_(settings), was_(ShowWarnings(settings)) {
+    SetShowWarnings(settings_, false);
+  }
+  ~CShowWarningsOff() { SetShowWarnings(settings_, was_); }
+  CShowWarningsOff(const CShowWarningsOff&) = delete;
+  CShowWarningsOff& operator=(const CShowWarningsOff&) = delete;
+
+ private:
+  CSettingsStore& settings_;
+  bool was_;
+};
+
+class CProgressDialogScope {
+ public:
+  CProgressDialogScope(CProgress& progress, const std::string& caption, int upper) : progress_(progress) {
+    progress_.BeginProgressDialog(caption, 0, upper);
+  }
+  ~CProgressDialogScope() { progress_.EndProgressDialog(); }
+  CProgressDialogScope(const CProgressDialogScope&) = delete;
+  CProgressDialogScope& operator=(const CProgressDialogScope&) = delete;
+
+ private:
+  CProgress& progress_;
+};
+
+}  // namespace
+
+const char* AreaTypeName(EAreaType type) { return type == EAreaType::Rom ? "ROM" : "SMAUG"; }
+
+EAreaType DefaultAreaType(const CSettingsStore& settings) {
+  int value = settings.GetInt(kPrefsSection, kDefaultAreaTypeName, 1);
+  return value == 0 ? EAreaType::Unset : value == 2 ? EAreaType::Rom : EAreaType::Smaug;
+}
+
+bool ShowWarnings(const CSettingsStore& settings) {
+  return settings.GetInt(kPrefsSection, kShowWarningsName, 1) != 0;
+}
+
+void SetShowWarnings(CSettingsStore& settings, bool on) {
+  settings.SetInt(kPrefsSection, kShowWarningsName, on ? 1 : 0);
+}
+
+std::string AreaFileName(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SettleAreaTypeForOpen(CTarnwickDoc& doc) {
+  if (doc.areaType != EAreaType::Unset) return true;
+  EAreaType chosen = doc.workspace.prompter.AskAreaType();
+  if (chosen == EAreaType::Unset) return false;
+  doc.areaType = chosen;
+  return true;
+}
+
+bool OpenAreaDocument(CTarnwickDoc& doc, const std::string& path) {
+  if (!SettleAreaTypeForOpen(doc)) return false;
+  CPrompter& prompter = doc.workspace.prompter;
+  std::string bytes;
+  {
+    CWaitCursor wait(prompter);
+    if (!ReadAreaFileBytes(doc, path, bytes)) return false;
+    if (!LoadArea(doc, std::move(bytes))) {
+      prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
+      return false;
+    }
+  }
+  doc.pathName = path;
+  doc.title = AreaFileName(path);
+  doc.SetModifiedFlag(false);
+  return true;
+}
+
+bool ConfirmTypeChange(const CTarnwickDoc& doc, const std::string& path) {
+  if (doc.areaType == doc.areaTypeAtLoad || path != doc.pathName) return true;
+  std::string question = Format(
+      "You have changed the type of this area from %s to %s.\n\nYou are advised to do a \"Save As\" and save "
+      "under a different name as some features of areas are not common to both area types.\n\nDo you wish to "
+      "continue with the save?",
+      AreaTypeName(doc.areaTypeAtLoad), AreaTypeName(doc.areaType));
+  return doc.workspace.prompter.MessageBox(question, EIcon::Question, EButtons::YesNo) == EAnswer::Yes;
+}
+
+bool SaveAreaDocument(CTarnwickDoc& doc, const std::string& path, const std::function<bool()>& formsSave) {
+  if (formsSave && !formsSave()) {
+    doc.workspace.prompter.MessageBox("Document not saved.", EIcon::Exclamation);
+    return false;
+  }
+  if (!ConfirmTypeChange(doc, path)) return false;
+  {
+    CWaitCursor wait(doc.workspace.prompter);
+    if (!SaveAreaFile(doc, path)) return false;
+  }
+  doc.pathName = path;
+  doc.title = AreaFileName(path);
+  return true;
+}
+
+SFileDialog AreaFileDialog(const std::string& title, const std::string& defaultName, bool forSave) {
+  return {title, defaultName, "are", "Area files (*.are)|*.are|All files (*.*)|*.*||", !forSave, forSave};
+}
+
+bool SaveAreaDocumentAs(CTarnwickDoc& doc, const std::function<bool()>& formsSave) {
+  std::string path = doc.pathName;
+  if (!doc.workspace.prompter.AskSaveFileName(AreaFileDialog("Save As", doc.title, true), path)) return false;
+  return SaveAreaDocument(doc, path, formsSave);
+}
+
+bool SaveAreaDocumentInPlace(CTarnwickDoc& doc, const std::function<bool()>& formsSave) {
+  if (doc.pathName.empty()) return SaveAreaDocumentAs(doc, formsSave);
+  return SaveAreaDocument(doc, doc.pathName, formsSave);
+}
+
+bool SaveModifiedDocument(CTarnwickDoc& doc, const std::function<bool()>& formsSave) {
+  if (formsSave && !formsSave()) return false;
+  if (!doc.IsModified()) return true;
+  EAnswer answer = doc.workspace.prompter.MessageBox(Format("Save changes to %s?", doc.title.c_str()),
+                                                      EIcon::Exclamation, EButtons::YesNoCancel);
+  if (answer == EAnswer::No) return true;
+  if (answer != EAnswer::Yes) return false;
+  // The forms stored their fields above already.
+  return SaveAreaDocumentInPlace(doc);
+}
+
+std::string WarningsReport(const CTarnwickDoc& doc, const std::string& name) {
+  return Format("Problems %s area: ", doc.operationWord.c_str()) + name + "\r\n\r\n" + doc.warnings + "\r\n" +
+         "Press <Esc> to dismiss this window";
+}
+
+bool WantsWarningsWindow(const CTarnwickDoc& doc) {
+  return !doc.warnings.empty() && ShowWarnings(doc.workspace.settings);
+}
+
+std::vector<std::string> AreaListNames(const std::string& bytes) {
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string_view line = Trim(std::string_view(bytes).substr(start, end - start));
+    start = end + 1;
+    if (line == "$") break;
+    std::string name = ToLower(line);
+    if (name.find(".are") != std::string::npos) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+int OpenAreaList(CWorkspace& workspace,
+                 const std::function<bool(const std::string& path, EAreaType type)>& openAs) {
+  CPrompter& prompter = workspace.prompter;
+  EAreaType type = DefaultAreaType(workspace.settings);
+  if (type == EAreaType::Unset) {
+    type = prompter.AskAreaType();
+    if (type == EAreaType::Unset) return 0;
+  }
+  SFileDialog dialog{"Select area list file", "area.lst", "lst",
+                     "Area list files (*.lst)|*.lst|All files (*.*)|*.*||", true, false};
+  std::string listPath;
+  if (!prompter.AskOpenFileName(dialog, listPath)) return 0;
+  std::string bytes;
+  if (!ReadWholeFile(listPath, bytes)) {
+    prompter.MessageBox(Format("Unable to read area list file: %s", listPath.c_str()), EIcon::Exclamation);
+    return 0;
+  }
+  std::vector<std::string> names = AreaListNames(bytes);
+  if (names.empty()) {
+    prompter.MessageBox("No lines with area file names (*.are) in them", EIcon::Exclamation);
+    return 0;
+  }
+
+  CShowWarningsOff quiet(workspace.settings);
+  CProgressDialogScope progressDialog(workspace.progress, "Loading areas ...", static_cast<int>(names.size()));
+  CWaitCursor wait(prompter);
+  int opened = 0;
+  for (size_t n = 0; n < names.size(); ++n) {
+    if (workspace.progress.ProgressDialogCancelled()) break;
+    std::string path = ResolveBeside(listPath, names[n]);
+    if (IsOpen(workspace, path)) continue;
+    workspace.progress.SetProgressDialogStatus(Format("Loading %s ...", names[n].c_str()));
+    workspace.progress.SetProgressDialogPosition(static_cast<int>(n + 1));
+    if (openAs(path, type)) ++opened;
+  }
+  return opened;
+}

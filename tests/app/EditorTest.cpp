@@ -1,0 +1,364 @@
+// The editor's windows under Qt's offscreen platform, driven as a user would: menu commands
+// are triggered and the dialogs they open are answered by a script that waits for them.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "app/AreaTypeDlg.h"
+#include "app/ChildFrame.h"
+#include "app/LoadProgressDlg.h"
+#include "app/MainFrame.h"
+#include "app/PrefsDlg.h"
+#include "app/TarnwickApp.h"
+#include "app/WarningsDlg.h"
+
+namespace {
+
+const char* const kSmallArea =
+    "#AREA Reed Hollow~\n\n"
+    "#ROOMS\n#5000\nA hollow among reeds~\nReeds.\n~\n0 0 1\nS\n#0\n\n"
+    "#RESETS\nM 0 5999 1 5000\nS\n\n#$\n";
+
+const char* const kCleanArea =
+    "#AREA Still Pool~\n\n"
+    "#ROOMS\n#5100\nA still pool~\nWater.\n~\n0 0 1\nS\n#0\n\n#$\n";
+
+// Answers the modal dialogs that appear, in order: each step waits for a modal widget of its
+// kind that it has not seen yet, then acts on it.
+class CModalScript : public QObject {
+ public:
+  using Step = std::function<void(QWidget*)>;
+
+  CModalScript() {
+    connect(&timer_, &QTimer::timeout, this, &CModalScript::Poll);
+    timer_.start(10);
+  }
+
+  template <class Dialog>
+  void Then(std::function<void(Dialog*)> act) {
+    steps_.push_back({[](QWidget* w) { return qobject_cast<Dialog*>(w) != nullptr; },
+                      [act](QWidget* w) { act(qobject_cast<Dialog*>(w)); }});
+  }
+  bool Done() const { return steps_.empty(); }
+  QStringList messages;  // texts of the message boxes answered
+
+  // A message box answered with the given button; its text is recorded.
+  void ThenMessage(QMessageBox::StandardButton button) {
+    Then<QMessageBox>([this, button](QMessageBox* box) {
+      messages << box->text();
+      box->button(button)->click();
+    });
+  }
+
+ private:
+  struct SStep {
+    std::function<bool(QWidget*)> matches;
+    Step act;
+  };
+
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || steps_.empty() || modal == last_ || !steps_.front().matches(modal)) return;
+    last_ = modal;
+    SStep step = steps_.front();
+    steps_.pop_front();
+    step.act(modal);
+  }
+
+  QTimer timer_;
+  std::deque<SStep> steps_;
+  QPointer<QWidget> last_;
+};
+
+void ChooseFile(QFileDialog* dialog, const QString& path) {
+  dialog->selectFile(path);
+  QMetaObject::invokeMethod(dialog, "accept");
+}
+
+}  // namespace
+
+class EditorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settingsDir_;
+  QTemporaryDir files_;
+  std::unique_ptr<CTarnwickApp> app_;
+
+  CMainFrame& Frame() { return app_->MainFrame(); }
+  QSettings& Ini() { return app_->Settings().Settings(); }
+
+  QString WriteArea(const QString& name, const char* text = kSmallArea) {
+    QString path = files_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(text);
+    return path;
+  }
+
+  static QList<CWarningsDlg*> WarningsWindows() {
+    QList<CWarningsDlg*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<CWarningsDlg*>(widget); dialog && dialog->isVisible()) windows << dialog;
+    return windows;
+  }
+
+  static void CloseWarningsWindows() {
+    for (CWarningsDlg* dialog : WarningsWindows()) dialog->close();
+    QApplication::processEvents();
+  }
+
+  void Trigger(const char* action) {
+    QAction* found = Frame().Action(action);
+    QVERIFY2(found, action);
+    Frame().UpdateUi();
+    QVERIFY2(found->isEnabled(), action);
+    found->trigger();
+  }
+
+ private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  }
+
+  // A fresh application per test, with notes already seen and no startup files.
+  void init() {
+    QFile::remove(settingsDir_.filePath("Quorvane/Tarnwick.ini"));
+    {
+      QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tarnwick");
+      ini.setValue("Miscellaneous/First time", 0);
+      ini.setValue("Miscellaneous/Version", 134);
+    }
+    app_ = std::make_unique<CTarnwickApp>();
+    QVERIFY(app_->Start({}, true));
+  }
+
+  void cleanup() {
+    CloseWarningsWindows();
+    for (CChildFrame* child : Frame().Children()) child->Document().SetModifiedFlag(false);
+    app_.reset();
+  }
+
+  void openThroughTheRealDialogs() {
+    app_->Settings().SetInt("Global prefs", "Default area type", 0);
+    QString path = WriteArea("hollow.are", kCleanArea);
+    CModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, path); });
+    // OK without a choice is refused with a message; then SMAUG.
+    script.Then<CAreaTypeDlg>([](CAreaTypeDlg* dialog) {
+      QTimer::singleShot(0, dialog, &CAreaTypeDlg::accept);
+    });
+    script.ThenMessage(QMessageBox::Ok);
+    script.Then<CAreaTypeDlg>([](CAreaTypeDlg* dialog) {
+      dialog->SmaugButton()->click();
+      dialog->accept();
+    });
+    Trigger("fileOpen");
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages, QStringList{"Please choose an area type before proceeding"});
+    QCOMPARE(Frame().Children().size(), 1);
+    CChildFrame* child = Frame().ActiveChild();
+    QVERIFY(child);
+    QCOMPARE(child->Document().areaType, EAreaType::Smaug);
+    QCOMPARE(child->windowTitle(), QString("hollow.are"));
+    QVERIFY(!child->ItemList()->findItems("A still pool", Qt::MatchContains).isEmpty());
+    QCOMPARE(Frame().windowTitle(), QString("Tarnwick - Still Pool"));
+    QCOMPARE(Frame().RecentFiles().value(0), path);
+    QVERIFY(!Frame().Action("fileSave")->isEnabled());
+    QVERIFY(!Frame().Action("areaRecentWarnings")->isEnabled());
+
+    // F12 reads a file as ROM without asking.
+    QString helps = WriteArea("helps.are", "#HELPS\n0 TARN~\nThe tarn is cold.\n~\n0 $~\n\n#$\n");
+    CModalScript romScript;
+    romScript.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, helps); });
+    Trigger("fileOpenAsRom");
+    QTRY_VERIFY(romScript.Done());
+    QTRY_COMPARE(Frame().Children().size(), 2);
+    QCOMPARE(Frame().ActiveChild()->Document().areaType, EAreaType::Rom);
+  }
+
+  void warningsWindowsAndRecentWarnings() {
+    QString path = WriteArea("hollow.are");
+    QVERIFY(Frame().OpenFile(path.toStdString()));
+    QVERIFY(Frame().OpenFile(path.toStdString()));
+    QList<CWarningsDlg*> windows = WarningsWindows();
+    QCOMPARE(windows.size(), 2);
+    QString text = windows[0]->Edit()->toPlainText();
+    QVERIFY(text.startsWith("Problems loading area: hollow.are\n\n"));
+    QVERIFY(text.contains("5999"));
+    QVERIFY(text.endsWith("Press <Esc> to dismiss this window"));
+    QCOMPARE(windows[0]->windowTitle(), QString("Problems in area"));
+    QVERIFY(QFontInfo(windows[0]->Edit()->font()).fixedPitch());
+    QTest::keyClick(windows[0]->Edit(), Qt::Key_Escape);
+    QTRY_COMPARE(WarningsWindows().size(), 1);
+    CloseWarningsWindows();
+
+    app_->Settings().SetInt("Global prefs", "Show warnings", 0);
+    QVERIFY(Frame().OpenFile(path.toStdString()));
+    QVERIFY(WarningsWindows().isEmpty());
+    Trigger("areaRecentWarnings");
+    QCOMPARE(WarningsWindows().size(), 1);
+    QVERIFY(WarningsWindows()[0]->Edit()->toPlainText().startsWith("Problems loading area: hollow.are"));
+  }
+
+  void typeChangeQuestion() {
+    QString path = WriteArea("hollow.are", kCleanArea);
+    QVERIFY(Frame().OpenFile(path.toStdString()));
+    CTarnwickDoc& doc = Frame().ActiveChild()->Document();
+    doc.areaType = EAreaType::Rom;
+    doc.SetModifiedFlag();
+    Frame().UpdateUi();
+    QCOMPARE(Frame().ModifiedPane()->text(), QString("Modified"));
+
+    CModalScript script;
+    script.ThenMessage(QMessageBox::No);
+    Trigger("fileSave");
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages.size(), 1);
+    QVERIFY(script.messages[0].startsWith("You have changed the type of this area from SMAUG to ROM."));
+    QVERIFY(doc.IsModified());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(kCleanArea));
+
+    QString other = files_.filePath("hollow_rom.are");
+    CModalScript saveAs;
+    saveAs.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, other); });
+    Trigger("fileSaveAs");
+    QTRY_VERIFY(saveAs.Done());
+    QVERIFY(!doc.IsModified());
+    QVERIFY(QFile::exists(other));
+    QCOMPARE(Frame().ActiveChild()->windowTitle(), QString("hollow_rom.are"));
+    QCOMPARE(Frame().ModifiedPane()->text(), QString());
+  }
+
+  void openAreaListWithCancel() {
+    QString list = WriteArea("area.lst", "one.are\ntwo.are\nthree.are\n$\n");
+    WriteArea("one.are", kCleanArea);
+    WriteArea("two.are", kCleanArea);
+    WriteArea("three.are", kCleanArea);
+    app_->Settings().SetInt("Global prefs", "Show warnings", 1);
+    CModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, list); });
+    // Cancel as soon as the first area is open: the next one must not load.
+    QTimer cancel;
+    connect(&cancel, &QTimer::timeout, this, [this] {
+      CLoadProgressDlg* dialog = app_->Progress().Dialog();
+      if (dialog && Frame().Children().size() == 1) dialog->findChild<QPushButton*>()->click();
+    });
+    cancel.start(5);
+    Trigger("fileOpenAreaList");
+    QTRY_VERIFY(script.Done());
+    QTRY_VERIFY(!app_->Progress().Dialog());
+    QCOMPARE(Frame().Children().size(), 1);
+    QVERIFY(Frame().isEnabled());
+    QCOMPARE(app_->Settings().GetInt("Global prefs", "Show warnings", -1), 1);
+  }
+
+  void closeAllWithCancel() {
+    for (const char* name : {"a.are", "b.are", "c.are"})
+      QVERIFY(Frame().OpenFile(WriteArea(name, kCleanArea).toStdString()));
+    QList<CChildFrame*> children = Frame().Children();
+    children[1]->Document().SetModifiedFlag();
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Cancel);
+    Trigger("windowCloseAll");
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages, QStringList{"Save changes to b.are?"});
+    QTRY_COMPARE(Frame().Children().size(), 2);
+    QCOMPARE(Frame().Children()[0]->windowTitle(), QString("b.are"));
+  }
+
+  void preferencesRoundTrip() {
+    CModalScript script;
+    script.Then<CPrefsDlg>([](CPrefsDlg* dialog) {
+      dialog->findChild<QComboBox*>("Default area type")->setCurrentIndex(0);
+      dialog->findChild<QComboBox*>("New file line ends")->setCurrentIndex(1);
+      dialog->findChild<QLineEdit*>("Config file")->setText("");
+      dialog->findChild<QCheckBox*>("Show warnings")->setChecked(false);
+      dialog->findChild<QCheckBox*>("spellBit1")->setChecked(true);  // while spell check is off
+      dialog->findChild<QCheckBox*>("spellBit0")->setChecked(true);
+      dialog->findChild<QCheckBox*>("spellBit1")->setChecked(true);
+      dialog->findChild<QCheckBox*>("spellBit0")->setChecked(false);
+      dialog->accept();
+    });
+    Trigger("filePreferences");
+    QTRY_VERIFY(script.Done());
+    Ini().sync();
+    QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tarnwick");
+    QCOMPARE(ini.value("Global prefs/Default area type").toInt(), 0);
+    QCOMPARE(ini.value("Global prefs/New file line ends").toInt(), 1);
+    QCOMPARE(ini.value("Global prefs/Show warnings").toInt(), 0);
+    QCOMPARE(ini.value("Global prefs/Config file").toString(), QString());
+    QCOMPARE(ini.value("Global prefs/SpellCheckOptions").toInt(), 2);
+    QCOMPARE(ini.value("Global prefs/Lines per page").toInt(), 60);
+
+    // The sheet shows what is stored; Cancel stores nothing.
+    CModalScript again;
+    again.Then<CPrefsDlg>([](CPrefsDlg* dialog) {
+      QCOMPARE(dialog->findChild<QComboBox*>("Default area type")->currentIndex(), 0);
+      QVERIFY(!dialog->findChild<QCheckBox*>("spellBit1")->isEnabled());
+      QVERIFY(dialog->findChild<QCheckBox*>("spellBit1")->isChecked());
+      dialog->findChild<QComboBox*>("Default area type")->setCurrentIndex(2);
+      dialog->reject();
+    });
+    Trigger("filePreferences");
+    QTRY_VERIFY(again.Done());
+    QCOMPARE(app_->Settings().GetInt("Global prefs", "Default area type", -1), 0);
+  }
+
+  void welcomeThenUpgradeNotes() {
+    app_->Settings().SetInt("Miscellaneous", "First time", 1);
+    CModalScript script;
+    script.Then<QDialog>([&script](QDialog* dialog) {
+      script.messages << dialog->windowTitle();
+      dialog->accept();
+    });
+    app_->ShowWelcomeOrUpgradeNote();
+    QCOMPARE(script.messages, QStringList{"Welcome to Tarnwick!"});
+    QCOMPARE(app_->Settings().GetInt("Miscellaneous", "First time", -1), 0);
+    QCOMPARE(app_->Settings().GetInt("Miscellaneous", "Version", -1), 134);
+
+    struct SCase {
+      int stored;
+      bool note;
+      int areaTypeAfter;
+    };
+    const SCase cases[] = {{100, true, 0}, {120, true, 1}, {200, false, 1}};
+    for (const SCase& c : cases) {
+      app_->Settings().SetInt("Miscellaneous", "Version", c.stored);
+      app_->Settings().SetInt("Global prefs", "Default area type", 1);
+      CModalScript upgrade;
+      if (c.note)
+        upgrade.Then<QDialog>([&upgrade](QDialog* dialog) {
+          upgrade.messages << dialog->windowTitle();
+          dialog->accept();
+        });
+      app_->ShowWelcomeOrUpgradeNote();
+      QCOMPARE(upgrade.messages, c.note ? QStringList{"Thanks for upgrading Tarnwick!"} : QStringList{});
+      QCOMPARE(app_->Settings().GetInt("Global prefs", "Default area type", -1), c.areaTypeAfter);
+      QCOMPARE(app_->Settings().GetInt("Miscellaneous", "Version", -1), 134);
+    }
+  }
+};
+
+QTEST_MAIN(EditorTest)
+#include "EditorTest.moc"
