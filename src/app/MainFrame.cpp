@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include "app/AboutDlg.h"
 #include "app/ActionTable.h"
@@ -176,7 +177,7 @@ bool CMainFrame::OpenFileAs(const std::string& path, EAreaType type) {
   std::string absolute = ToPath(QFileInfo(ToQString(path)).absoluteFilePath());
   if (!OpenAreaDocument(*doc, absolute)) return false;
   CTarnwickDoc& opened = *doc;
-  auto* child = new CChildFrame(std::move(doc));
+  auto* child = new CChildFrame(std::move(doc), nullptr, &ViewServices());
   child->ShowItems();
   QMdiSubWindow* window = mdi_->addSubWindow(child);
   window->setWindowIcon(windowIcon());
@@ -214,7 +215,7 @@ void CMainFrame::OnOpenAsRom() { OpenAs(EAreaType::Rom); }
 
 void CMainFrame::OnNew() {
   auto doc = std::make_unique<CTarnwickDoc>(app_.Workspace());
-  auto* child = new CChildFrame(std::move(doc));
+  auto* child = new CChildFrame(std::move(doc), nullptr, &ViewServices());
   QMdiSubWindow* window = mdi_->addSubWindow(child);
   window->setWindowIcon(windowIcon());
   connect(child, &CChildFrame::closed, this, [this] {
@@ -265,6 +266,7 @@ void CMainFrame::SaveActive(bool saveAs) {
   auto forms = [child] { return child->SaveForms(); };
   bool saved = saveAs ? SaveAreaDocumentAs(doc, forms) : SaveAreaDocumentInPlace(doc, forms);
   if (!saved) return;
+  child->View()->UndoStack().setClean();
   child->UpdateCaption();
   AddRecentFile(doc.pathName);
   SetTitleForArea(&doc);
