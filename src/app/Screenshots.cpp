@@ -36,6 +36,20 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   frame.resize(1180, 740);
   bool ok = Shoot(frame, dir, "editor");
 
+  // The tree with the form of the first room, then of the first mobile.
+  if (CChildFrame* child = frame.ActiveChild()) {
+    CTarnwickDoc& doc = child->Document();
+    const std::pair<CMUDitem*, const char*> forms[] = {
+        {doc.roomList.empty() ? nullptr : doc.roomList.front().get(), "tree-room"},
+        {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"}};
+    for (const auto& [item, name] : forms) {
+      if (!item) continue;
+      item->Show();
+      ok = Shoot(frame, dir, name) && ok;
+    }
+    child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
+  }
+
   QString report = "Problems loading area: example.are\n\n(no area open)";
   if (CChildFrame* child = frame.ActiveChild())
     report = ToQString(WarningsReport(child->Document(), child->Document().title));
