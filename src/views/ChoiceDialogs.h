@@ -25,8 +25,9 @@ class CChooseFlagsDlg : public QDialog {
   uint64_t Value() const { return value_; }
   QCheckBox* Box(int bit) const { return boxes_[static_cast<size_t>(bit)]; }
 
- private:
   void accept() override;
+
+ private:
   uint64_t value_ = 0;
   std::vector<QCheckBox*> boxes_;
 };
@@ -40,8 +41,9 @@ class CChooseValueDlg : public QDialog {
   int32_t Value() const { return value_; }
   QListWidget* List() const { return list_; }
 
- private:
   void accept() override;
+
+ private:
   QListWidget* list_;
   int32_t value_;
 };
@@ -65,8 +67,9 @@ class CDeleteReferencesDlg : public QDialog {
   CDeleteReferencesDlg(const std::string& itemSummary, std::vector<SReferenceLine>& lines, QWidget* parent = nullptr);
   QListWidget* List() const { return list_; }
 
- private:
   void accept() override;
+
+ private:
   std::vector<SReferenceLine>& lines_;
   QListWidget* list_;
 };

@@ -24,8 +24,9 @@ class CFindDlg : public QDialog {
   QCheckBox* AllAreas() const { return allAreas_; }
   QCheckBox* MatchCase() const { return matchCase_; }
 
- private:
   void accept() override;
+
+ private:
   QComboBox* text_;
   QCheckBox* matchCase_;
   QCheckBox* allAreas_;
@@ -38,8 +39,9 @@ class CSimpleFindDlg : public QDialog {
   explicit CSimpleFindDlg(const QString& text, QWidget* parent = nullptr);
   QString Text() const;
 
- private:
   void accept() override;
+
+ private:
   QLineEdit* text_;
 };
 
@@ -53,8 +55,9 @@ class CGoToVnumDlg : public QDialog {
   // After OK: shows the item (from the document's lookups across open areas) or says why not.
   void Go(const CTarnwickDoc& anyOpenDocument);
 
- private:
   void accept() override;
+
+ private:
   QLineEdit* vnum_;
   QRadioButton* kinds_[3];
   int32_t value_ = 0;
@@ -66,7 +69,8 @@ class CNeighbourNameDlg : public QDialog {
   explicit CNeighbourNameDlg(const std::string& name, QWidget* parent = nullptr);
   std::string Name() const;
 
- private:
   void accept() override;
+
+ private:
   QLineEdit* name_;
 };

@@ -168,7 +168,8 @@ class CFieldControl {
   void Load() {
     FieldValue value = field_.Get(item_);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
-      edit->setPlainText(ToControlText(std::get<std::string>(value)));
+      loadedText_ = ToControlText(std::get<std::string>(value));
+      edit->setPlainText(loadedText_);
     } else if (auto* box = qobject_cast<QComboBox*>(editor_)) {
       // The last entry with the value, found by its text.
       int found = -1;
@@ -191,6 +192,8 @@ class CFieldControl {
   ERead Read(FieldValue& value) {
     std::string message;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
+      // A text left as loaded is not rewrapped: leaving a form unchanged changes nothing.
+      if (edit->toPlainText() == loadedText_) return ERead::Unchanged;
       std::string text = FromControlText(edit->toPlainText());
       if (field_.rules & kLineWidth) {
         SLineWidthCheck width =
@@ -250,6 +253,7 @@ class CFieldControl {
   QWidget* widget_ = nullptr;
   QWidget* editor_ = nullptr;
   int64_t flags_ = 0;
+  QString loadedText_;
 };
 
 CBlankView::CBlankView(QWidget* parent) : QWidget(parent) {
@@ -333,7 +337,7 @@ bool CFormView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64) {
+bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64, std::unique_ptr<CEdit>& widenRange) {
   CTarnwickDoc& doc = item_.document;
   auto vnum = static_cast<int32_t>(vnum64);
   struct SKind {
@@ -362,7 +366,7 @@ bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64) {
         std::vector<SFieldChange> widen(1);
         widen[0].field = vnum < lowVnum ? low : high;
         widen[0].value = int64_t{vnum};
-        PushEdit(*context_.undo, MakeSetFieldsEdit(*header, context_.tree, std::move(widen)));
+        widenRange = MakeSetFieldsEdit(*header, context_.tree, std::move(widen));
       } else if (!(context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
                    Ask(this, "Ignore this error?", QMessageBox::No))) {
         control.Focus();
@@ -384,6 +388,7 @@ bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64) {
 bool CFormView::Save() {
   std::vector<SFieldChange> changes;
   std::optional<int64_t> newVnum;
+  std::unique_ptr<CEdit> widenRange;
   const SField* ownVnum = OwnVnum(item_) ? FieldTableOf(item_).Find("vnum") : nullptr;
   bool refused = false;
   for (const auto& control : controls_) {
@@ -396,7 +401,7 @@ bool CFormView::Save() {
     if (read == CFieldControl::ERead::Unchanged) continue;
     if (&control->Field() == ownVnum) {
       if (value != ownVnum->Get(item_)) {
-        if (!CheckOwnVnum(*control, std::get<int64_t>(value))) {
+        if (!CheckOwnVnum(*control, std::get<int64_t>(value), widenRange)) {
           refused = true;
           break;
         }
@@ -406,19 +411,15 @@ bool CFormView::Save() {
     }
     if (value != control->Field().Get(item_)) changes.push_back({&control->Field(), std::move(value)});
   }
-  // What passed before a refusal is written, as one step; the rest stays in the controls.
-  std::unique_ptr<CEdit> setFields = changes.empty() ? nullptr : MakeSetFieldsEdit(item_, context_.tree, std::move(changes));
-  std::unique_ptr<CEdit> vnumChange =
-      newVnum ? MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), context_.tree, nullptr) : nullptr;
-  if (setFields && vnumChange) {
-    context_.undo->beginMacro(FromBytes(setFields->Text()));
-    PushEdit(*context_.undo, std::move(setFields));
-    PushEdit(*context_.undo, std::move(vnumChange));
-    context_.undo->endMacro();
-  } else {
-    PushEdit(*context_.undo, std::move(setFields));
-    PushEdit(*context_.undo, std::move(vnumChange));
-  }
+  // What passed before a refusal is written; one save is one undo step.
+  std::vector<std::unique_ptr<CEdit>> edits;
+  if (!changes.empty()) edits.push_back(MakeSetFieldsEdit(item_, context_.tree, std::move(changes)));
+  if (widenRange) edits.push_back(std::move(widenRange));
+  if (newVnum) edits.push_back(MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), context_.tree, nullptr));
+  std::erase(edits, nullptr);
+  if (edits.size() > 1) context_.undo->beginMacro(FromBytes(edits.front()->Text()));
+  for (auto& edit : edits) PushEdit(*context_.undo, std::move(edit));
+  if (edits.size() > 1) context_.undo->endMacro();
   if (!refused) Load();
   return !refused;
 }

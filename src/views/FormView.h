@@ -52,7 +52,8 @@ class CFormView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool CheckOwnVnum(CFieldControl& control, int64_t vnum);
+  // The vnum checks; a range widened on the user's word comes back as an edit to push.
+  bool CheckOwnVnum(CFieldControl& control, int64_t vnum, std::unique_ptr<class CEdit>& widenRange);
   CMUDitem& item_;
   SFormContext context_;
   QTabWidget* tabs_;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "model/AreaTree.h"
 #include "model/Edit.h"
@@ -106,6 +107,9 @@ CTarnwickView::CTarnwickView(CTarnwickDoc& doc, QWidget* formPane, SViewServices
   // The modified mark follows the undo stack: back at the last save it goes.
   connect(undo_, &QUndoStack::indexChanged, this, [this] {
     doc_.SetModifiedFlag(!undo_->isClean());
+    // An item whose node was re-created (a vnum change moves it) is shown again.
+    CMUDitem* moved = std::exchange(movedItem_, nullptr);
+    if (moved && moved->treeView == this && moved->treeNode != HTreeNode::None) SelectNode(moved->treeNode);
     if (CFormView* form = ItemForm()) form->Load();
     CommandsChanged();
   });
@@ -175,7 +179,12 @@ void CTarnwickView::currentChanged(const QModelIndex& current, const QModelIndex
 }
 
 void CTarnwickView::DropForm() {
-  if (form_) delete form_.data();
+  // The form may be the one saving right now: it goes once control is back in the event loop.
+  if (form_) {
+    form_->hide();
+    form_->setParent(nullptr);
+    form_->deleteLater();
+  }
   form_ = nullptr;
   formNode_ = HTreeNode::None;
 }
@@ -224,8 +233,11 @@ void CTarnwickView::SetNodeItem(HTreeNode node, CMUDitem* item) {
 void CTarnwickView::SetNodeText(HTreeNode node, const std::string& text) { model_->SetNodeText(node, text); }
 
 void CTarnwickView::DeleteNode(HTreeNode node) {
-  // The form of a node that goes goes with it, unsaved: its item is being removed.
-  if (FormShows(node)) DropForm();
+  // The form of a node that goes goes with it, unsaved: its item is being removed or moved.
+  if (FormShows(node)) {
+    if (CFormView* form = ItemForm()) movedItem_ = &form->Item();
+    DropForm();
+  }
   dropping_ = true;
   model_->DeleteNode(node);
   dropping_ = false;

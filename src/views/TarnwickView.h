@@ -112,5 +112,6 @@ class CTarnwickView : public QTreeView, public CTreeHost {
   HTreeNode formNode_ = HTreeNode::None;
   bool restoring_ = false;  // putting the selection back after a refused save
   bool dropping_ = false;   // the form's node is going: no save
-  CMUDitem* firstInserted_ = nullptr;  // the first item given a node by the edit being pushed
+  CMUDitem* firstInserted_ = nullptr;
+  CMUDitem* movedItem_ = nullptr;  // the item of the form its node's removal dropped  // the first item given a node by the edit being pushed
 };
