@@ -82,17 +82,24 @@ void CAreaTreeModel::DeleteNode(HTreeNode handle) {
   if (!filling_) endRemoveRows();
 }
 
-void CAreaTreeModel::SortChildren(
-    HTreeNode parentHandle,
-    const std::function<bool(const CMUDitem*, const std::string&, const CMUDitem*, const std::string&)>& less) {
+void CAreaTreeModel::SortChildren(HTreeNode parentHandle, const FNodeLess& less,
+                                  const std::function<bool(const CMUDitem*)>& moves) {
   if (parentHandle == HTreeNode::None) return;
   SNode& parent = *Node(parentHandle);
   if (!filling_) emit layoutAboutToBeChanged({createIndex(parent.row, 0, &parent)});
   QModelIndexList before = persistentIndexList();
   std::vector<SNode*> nodes;
   for (const QModelIndex& index : before) nodes.push_back(NodeAt(index));
-  std::stable_sort(parent.children.begin(), parent.children.end(),
+  std::vector<size_t> places;
+  std::vector<std::unique_ptr<SNode>> sorted;
+  for (size_t i = 0; i < parent.children.size(); ++i)
+    if (!moves || moves(parent.children[i]->item)) {
+      places.push_back(i);
+      sorted.push_back(std::move(parent.children[i]));
+    }
+  std::stable_sort(sorted.begin(), sorted.end(),
                    [&less](const auto& a, const auto& b) { return less(a->item, a->text, b->item, b->text); });
+  for (size_t i = 0; i < places.size(); ++i) parent.children[places[i]] = std::move(sorted[i]);
   Renumber(parent, 0);
   if (filling_) return;
   QModelIndexList after;

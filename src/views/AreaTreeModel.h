@@ -31,8 +31,11 @@ class CAreaTreeModel : public QAbstractItemModel {
   void SetNodeItem(HTreeNode node, CMUDitem* item);
   void SetNodeText(HTreeNode node, const std::string& text);
   void DeleteNode(HTreeNode node);
-  void SortChildren(HTreeNode parent, const std::function<bool(const CMUDitem*, const std::string&,
-                                                               const CMUDitem*, const std::string&)>& less);
+  // Sorts the children that `moves` accepts (all without it) among the places they hold;
+  // the others keep their places.
+  using FNodeLess = std::function<bool(const CMUDitem*, const std::string&, const CMUDitem*, const std::string&)>;
+  void SortChildren(HTreeNode parent, const FNodeLess& less,
+                    const std::function<bool(const CMUDitem*)>& moves = {});
 
   QModelIndex IndexOf(HTreeNode node) const;
   HTreeNode NodeOf(const QModelIndex& index) const;

@@ -26,6 +26,7 @@
 #include "text/TextRules.h"
 #include "views/ChoiceDialogs.h"
 #include "views/EditCommand.h"
+#include "views/EditTextDlg.h"
 #include "views/ViewText.h"
 
 namespace {
@@ -66,33 +67,6 @@ std::optional<int64_t> ParseInteger(const QString& text) {
   return value;
 }
 
-// Multi-line texts hold CR LF; the edit control shows LF.
-QString ToControlText(const std::string& text) {
-  QString shown = FromBytes(text);
-  shown.replace("\r\n", "\n");
-  return shown;
-}
-
-std::string FromControlText(const QString& text) {
-  QString stored = text;
-  stored.replace("\n", "\r\n");
-  return ToBytes(stored);
-}
-
-// Where each displayed line of the edit control starts, in the CR LF text.
-std::vector<size_t> DisplayedLineStarts(QPlainTextEdit& edit) {
-  std::vector<size_t> starts;
-  size_t blockStart = 0;
-  for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
-    QTextLayout* layout = block.layout();
-    int lines = layout ? layout->lineCount() : 0;
-    if (lines == 0) starts.push_back(blockStart);
-    for (int i = 0; i < lines; ++i) starts.push_back(blockStart + static_cast<size_t>(layout->lineAt(i).textStart()));
-    blockStart += static_cast<size_t>(block.length() - 1) + 2;
-  }
-  return starts;
-}
-
 }  // namespace
 
 // One field's control: loads the item's value and reads the typed one back.
@@ -104,10 +78,24 @@ class CFieldControl {
     const SLimits& limits = item.document.workspace.limits;
     switch (field.kind) {
       case EFieldKind::MultiLineText: {
-        auto* edit = new QPlainTextEdit(parent);
+        widget_ = new QWidget(parent);
+        auto* column = new QVBoxLayout(widget_);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* edit = new QPlainTextEdit(widget_);
         edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        editor_ = widget_ = edit;
+        edit->setWordWrapMode(QTextOption::WordWrap);
+        auto* open = new QPushButton("Edit&...", widget_);
+        open->setObjectName(QString(field.name) + "Edit");
+        column->addWidget(edit);
+        column->addWidget(open, 0, Qt::AlignLeft);
+        editor_ = edit;
+        QObject::connect(open, &QPushButton::clicked, widget_, [this, edit] {
+          bool program = item_.viewClass == EItemView::MUDProgram;
+          CEditTextDlg dialog(item_.document.workspace, FromBoxText(edit->toPlainText()),
+                              (field_.rules & kEndsWithLineBreak) != 0, program, widget_);
+          if (dialog.exec() == QDialog::Accepted) edit->setPlainText(ToBoxText(dialog.Text()));
+        });
         break;
       }
       case EFieldKind::Flags: {
@@ -168,7 +156,7 @@ class CFieldControl {
   void Load() {
     FieldValue value = field_.Get(item_);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
-      loadedText_ = ToControlText(std::get<std::string>(value));
+      loadedText_ = ToBoxText(std::get<std::string>(value));
       edit->setPlainText(loadedText_);
     } else if (auto* box = qobject_cast<QComboBox*>(editor_)) {
       // The last entry with the value, found by its text.
@@ -194,7 +182,7 @@ class CFieldControl {
     if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
       // A text left as loaded is not rewrapped: leaving a form unchanged changes nothing.
       if (edit->toPlainText() == loadedText_) return ERead::Unchanged;
-      std::string text = FromControlText(edit->toPlainText());
+      std::string text = FromBoxText(edit->toPlainText());
       if (field_.rules & kLineWidth) {
         SLineWidthCheck width =
             CheckLineWidth(text, DisplayedLineStarts(*edit), (field_.rules & kEndsWithLineBreak) != 0);

@@ -113,6 +113,8 @@ CTarnwickView::CTarnwickView(CTarnwickDoc& doc, QWidget* formPane, SViewServices
     if (CFormView* form = ItemForm()) form->Load();
     CommandsChanged();
   });
+  // A document changed before any step (a new or converted area) has no clean state to go back to.
+  if (doc_.IsModified()) undo_->resetClean();
   Rebuild();
 }
 
@@ -259,13 +261,12 @@ void CTarnwickView::SortChildrenByText(HTreeNode parent) {
 
 void CTarnwickView::SortChildrenByOrder(HTreeNode parent,
                                         const std::function<std::optional<int>(const CMUDitem&)>& orderOf) {
-  // Children without an order keep their places: order the others among the places they hold.
-  model_->SortChildren(parent, [&orderOf](const CMUDitem* a, const std::string&, const CMUDitem* b,
-                                          const std::string&) {
-    std::optional<int> x = a ? orderOf(*a) : std::nullopt;
-    std::optional<int> y = b ? orderOf(*b) : std::nullopt;
-    return x && y && *x < *y;
-  });
+  model_->SortChildren(
+      parent,
+      [&orderOf](const CMUDitem* a, const std::string&, const CMUDitem* b, const std::string&) {
+        return *orderOf(*a) < *orderOf(*b);
+      },
+      [&orderOf](const CMUDitem* item) { return item && orderOf(*item).has_value(); });
 }
 
 void CTarnwickView::ActivateFrame() {

@@ -23,6 +23,7 @@
 #include "platform/SettingsStore.h"
 #include "views/AreaTreeModel.h"
 #include "views/ChoiceDialogs.h"
+#include "views/EditTextDlg.h"
 #include "views/FindDialogs.h"
 #include "views/FormView.h"
 #include "views/TarnwickView.h"
@@ -287,6 +288,59 @@ class ViewsTest : public QObject {
     while (view.UndoStack().canUndo()) view.OnUndo();
     QCOMPARE(area->Saved(), opened);
     QVERIFY(!area->doc.IsModified());
+  }
+
+  // A vnum below the area's range: No refuses; with Ignore validation errors on, Yes to
+  // "Ignore this error?" goes on and renumbers without widening the range.
+  void vnumRangeQuestion() {
+    auto area = Open(ExampleArea());
+    QVERIFY(area);
+    CMobile* mobile = area->doc.FindMobile(7100);
+    CArea& header = *area->doc.areaHeader;
+    const int low = header.mobLowVnum;
+    mobile->Show();
+    Type(area->Form()->ControlOf("vnum"), QString::number(low - 1));
+    CModalScript refuse;
+    refuse.ThenMessage(QMessageBox::No);
+    QVERIFY(!area->view->SaveForm());
+    QVERIFY(refuse.Done());
+    QCOMPARE(refuse.messages.value(0), QString("The vnum must be in the range %1 to %2.\n\nAdjust permitted range to include this in it?")
+                                           .arg(low).arg(header.mobHighVnum));
+    QCOMPARE(mobile->vnum, 7100);
+
+    ignore_ = true;
+    CModalScript ignore;
+    ignore.ThenMessage(QMessageBox::No);
+    ignore.ThenMessage(QMessageBox::Yes);
+    QVERIFY(area->view->SaveForm());
+    QVERIFY(ignore.Done());
+    QCOMPARE(ignore.messages.value(1), QString("Ignore this error?"));
+    QCOMPARE(mobile->vnum, low - 1);
+    QCOMPARE(header.mobLowVnum, low);
+    QCOMPARE(area->doc.mobileList.front().get(), mobile);
+    QCOMPARE(area->view->SelectedItem(), static_cast<CMUDitem*>(mobile));
+    QCOMPARE(area->view->UndoStack().undoText(), QString("Renumber mobile #7100 to #%1").arg(low - 1));
+    area->view->OnUndo();
+    QCOMPARE(mobile->vnum, 7100);
+  }
+
+  // The line-width rule in the Edit dialog: a line of 80 characters is refused with its
+  // number, one of 79 passes and the text ends with a line break.
+  void editDialogLineWidth() {
+    CEditTextDlg refused(*workspace_, "short\r\n" + std::string(80, 'x'), true, false);
+    refused.show();
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Ok);
+    refused.accept();
+    QVERIFY(script.Done());
+    QVERIFY(script.messages.value(0).startsWith("The contents of line 2 exceeds the maximum permitted line width."));
+    QVERIFY(refused.result() != QDialog::Accepted);
+
+    CEditTextDlg passed(*workspace_, "short\r\n" + std::string(79, 'x'), true, false);
+    passed.show();
+    passed.accept();
+    QCOMPARE(passed.result(), int(QDialog::Accepted));
+    QCOMPARE(passed.Text(), "short\r\n" + std::string(79, 'x') + "\r\n");
   }
 
   void findNextAcrossAreas() {
