@@ -17,6 +17,7 @@
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
 #include "formats/OpenSave.h"
+#include "views/FormView.h"
 
 namespace {
 
@@ -45,7 +46,11 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     for (const auto& [item, name] : forms) {
       if (!item) continue;
       item->Show();
+      // The room shows its description tab, the mobile its first.
+      if (CFormView* form = child->View()->ItemForm(); form && item->viewClass == EItemView::Room)
+        form->Tabs()->setCurrentIndex(form->Tabs()->count() - 1);
       ok = Shoot(frame, dir, name) && ok;
+      if (CFormView* form = child->View()->ItemForm()) form->Tabs()->setCurrentIndex(0);
     }
     child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
   }
