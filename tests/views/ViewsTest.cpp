@@ -2,13 +2,16 @@
 // are selected, controls typed into, and the dialogs that appear answered by a script.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -16,6 +19,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/TarnwickApp.h"
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
 #include "model/TarnwickDoc.h"
@@ -116,6 +122,7 @@ class ViewsTest : public QObject {
   std::unique_ptr<CWorkspace> workspace_;
   SViewServices services_;
   bool ignore_ = false;
+  QTemporaryDir settingsDir_;
 
   std::unique_ptr<SArea> Open(const std::string& bytes) {
     auto area = std::make_unique<SArea>(*workspace_, bytes, services_);
@@ -130,6 +137,10 @@ class ViewsTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
   void init() {
     workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
     services_ = SViewServices{};
@@ -341,6 +352,49 @@ class ViewsTest : public QObject {
     passed.accept();
     QCOMPARE(passed.result(), int(QDialog::Accepted));
     QCOMPARE(passed.Text(), "short\r\n" + std::string(79, 'x') + "\r\n");
+  }
+
+  // The Area and Edit menus of the main window follow the selection and the undo stack.
+  void mainWindowMenus() {
+    {
+      QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tarnwick");
+      ini.clear();
+      ini.setValue("Miscellaneous/First time", 0);
+      ini.setValue("Miscellaneous/Version", 134);
+      ini.setValue("Global prefs/Default area type", 1);
+      ini.setValue("Global prefs/Show warnings", 0);
+    }
+    CTarnwickApp app;
+    QVERIFY(app.Start({TARNWICK_SOURCE_DIR "/examples/smaug/tarnwick.are"}, false));
+    CMainFrame& frame = app.MainFrame();
+    CChildFrame* child = frame.ActiveChild();
+    QVERIFY(child);
+    CTarnwickDoc& doc = child->Document();
+    doc.FindRoom(7102)->Show();
+    frame.UpdateUi();
+    QCOMPARE(frame.Action("areaAdd")->text(), QString("&Add description/exit/map/program"));
+    QCOMPARE(frame.Action("areaDuplicate")->text(), QString("&Duplicate room"));
+    QCOMPARE(frame.Action("areaRemove")->text(), QString("&Remove room"));
+    QVERIFY(!frame.Action("editUndo")->isEnabled());
+    QVERIFY(frame.Action("editRedo")->shortcuts().contains(QKeySequence("Ctrl+Y")));
+
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Yes);
+    script.Then<CDeleteReferencesDlg>([](CDeleteReferencesDlg* dialog) { dialog->accept(); });
+    frame.Action("areaRemove")->trigger();
+    QVERIFY(script.Done());
+    QVERIFY(!doc.FindRoom(7102));
+    frame.UpdateUi();
+    QCOMPARE(frame.Action("editUndo")->text(), QString("&Undo Delete room #7102"));
+    QCOMPARE(frame.ModifiedPane()->text(), QString("Modified"));
+
+    frame.Action("editUndo")->trigger();
+    QVERIFY(doc.FindRoom(7102));
+    QCOMPARE(frame.ModifiedPane()->text(), QString());
+    QCOMPARE(frame.Action("editRedo")->text(), QString("&Redo Delete room #7102"));
+    frame.Action("editRedo")->trigger();
+    QVERIFY(!doc.FindRoom(7102));
+    doc.SetModifiedFlag(false);
   }
 
   void findNextAcrossAreas() {
