@@ -30,6 +30,7 @@ struct SWindow {
   SWindow() {
     CWorldGenerator(doc).Generate(kWorld);
     view = std::make_unique<CTarnwickView>(doc, pane, services, &splitter);
+    view->Rebuild();
     splitter.resize(900, 700);
     splitter.show();
     QApplication::processEvents();

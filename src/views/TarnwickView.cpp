@@ -115,7 +115,8 @@ CTarnwickView::CTarnwickView(CTarnwickDoc& doc, QWidget* formPane, SViewServices
   });
   // A document changed before any step (a new or converted area) has no clean state to go back to.
   if (doc_.IsModified()) undo_->resetClean();
-  Rebuild();
+  SelectNode(SectionNode(ESection::Area));
+  if (!form_) ShowFormFor(currentIndex());
 }
 
 void CTarnwickView::CommandsChanged() const {

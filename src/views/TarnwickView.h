@@ -41,7 +41,8 @@ class CTarnwickView : public QTreeView, public CTreeHost {
   Q_OBJECT
 
  public:
-  // formPane is the right-hand pane that shows the selected node's form.
+  // formPane is the right-hand pane that shows the selected node's form. The tree starts
+  // with the section nodes only: Rebuild fills it.
   CTarnwickView(CTarnwickDoc& doc, QWidget* formPane, SViewServices& services, QWidget* parent = nullptr);
   ~CTarnwickView() override;
 

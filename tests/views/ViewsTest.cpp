@@ -92,6 +92,7 @@ struct SArea {
     loaded = LoadArea(doc, bytes);
     auto* pane = new QWidget(&splitter);
     view = new CTarnwickView(doc, pane, services, &splitter);
+    view->Rebuild();
     splitter.addWidget(view);
     splitter.addWidget(pane);
     splitter.resize(900, 600);
