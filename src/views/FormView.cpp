@@ -12,8 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>

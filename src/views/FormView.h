@@ -12,6 +12,7 @@
 
 #include "model/FieldTable.h"
 
+class CEdit;
 class CTarnwickDoc;
 class CTreeHost;
 class QUndoStack;
@@ -53,7 +54,7 @@ class CFormView : public QWidget {
 
  private:
   // The vnum checks; a range widened on the user's word comes back as an edit to push.
-  bool CheckOwnVnum(CFieldControl& control, int64_t vnum, std::unique_ptr<class CEdit>& widenRange);
+  bool CheckOwnVnum(CFieldControl& control, int64_t vnum, std::unique_ptr<CEdit>& widenRange);
   CMUDitem& item_;
   SFormContext context_;
   QTabWidget* tabs_;

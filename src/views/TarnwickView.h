@@ -15,6 +15,7 @@
 #include "platform/TreeHost.h"
 
 class CAreaTreeModel;
+class CEdit;
 class CFormView;
 class CTarnwickDoc;
 class QStackedWidget;
@@ -99,7 +100,7 @@ class CTarnwickView : public QTreeView, public CTreeHost {
   void DropForm();
   bool FormShows(HTreeNode deleted) const;
   // Pushes the edit and selects the node of `select` (when it has one).
-  void PushAndSelect(std::unique_ptr<class CEdit> edit, CMUDitem* select);
+  void PushAndSelect(std::unique_ptr<CEdit> edit, CMUDitem* select);
   HTreeNode NextNode(HTreeNode node) const;
   void CommandsChanged() const;
   CTarnwickView* NextView(bool allAreas) const;
