@@ -1,31 +1,32 @@
 #pragma once
-// One open area: the window that owns its document, split into the area's items on the
-// left and the form of the selected item on the right.
+// One open area: the window that owns its document, split into the area tree on the left
+// and the form of the selected node on the right.
 #include <QWidget>
 #include <memory>
 
 #include "model/TarnwickDoc.h"
+#include "views/TarnwickView.h"
 
-class QListWidget;
 class QSplitter;
 
 class CChildFrame : public QWidget {
   Q_OBJECT
 
  public:
-  CChildFrame(std::unique_ptr<CTarnwickDoc> document, QWidget* parent = nullptr);
+  // services: what the views of every window share; the window keeps its own without.
+  CChildFrame(std::unique_ptr<CTarnwickDoc> document, QWidget* parent = nullptr, SViewServices* services = nullptr);
   ~CChildFrame() override;
 
   CTarnwickDoc& Document() { return *document_; }
-  QListWidget* ItemList() const { return items_; }
+  CTarnwickView* View() const { return view_; }
   QSplitter* Splitter() const { return splitter_; }
 
-  // Fills the item list from the document (after a load).
+  // Fills the tree from the document (after a load).
   void ShowItems();
   // The window caption: the document's title.
   void UpdateCaption();
 
-  // Asks the forms on show to store their fields; false when one refuses.
+  // Asks the form on show to store its fields; false when it refuses.
   bool SaveForms();
 
  signals:
@@ -37,6 +38,7 @@ class CChildFrame : public QWidget {
 
  private:
   std::unique_ptr<CTarnwickDoc> document_;
+  std::unique_ptr<SViewServices> ownServices_;
   QSplitter* splitter_;
-  QListWidget* items_;
+  CTarnwickView* view_;
 };

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include "app/AboutDlg.h"
 #include "app/ActionTable.h"
@@ -210,7 +211,7 @@ void CMainFrame::OnNew() {
 }
 
 CChildFrame* CMainFrame::AddChildWindow(std::unique_ptr<CTarnwickDoc> doc) {
-  auto* child = new CChildFrame(std::move(doc));
+  auto* child = new CChildFrame(std::move(doc), nullptr, &ViewServices());
   QMdiSubWindow* window = mdi_->addSubWindow(child);
   window->setWindowIcon(windowIcon());
   connect(child, &CChildFrame::closed, this, [this] {
@@ -268,6 +269,7 @@ void CMainFrame::SaveActive(bool saveAs) {
   auto forms = [child] { return child->SaveForms(); };
   bool saved = saveAs ? SaveAreaDocumentAs(doc, forms) : SaveAreaDocumentInPlace(doc, forms);
   if (!saved) return;
+  child->View()->UndoStack().setClean();
   child->UpdateCaption();
   AddRecentFile(doc.pathName);
   SetTitleForArea(&doc);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/AreaType.h"
+#include "views/TarnwickView.h"
 
 class CChildFrame;
 class CTarnwickApp;
@@ -74,6 +75,25 @@ class CMainFrame : public QMainWindow {
   void OnTile();
   void OnTipOfTheDay();
   void OnAbout();
+  // The area tree's commands on the active area window (MainFrameItems.cpp).
+  void OnUndo();
+  void OnRedo();
+  void OnUndoHistory();
+  void OnGoToVnum();
+  void OnRefresh();
+  void OnAddItem();
+  void OnDuplicateItem();
+  void OnRemoveItem();
+  void OnFind();
+  void OnFindNext();
+  // Each also sets its action's text for the selection ("Undo Delete room #3001").
+  bool CanUndo() const;
+  bool CanRedo() const;
+  bool CanAddItem() const;
+  bool CanDuplicateItem() const;
+  bool CanRemoveItem() const;
+  bool CanFindNext() const;
+  SViewServices& ViewServices();
 
   // When commands are enabled or checked.
   bool HasActiveArea() const;
@@ -123,4 +143,5 @@ class CMainFrame : public QMainWindow {
   std::map<std::string, QAction*> actions_;
   QList<QAction*> windowListActions_;
   QString title_;
+  SViewServices viewServices_;
 };

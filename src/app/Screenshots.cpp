@@ -17,6 +17,7 @@
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
 #include "formats/OpenSave.h"
+#include "views/FormView.h"
 
 namespace {
 
@@ -35,6 +36,24 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   frame.showNormal();
   frame.resize(1180, 740);
   bool ok = Shoot(frame, dir, "editor");
+
+  // The tree with the form of the first room, then of the first mobile.
+  if (CChildFrame* child = frame.ActiveChild()) {
+    CTarnwickDoc& doc = child->Document();
+    const std::pair<CMUDitem*, const char*> forms[] = {
+        {doc.roomList.empty() ? nullptr : doc.roomList.front().get(), "tree-room"},
+        {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"}};
+    for (const auto& [item, name] : forms) {
+      if (!item) continue;
+      item->Show();
+      // The room shows its description tab, the mobile its first.
+      if (CFormView* form = child->View()->ItemForm(); form && item->viewClass == EItemView::Room)
+        form->Tabs()->setCurrentIndex(form->Tabs()->count() - 1);
+      ok = Shoot(frame, dir, name) && ok;
+      if (CFormView* form = child->View()->ItemForm()) form->Tabs()->setCurrentIndex(0);
+    }
+    child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
+  }
 
   QString report = "Problems loading area: example.are\n\n(no area open)";
   if (CChildFrame* child = frame.ActiveChild())

@@ -30,6 +30,7 @@
 #include "app/TarnwickApp.h"
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
+#include "views/AreaTreeModel.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ class EditorTest : public QObject {
     QVERIFY(child);
     QCOMPARE(child->Document().areaType, EAreaType::Smaug);
     QCOMPARE(child->windowTitle(), QString("hollow.are"));
-    QVERIFY(!child->ItemList()->findItems("A still pool", Qt::MatchContains).isEmpty());
+    QVERIFY(child->View()->Model().match(child->View()->Model().index(0, 0), Qt::DisplayRole, "A still pool", 1, Qt::MatchContains | Qt::MatchRecursive).size() == 1);
     QCOMPARE(Frame().windowTitle(), QString("Tarnwick - Still Pool"));
     QCOMPARE(Frame().RecentFiles().value(0), path);
     QVERIFY(!Frame().Action("fileSave")->isEnabled());

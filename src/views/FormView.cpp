@@ -1,0 +1,411 @@
+#include "views/FormView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "model/EditSupport.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Text.h"
+#include "text/TextRules.h"
+#include "views/ChoiceDialogs.h"
+#include "views/EditCommand.h"
+#include "views/EditTextDlg.h"
+#include "views/ViewText.h"
+
+namespace {
+
+// The layout table: which tab shows a field, by the kind of its control. Tabs without
+// fields are left out.
+struct STab {
+  const char* title;
+  std::vector<EFieldKind> kinds;
+};
+const STab kTabs[] = {
+    {"General",
+     {EFieldKind::Text, EFieldKind::Number, EFieldKind::MobileVnum, EFieldKind::ObjectVnum, EFieldKind::RoomVnum,
+      EFieldKind::ListValue, EFieldKind::Choice, EFieldKind::YesNo, EFieldKind::Skill,
+      EFieldKind::WeaponCondition}},
+    {"Flags", {EFieldKind::Flags}},
+    {"Descriptions", {EFieldKind::MultiLineText}},
+};
+
+void Warn(QWidget* parent, const std::string& text, QMessageBox::Icon icon = QMessageBox::Warning) {
+  QMessageBox box(icon, "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButton preset) {
+  QMessageBox box(QMessageBox::Question, "Tarnwick", FromBytes(text), QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(preset);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<int64_t> ParseInteger(const QString& text) {
+  std::string bytes = text.trimmed().toStdString();
+  int64_t value = 0;
+  if (bytes.empty()) return std::nullopt;
+  const char* begin = bytes.data() + (bytes.front() == '+' ? 1 : 0);
+  auto [end, error] = std::from_chars(begin, bytes.data() + bytes.size(), value);
+  if (error != std::errc() || end != bytes.data() + bytes.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+// One field's control: loads the item's value and reads the typed one back.
+class CFieldControl {
+ public:
+  enum class ERead { Value, Unchanged, Refused };
+
+  CFieldControl(const SField& field, CMUDitem& item, QWidget* parent) : field_(field), item_(item) {
+    const SLimits& limits = item.document.workspace.limits;
+    switch (field.kind) {
+      case EFieldKind::MultiLineText: {
+        widget_ = new QWidget(parent);
+        auto* column = new QVBoxLayout(widget_);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* edit = new QPlainTextEdit(widget_);
+        edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setWordWrapMode(QTextOption::WordWrap);
+        auto* open = new QPushButton("Edit&...", widget_);
+        open->setObjectName(QString(field.name) + "Edit");
+        column->addWidget(edit);
+        column->addWidget(open, 0, Qt::AlignLeft);
+        editor_ = edit;
+        QObject::connect(open, &QPushButton::clicked, widget_, [this, edit] {
+          bool program = item_.viewClass == EItemView::MUDProgram;
+          CEditTextDlg dialog(item_.document.workspace, FromBoxText(edit->toPlainText()),
+                              (field_.rules & kEndsWithLineBreak) != 0, program, widget_);
+          if (dialog.exec() == QDialog::Accepted) edit->setPlainText(ToBoxText(dialog.Text()));
+        });
+        break;
+      }
+      case EFieldKind::Flags: {
+        widget_ = new QWidget(parent);
+        auto* row = new QHBoxLayout(widget_);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* names = new QLineEdit(widget_);
+        names->setReadOnly(true);
+        auto* choose = new QPushButton("...", widget_);
+        choose->setObjectName(QString(field.name) + "Choose");
+        row->addWidget(names, 1);
+        row->addWidget(choose);
+        editor_ = names;
+        QObject::connect(choose, &QPushButton::clicked, widget_, [this] {
+          CChooseFlagsDlg dialog(item_.document.workspace.tables.Flags(field_.flags), item_.document.areaType,
+                                 CTables::Capacity(field_.flags), widget_);
+          dialog.setWindowTitle(QString("Choose %1").arg(QString(field_.label).remove('&').remove(':').toLower()));
+          dialog.SetValue(static_cast<uint64_t>(flags_));
+          if (dialog.exec() != QDialog::Accepted) return;
+          SetFlags(static_cast<int64_t>(dialog.Value()));
+        });
+        break;
+      }
+      case EFieldKind::ListValue:
+      case EFieldKind::Choice: {
+        auto* box = new QComboBox(parent);
+        if (field.kind == EFieldKind::Choice) {
+          for (size_t i = 0; i < field.choices.size(); ++i) box->addItem(field.choices[i], qlonglong(i));
+        } else {
+          std::vector<SValueEntry> entries = item.document.workspace.tables.List(field.list).Entries();
+          std::stable_sort(entries.begin(), entries.end(), [](const SValueEntry& a, const SValueEntry& b) {
+            return FromBytes(a.name).compare(FromBytes(b.name), Qt::CaseInsensitive) < 0;
+          });
+          for (const SValueEntry& entry : entries) box->addItem(FromBytes(entry.name), qlonglong(entry.value));
+        }
+        editor_ = widget_ = box;
+        break;
+      }
+      case EFieldKind::YesNo:
+        editor_ = widget_ = new QCheckBox(parent);
+        break;
+      default: {
+        auto* edit = new QLineEdit(parent);
+        if (field.IsText() && field.maxLength)
+          if (std::optional<size_t> most = field.maxLength(limits))
+            edit->setMaxLength(static_cast<int>(std::min<size_t>(*most, 32767)));
+        editor_ = widget_ = edit;
+        break;
+      }
+    }
+    editor_->setObjectName(field.name);
+  }
+
+  const SField& Field() const { return field_; }
+  QWidget* Widget() const { return widget_; }
+  QWidget* Editor() const { return editor_; }
+
+  void Load() {
+    FieldValue value = field_.Get(item_);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
+      loadedText_ = ToBoxText(std::get<std::string>(value));
+      edit->setPlainText(loadedText_);
+    } else if (auto* box = qobject_cast<QComboBox*>(editor_)) {
+      // The last entry with the value, found by its text.
+      int found = -1;
+      for (int i = 0; i < box->count(); ++i)
+        if (box->itemData(i).toLongLong() == std::get<int64_t>(value)) found = i;
+      box->setCurrentIndex(found < 0 ? -1 : box->findText(box->itemText(found), Qt::MatchFixedString));
+    } else if (auto* check = qobject_cast<QCheckBox*>(editor_)) {
+      check->setChecked(std::get<int64_t>(value) != 0);
+    } else if (field_.kind == EFieldKind::Flags) {
+      SetFlags(std::get<int64_t>(value));
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
+      if (const auto* text = std::get_if<std::string>(&value))
+        line->setText(FromBytes(*text));
+      else
+        line->setText(QString::number(std::get<int64_t>(value)));
+    }
+  }
+
+  // The typed value, checked by the field's rules; a refusal has shown its message.
+  ERead Read(FieldValue& value) {
+    std::string message;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
+      // A text left as loaded is not rewrapped: leaving a form unchanged changes nothing.
+      if (edit->toPlainText() == loadedText_) return ERead::Unchanged;
+      std::string text = FromBoxText(edit->toPlainText());
+      if (field_.rules & kLineWidth) {
+        SLineWidthCheck width =
+            CheckLineWidth(text, DisplayedLineStarts(*edit), (field_.rules & kEndsWithLineBreak) != 0);
+        if (!width.passed) return Refuse(width.message);
+        text = width.text;
+      }
+      value = text;
+    } else if (auto* box = qobject_cast<QComboBox*>(editor_)) {
+      if (box->currentIndex() < 0) return ERead::Unchanged;
+      value = static_cast<int64_t>(box->currentData().toLongLong());
+    } else if (auto* check = qobject_cast<QCheckBox*>(editor_)) {
+      int64_t before = std::get<int64_t>(field_.Get(item_));
+      value = static_cast<int64_t>(check->isChecked() ? (before != 0 ? before : 1) : 0);
+    } else if (field_.kind == EFieldKind::Flags) {
+      value = flags_;
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
+      if (field_.IsText()) {
+        value = ToBytes(line->text());
+      } else {
+        std::optional<int64_t> number = ParseInteger(line->text());
+        if (!number) return Refuse("Please enter an integer.");
+        value = *number;
+      }
+    }
+    SFieldCheck check = CheckFieldValue(field_, value, item_.document.workspace.limits);
+    if (!check.passed) return Refuse(check.message);
+    value = check.value;
+    return ERead::Value;
+  }
+
+  ERead Refuse(const std::string& message) {
+    Warn(widget_, message);
+    Focus();
+    return ERead::Refused;
+  }
+
+  void Focus() {
+    for (QWidget* up = editor_->parentWidget(); up; up = up->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+        for (int i = 0; i < tabs->count(); ++i)
+          if (tabs->widget(i)->isAncestorOf(editor_)) tabs->setCurrentIndex(i);
+        break;
+      }
+    editor_->setFocus();
+  }
+
+ private:
+  void SetFlags(int64_t flags) {
+    flags_ = flags;
+    static_cast<QLineEdit*>(editor_)->setText(FromBytes(FlagsToText(
+        static_cast<uint64_t>(flags), item_.document.workspace.tables.Flags(field_.flags))));
+  }
+
+  const SField& field_;
+  CMUDitem& item_;
+  QWidget* widget_ = nullptr;
+  QWidget* editor_ = nullptr;
+  int64_t flags_ = 0;
+  QString loadedText_;
+};
+
+CBlankView::CBlankView(QWidget* parent) : QWidget(parent) {
+  setObjectName("blankView");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(
+      "You can add an item to this section of the area by choosing the menu item:\n\n   Area > Add\n\nor typing "
+      "Ctrl+A",
+      this));
+  layout->addWidget(new QLabel(
+      "If this section has a + sign before the name you can click on it to expand the view of that section.",
+      this));
+  layout->addStretch(1);
+}
+
+CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* parent)
+    : QWidget(parent), item_(item), context_(context), tabs_(new QTabWidget(this)) {
+  setObjectName("formView");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(5, 5, 5, 5);
+  layout->addWidget(tabs_);
+  for (const STab& tab : kTabs) {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    for (const SField& field : FieldTableOf(item).Fields()) {
+      if (!field.ShownIn(item.document.areaType)) continue;
+      if (std::find(tab.kinds.begin(), tab.kinds.end(), field.kind) == tab.kinds.end()) continue;
+      auto control = std::make_unique<CFieldControl>(field, item, page);
+      form->addRow(QString(field.label), control->Widget());
+      control->Editor()->installEventFilter(this);
+      controls_.push_back(std::move(control));
+    }
+    if (form->rowCount() == 0) {
+      delete page;
+      continue;
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    tabs_->addTab(scroll, tab.title);
+  }
+  if (context_.rememberedTabs) {
+    tabs_->setCurrentIndex(std::min((*context_.rememberedTabs)[item.viewClass], tabs_->count() - 1));
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int index) { (*context_.rememberedTabs)[item_.viewClass] = index; });
+  }
+  Load();
+}
+
+CFormView::~CFormView() = default;
+
+QWidget* CFormView::ControlOf(const char* fieldName) const {
+  for (const auto& control : controls_)
+    if (std::string_view(control->Field().name) == fieldName) return control->Editor();
+  return nullptr;
+}
+
+void CFormView::Load() {
+  for (const auto& control : controls_) control->Load();
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab go round the tabs; Enter and Escape do nothing outside a
+// multi-line text.
+bool CFormView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  bool control = key->modifiers() & Qt::ControlModifier;
+  if (control && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+    if (event->type() == QEvent::KeyPress && tabs_->count() > 0) {
+      int step = key->key() == Qt::Key_Backtab ? -1 : 1;
+      tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) % tabs_->count());
+    }
+    event->accept();
+    return true;
+  }
+  bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (event->type() == QEvent::KeyPress && (key->key() == Qt::Key_Escape || (enter && !qobject_cast<QPlainTextEdit*>(watched))))
+    return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64, std::unique_ptr<CEdit>& widenRange) {
+  CTarnwickDoc& doc = item_.document;
+  auto vnum = static_cast<int32_t>(vnum64);
+  struct SKind {
+    EItemView view;
+    const char* low;
+    const char* high;
+    const char* noun;
+  };
+  static const SKind kKinds[] = {{EItemView::Mobile, "mobLowVnum", "mobHighVnum", "mobile"},
+                                 {EItemView::Object, "objLowVnum", "objHighVnum", "object"},
+                                 {EItemView::Room, "roomLowVnum", "roomHighVnum", "room"}};
+  const SKind* kind = nullptr;
+  for (const SKind& k : kKinds)
+    if (k.view == item_.viewClass) kind = &k;
+  if (!kind) return true;
+  if (CArea* header = doc.areaHeader.get()) {
+    const CFieldTable& area = FieldTableOf(EItemView::Area);
+    const SField* low = area.Find(kind->low);
+    const SField* high = area.Find(kind->high);
+    int64_t lowVnum = std::get<int64_t>(low->Get(*header));
+    int64_t highVnum = std::get<int64_t>(high->Get(*header));
+    if (vnum < lowVnum || vnum > highVnum) {
+      std::string question = Format("The vnum must be in the range %i to %i.\n\nAdjust permitted range to include this in it?",
+                                    static_cast<int>(lowVnum), static_cast<int>(highVnum));
+      if (Ask(this, question, QMessageBox::Yes)) {
+        std::vector<SFieldChange> widen(1);
+        widen[0].field = vnum < lowVnum ? low : high;
+        widen[0].value = int64_t{vnum};
+        widenRange = MakeSetFieldsEdit(*header, context_.tree, std::move(widen));
+      } else if (!(context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
+                   Ask(this, "Ignore this error?", QMessageBox::No))) {
+        control.Focus();
+        return false;
+      }
+    }
+  }
+  const CMUDitem* other = nullptr;
+  if (item_.viewClass == EItemView::Mobile) other = doc.FindMobileInAnyArea(vnum);
+  if (item_.viewClass == EItemView::Object) other = doc.FindObjectInAnyArea(vnum);
+  if (item_.viewClass == EItemView::Room) other = doc.FindRoomInAnyArea(vnum);
+  if (other && other != &item_) {
+    control.Refuse(Format("This vnum is already used by %s: %s.", kind->noun, other->GetSummary().c_str()));
+    return false;
+  }
+  return true;
+}
+
+bool CFormView::Save() {
+  std::vector<SFieldChange> changes;
+  std::optional<int64_t> newVnum;
+  std::unique_ptr<CEdit> widenRange;
+  const SField* ownVnum = OwnVnum(item_) ? FieldTableOf(item_).Find("vnum") : nullptr;
+  bool refused = false;
+  for (const auto& control : controls_) {
+    FieldValue value;
+    CFieldControl::ERead read = control->Read(value);
+    if (read == CFieldControl::ERead::Refused) {
+      refused = true;
+      break;
+    }
+    if (read == CFieldControl::ERead::Unchanged) continue;
+    if (&control->Field() == ownVnum) {
+      if (value != ownVnum->Get(item_)) {
+        if (!CheckOwnVnum(*control, std::get<int64_t>(value), widenRange)) {
+          refused = true;
+          break;
+        }
+        newVnum = std::get<int64_t>(value);
+      }
+      continue;
+    }
+    if (value != control->Field().Get(item_)) changes.push_back({&control->Field(), std::move(value)});
+  }
+  // What passed before a refusal is written; one save is one undo step.
+  std::vector<std::unique_ptr<CEdit>> edits;
+  if (!changes.empty()) edits.push_back(MakeSetFieldsEdit(item_, context_.tree, std::move(changes)));
+  if (widenRange) edits.push_back(std::move(widenRange));
+  if (newVnum) edits.push_back(MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), context_.tree, nullptr));
+  std::erase(edits, nullptr);
+  if (edits.size() > 1) context_.undo->beginMacro(FromBytes(edits.front()->Text()));
+  for (auto& edit : edits) PushEdit(*context_.undo, std::move(edit));
+  if (edits.size() > 1) context_.undo->endMacro();
+  if (!refused) Load();
+  return !refused;
+}

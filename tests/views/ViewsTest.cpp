@@ -1,0 +1,452 @@
+// The area tree and its forms under Qt's offscreen platform, driven as a user would: nodes
+// are selected, controls typed into, and the dialogs that appear answered by a script.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/TarnwickApp.h"
+#include "formats/AreaReader.h"
+#include "formats/AreaWriter.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Recording.h"
+#include "platform/SettingsStore.h"
+#include "views/AreaTreeModel.h"
+#include "views/ChoiceDialogs.h"
+#include "views/EditTextDlg.h"
+#include "views/FindDialogs.h"
+#include "views/FormView.h"
+#include "views/TarnwickView.h"
+
+namespace {
+
+const char* const kPoolArea =
+    "#AREA Still Pool~\n\n"
+    "#ROOMS\n#5100\nA still pool~\nWater.\n~\n0 0 1\nS\n#0\n\n#$\n";
+
+std::string ExampleArea() {
+  QFile file(TARNWICK_SOURCE_DIR "/examples/smaug/tarnwick.are");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.readAll();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// Answers modal dialogs in order; each step waits for a modal widget it has not seen yet.
+class CModalScript : public QObject {
+ public:
+  CModalScript() {
+    connect(&timer_, &QTimer::timeout, this, &CModalScript::Poll);
+    timer_.start(5);
+  }
+  template <class Dialog>
+  void Then(std::function<void(Dialog*)> act) {
+    steps_.push_back([act](QWidget* w) {
+      auto* dialog = qobject_cast<Dialog*>(w);
+      if (dialog) act(dialog);
+      return dialog != nullptr;
+    });
+  }
+  void ThenMessage(QMessageBox::StandardButton button) {
+    Then<QMessageBox>([this, button](QMessageBox* box) {
+      messages << box->text();
+      box->button(button)->click();
+    });
+  }
+  bool Done() const { return steps_.empty(); }
+  QStringList messages;
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || steps_.empty() || modal == last_) return;
+    if (steps_.front()(modal)) {
+      last_ = modal;
+      steps_.pop_front();
+    }
+  }
+  QTimer timer_;
+  std::deque<std::function<bool(QWidget*)>> steps_;
+  QPointer<QWidget> last_;
+};
+
+// One area window's parts: the document, its tree and the pane of its forms.
+struct SArea {
+  SArea(CWorkspace& workspace, const std::string& bytes, SViewServices& services) : doc(workspace) {
+    doc.areaType = EAreaType::Smaug;
+    loaded = LoadArea(doc, bytes);
+    auto* pane = new QWidget(&splitter);
+    view = new CTarnwickView(doc, pane, services, &splitter);
+    view->Rebuild();
+    splitter.addWidget(view);
+    splitter.addWidget(pane);
+    splitter.resize(900, 600);
+    splitter.show();
+  }
+  ~SArea() { delete view; }
+  std::string Saved() {
+    std::string out;
+    WriteArea(doc, out);
+    return out;
+  }
+  CFormView* Form() const { return view->ItemForm(); }
+
+  CTarnwickDoc doc;
+  bool loaded = false;
+  QSplitter splitter;
+  CTarnwickView* view = nullptr;
+};
+
+}  // namespace
+
+class ViewsTest : public QObject {
+  Q_OBJECT
+
+  CRecordingPrompter prompter_;
+  CRecordingProgress progress_;
+  CMemorySettingsStore settings_;
+  std::unique_ptr<CWorkspace> workspace_;
+  SViewServices services_;
+  bool ignore_ = false;
+  QTemporaryDir settingsDir_;
+
+  std::unique_ptr<SArea> Open(const std::string& bytes) {
+    auto area = std::make_unique<SArea>(*workspace_, bytes, services_);
+    if (!area->loaded) return nullptr;
+    return area;
+  }
+
+  static void Type(QWidget* control, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    QVERIFY(edit);
+    edit->setText(text);
+  }
+
+ private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
+  void init() {
+    workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
+    services_ = SViewServices{};
+    services_.ignoreValidationErrors = &ignore_;
+    ignore_ = false;
+  }
+  void cleanup() { workspace_.reset(); }
+
+  void treeShowsSectionsAndItems() {
+    auto area = Open(ExampleArea());
+    QVERIFY(area);
+    CAreaTreeModel& model = area->view->Model();
+    QCOMPARE(model.rowCount(), 8);
+    QStringList sections;
+    for (int row = 0; row < 8; ++row) sections << model.index(row, 0).data().toString();
+    QCOMPARE(sections, QStringList({"Area", "Helps", "Mobiles", "Objects", "Resets", "Rooms", "Shops", "Repairs"}));
+    QCOMPARE(model.rowCount(model.IndexOf(area->view->SectionNode(ESection::Rooms))),
+             static_cast<int>(area->doc.roomList.size()));
+    QCOMPARE(model.rowCount(model.IndexOf(area->view->SectionNode(ESection::Resets))),
+             static_cast<int>(area->doc.resetList.size()));
+  }
+
+  // A refused save keeps the selection on the item and the item's value as it was.
+  void refusedSaveKeepsSelection_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number") << "level" << "12x" << "Please enter an integer.";
+    QTest::newRow("tilde") << "shortDescription" << "Marda~Quill"
+                           << "This field is not permitted to have a tilde (~) character in it";
+    QTest::newRow("used vnum") << "vnum" << "7101" << "This vnum is already used by mobile: #7101 Hesk Varlow.";
+  }
+  void refusedSaveKeepsSelection() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    auto area = Open(ExampleArea());
+    QVERIFY(area);
+    CMobile* mobile = area->doc.mobileList.front().get();
+    std::string before = area->Saved();
+    mobile->Show();
+    QVERIFY(area->Form());
+    Type(area->Form()->ControlOf(field.toLatin1().constData()), typed);
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Ok);
+    area->view->SelectNode(area->doc.roomList.front()->treeNode);
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages.value(0), message);
+    QTRY_COMPARE(area->view->SelectedItem(), static_cast<CMUDitem*>(mobile));
+    QCOMPARE(&area->Form()->Item(), static_cast<CMUDitem*>(mobile));
+    QCOMPARE(area->Saved(), before);
+    QCOMPARE(area->view->UndoStack().count(), 0);
+  }
+
+  // Delete a room that exits and resets lead to, then undo: all of them come back.
+  void deleteWithReferencesThenUndo() {
+    auto area = Open(ExampleArea());
+    QVERIFY(area);
+    CRoom* room = area->doc.FindRoom(7102);
+    QVERIFY(room);
+    std::string before = area->Saved();
+    size_t resets = area->doc.resetList.size();
+    room->Show();
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Yes);
+    int referenceLines = 0;
+    script.Then<CDeleteReferencesDlg>([&referenceLines](CDeleteReferencesDlg* dialog) {
+      referenceLines = dialog->List()->count();
+      dialog->accept();
+    });
+    area->view->OnRemove();
+    QVERIFY(script.Done());
+    QCOMPARE(script.messages.value(0), QString("OK to delete room #7102 The Lantern and Eel?"));
+    QVERIFY(referenceLines > 1);
+    QVERIFY(!area->doc.FindRoom(7102));
+    QVERIFY(area->doc.resetList.size() < resets);
+    std::string after = area->Saved();
+    QCOMPARE(area->view->UndoStack().undoText(), QString("Delete room #7102"));
+    area->view->OnUndo();
+    QCOMPARE(area->Saved(), before);
+    QVERIFY(area->doc.FindRoom(7102));
+    QCOMPARE(area->doc.resetList.size(), resets);
+    QVERIFY(room->treeNode != HTreeNode::None);
+    QVERIFY(!area->doc.IsModified());
+    area->view->OnRedo();
+    QCOMPARE(area->Saved(), after);
+    QVERIFY(area->doc.IsModified());
+  }
+
+  // Every kind of step undone and redone saves exactly the area before and after it.
+  void undoRedoOfEachStepKind() {
+    auto area = Open(ExampleArea());
+    QVERIFY(area);
+    CTarnwickView& view = *area->view;
+    std::string opened = area->Saved();
+    struct SStep {
+      const char* name;
+      std::function<void()> run;
+    };
+    const SStep steps[] = {
+        {"form fields",
+         [&] {
+           area->doc.mobileList.front()->Show();
+           Type(area->Form()->ControlOf("shortDescription"), "Marda Quill the innkeeper");
+           Type(area->Form()->ControlOf("level"), "14");
+           QVERIFY(view.SaveForm());
+         }},
+        {"vnum change",
+         [&] {
+           area->doc.FindMobile(7103)->Show();
+           Type(area->Form()->ControlOf("vnum"), "7150");
+           CModalScript script;
+           script.ThenMessage(QMessageBox::Yes);  // widen the range
+           QVERIFY(view.SaveForm());
+           QVERIFY(script.Done());
+           QVERIFY(area->doc.FindMobile(7150));
+         }},
+        {"add mobile", [&] { view.SelectNode(view.SectionNode(ESection::Mobiles)); view.OnAdd(); }},
+        {"add exit",
+         [&] {
+           area->doc.FindRoom(7100)->Show();
+           CModalScript script;
+           script.Then<CAddWhatDlg>([](CAddWhatDlg* dialog) {
+             dialog->findChildren<QRadioButton*>().at(1)->setChecked(true);
+             dialog->accept();
+           });
+           view.OnAdd();
+           QVERIFY(script.Done());
+           QCOMPARE(view.SelectedItem()->viewClass, EItemView::RoomExit);
+         }},
+        {"duplicate mobile", [&] { area->doc.FindMobile(7101)->Show(); view.OnDuplicate(); }},
+        {"delete mobile",
+         [&] {
+           area->doc.FindMobile(7104)->Show();
+           CModalScript script;
+           script.ThenMessage(QMessageBox::Yes);
+           script.Then<CDeleteReferencesDlg>([](CDeleteReferencesDlg* dialog) { dialog->accept(); });
+           view.OnRemove();
+           QVERIFY(script.Done());
+         }},
+    };
+    for (const SStep& step : steps) {
+      std::string before = area->Saved();
+      int count = view.UndoStack().count();
+      step.run();
+      QVERIFY2(view.SaveForm(), step.name);
+      QVERIFY2(view.UndoStack().count() == count + 1, step.name);
+      std::string after = area->Saved();
+      QVERIFY2(after != before, step.name);
+      view.OnUndo();
+      QVERIFY2(area->Saved() == before, step.name);
+      view.OnRedo();
+      QVERIFY2(area->Saved() == after, step.name);
+    }
+    // Undoing everything brings back the area as opened, no longer modified.
+    while (view.UndoStack().canUndo()) view.OnUndo();
+    QCOMPARE(area->Saved(), opened);
+    QVERIFY(!area->doc.IsModified());
+  }
+
+  // A vnum below the area's range: No refuses; with Ignore validation errors on, Yes to
+  // "Ignore this error?" goes on and renumbers without widening the range.
+  void vnumRangeQuestion() {
+    auto area = Open(ExampleArea());
+    QVERIFY(area);
+    CMobile* mobile = area->doc.FindMobile(7100);
+    CArea& header = *area->doc.areaHeader;
+    const int low = header.mobLowVnum;
+    mobile->Show();
+    Type(area->Form()->ControlOf("vnum"), QString::number(low - 1));
+    CModalScript refuse;
+    refuse.ThenMessage(QMessageBox::No);
+    QVERIFY(!area->view->SaveForm());
+    QVERIFY(refuse.Done());
+    QCOMPARE(refuse.messages.value(0), QString("The vnum must be in the range %1 to %2.\n\nAdjust permitted range to include this in it?")
+                                           .arg(low).arg(header.mobHighVnum));
+    QCOMPARE(mobile->vnum, 7100);
+
+    ignore_ = true;
+    CModalScript ignore;
+    ignore.ThenMessage(QMessageBox::No);
+    ignore.ThenMessage(QMessageBox::Yes);
+    QVERIFY(area->view->SaveForm());
+    QVERIFY(ignore.Done());
+    QCOMPARE(ignore.messages.value(1), QString("Ignore this error?"));
+    QCOMPARE(mobile->vnum, low - 1);
+    QCOMPARE(header.mobLowVnum, low);
+    QCOMPARE(area->doc.mobileList.front().get(), mobile);
+    QCOMPARE(area->view->SelectedItem(), static_cast<CMUDitem*>(mobile));
+    QCOMPARE(area->view->UndoStack().undoText(), QString("Renumber mobile #7100 to #%1").arg(low - 1));
+    area->view->OnUndo();
+    QCOMPARE(mobile->vnum, 7100);
+  }
+
+  // The line-width rule in the Edit dialog: a line of 80 characters is refused with its
+  // number, one of 79 passes and the text ends with a line break.
+  void editDialogLineWidth() {
+    CEditTextDlg refused(*workspace_, "short\r\n" + std::string(80, 'x'), true, false);
+    refused.show();
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Ok);
+    refused.accept();
+    QVERIFY(script.Done());
+    QVERIFY(script.messages.value(0).startsWith("The contents of line 2 exceeds the maximum permitted line width."));
+    QVERIFY(refused.result() != QDialog::Accepted);
+
+    CEditTextDlg passed(*workspace_, "short\r\n" + std::string(79, 'x'), true, false);
+    passed.show();
+    passed.accept();
+    QCOMPARE(passed.result(), int(QDialog::Accepted));
+    QCOMPARE(passed.Text(), "short\r\n" + std::string(79, 'x') + "\r\n");
+  }
+
+  // The Area and Edit menus of the main window follow the selection and the undo stack.
+  void mainWindowMenus() {
+    {
+      QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tarnwick");
+      ini.clear();
+      ini.setValue("Miscellaneous/First time", 0);
+      ini.setValue("Miscellaneous/Version", 134);
+      ini.setValue("Global prefs/Default area type", 1);
+      ini.setValue("Global prefs/Show warnings", 0);
+    }
+    CTarnwickApp app;
+    QVERIFY(app.Start({TARNWICK_SOURCE_DIR "/examples/smaug/tarnwick.are"}, false));
+    CMainFrame& frame = app.MainFrame();
+    CChildFrame* child = frame.ActiveChild();
+    QVERIFY(child);
+    CTarnwickDoc& doc = child->Document();
+    doc.FindRoom(7102)->Show();
+    frame.UpdateUi();
+    QCOMPARE(frame.Action("areaAdd")->text(), QString("&Add description/exit/map/program"));
+    QCOMPARE(frame.Action("areaDuplicate")->text(), QString("&Duplicate room"));
+    QCOMPARE(frame.Action("areaRemove")->text(), QString("&Remove room"));
+    QVERIFY(!frame.Action("editUndo")->isEnabled());
+    QVERIFY(frame.Action("editRedo")->shortcuts().contains(QKeySequence("Ctrl+Y")));
+
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Yes);
+    script.Then<CDeleteReferencesDlg>([](CDeleteReferencesDlg* dialog) { dialog->accept(); });
+    frame.Action("areaRemove")->trigger();
+    QVERIFY(script.Done());
+    QVERIFY(!doc.FindRoom(7102));
+    frame.UpdateUi();
+    QCOMPARE(frame.Action("editUndo")->text(), QString("&Undo Delete room #7102"));
+    QCOMPARE(frame.ModifiedPane()->text(), QString("Modified"));
+
+    frame.Action("editUndo")->trigger();
+    QVERIFY(doc.FindRoom(7102));
+    QCOMPARE(frame.ModifiedPane()->text(), QString());
+    QCOMPARE(frame.Action("editRedo")->text(), QString("&Redo Delete room #7102"));
+    frame.Action("editRedo")->trigger();
+    QVERIFY(!doc.FindRoom(7102));
+    doc.SetModifiedFlag(false);
+  }
+
+  void findNextAcrossAreas() {
+    auto first = Open(ExampleArea());
+    auto second = Open(kPoolArea);
+    QVERIFY(first && second);
+    services_.find.history = {"still pool"};
+    services_.find.kind = ESearchKind::Summary;
+    services_.find.allAreas = true;
+    first->view->SelectNode(first->doc.FindRoom(7100)->treeNode);
+    first->view->FindNext();
+    QCOMPARE(second->view->SelectedItem(), static_cast<CMUDitem*>(second->doc.FindRoom(5100)));
+
+    services_.find.allAreas = false;
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Ok);
+    first->view->FindNext();
+    QVERIFY(script.Done());
+    QCOMPARE(script.messages.value(0), QString("Could not find \"still pool\" in item summaries."));
+
+    services_.find.history = {"r 7105"};
+    services_.find.kind = ESearchKind::Vnum;
+    first->view->FindNext();
+    QCOMPARE(first->view->SelectedItem(), static_cast<CMUDitem*>(first->doc.FindRoom(7105)));
+  }
+
+  // The Find dialog's vnum rule and Go to Vnum's messages.
+  void findAndGoToDialogs() {
+    const std::pair<const char*, bool> vnumTexts[] = {{"r3001", true}, {"  M 12 ", true}, {"12a", false}, {"X12", false}};
+    for (const auto& [text, accepted] : vnumTexts) {
+      SFindOptions options;
+      options.kind = ESearchKind::Vnum;
+      CFindDlg dialog(options);
+      dialog.Text()->setCurrentText(text);
+      CModalScript script;
+      if (!accepted) script.ThenMessage(QMessageBox::Ok);
+      static_cast<QDialog&>(dialog).accept();
+      QVERIFY(script.Done());
+      QVERIFY2((dialog.result() == QDialog::Accepted) == accepted, text);
+      if (!accepted) QCOMPARE(script.messages.value(0), QString("VNUM must be numeric (optionally starting with M, O, or R)"));
+    }
+    auto area = Open(ExampleArea());
+    QVERIFY(area);
+    CGoToVnumDlg goTo;
+    goTo.Vnum()->setText("7104");
+    goTo.Kind(2)->setChecked(true);
+    static_cast<QDialog&>(goTo).accept();
+    goTo.Go(area->doc);
+    QCOMPARE(area->view->SelectedItem(), static_cast<CMUDitem*>(area->doc.FindRoom(7104)));
+  }
+};
+
+QTEST_MAIN(ViewsTest)
+#include "ViewsTest.moc"
