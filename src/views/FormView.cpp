@@ -18,6 +18,7 @@
 #include <charconv>
 #include <optional>
 
+#include "analysis/Renumber.h"
 #include "model/EditSupport.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
@@ -28,6 +29,13 @@
 #include "views/ViewText.h"
 
 namespace {
+
+// Carries a form's change of one vnum into the area's references, as renumbering one vnum does.
+FRenumberReferences RenumberReferences(CTarnwickDoc& doc) {
+  return [&doc](EVnumKind kind, int32_t oldVnum, int32_t newVnum) {
+    return RenumberArea(doc, SRenumberRequest::OneVnum(static_cast<ERenumberMode>(kind), oldVnum, newVnum));
+  };
+}
 
 // The layout table: which tab shows a field, by the kind of its control. Tabs without
 // fields are left out.
@@ -401,7 +409,8 @@ bool CFormView::Save() {
   std::vector<std::unique_ptr<CEdit>> edits;
   if (!changes.empty()) edits.push_back(MakeSetFieldsEdit(item_, context_.tree, std::move(changes)));
   if (widenRange) edits.push_back(std::move(widenRange));
-  if (newVnum) edits.push_back(MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), context_.tree, nullptr));
+  if (newVnum)
+    edits.push_back(MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), context_.tree, RenumberReferences(item_.document)));
   std::erase(edits, nullptr);
   if (edits.size() > 1) context_.undo->beginMacro(FromBytes(edits.front()->Text()));
   for (auto& edit : edits) PushEdit(*context_.undo, std::move(edit));

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "model/TarnwickDoc.h"
 #include "platform/Recording.h"
 #include "platform/SettingsStore.h"
+#include "serverdata/ServerDataFiles.h"
 #include "views/AreaTreeModel.h"
 #include "views/ChoiceDialogs.h"
 #include "views/EditTextDlg.h"
@@ -144,6 +146,10 @@ class ViewsTest : public QObject {
 
   void init() {
     workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
+    // Renumbering a vnum that programs may name needs the three tables.
+    QVERIFY(LoadCommandsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/commands.dat"));
+    QVERIFY(LoadSocialsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/socials.dat"));
+    QVERIFY(LoadSkillsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/skills.dat"));
     services_ = SViewServices{};
     services_.ignoreValidationErrors = &ignore_;
     ignore_ = false;
@@ -251,6 +257,12 @@ class ViewsTest : public QObject {
          }},
         {"vnum change",
          [&] {
+           auto mobileResets = [&](int32_t vnum) {
+             return std::count_if(area->doc.resetList.begin(), area->doc.resetList.end(),
+                                  [vnum](const auto& reset) { return reset->command == 'M' && reset->argument1 == vnum; });
+           };
+           const auto resetsOfEel = mobileResets(7103);
+           QVERIFY(resetsOfEel > 0);
            area->doc.FindMobile(7103)->Show();
            Type(area->Form()->ControlOf("vnum"), "7150");
            CModalScript script;
@@ -258,6 +270,9 @@ class ViewsTest : public QObject {
            QVERIFY(view.SaveForm());
            QVERIFY(script.Done());
            QVERIFY(area->doc.FindMobile(7150));
+           // The resets that loaded the mobile follow its new vnum.
+           QCOMPARE(mobileResets(7103), 0);
+           QCOMPARE(mobileResets(7150), resetsOfEel);
          }},
         {"add mobile", [&] { view.SelectNode(view.SectionNode(ESection::Mobiles)); view.OnAdd(); }},
         {"add exit",
