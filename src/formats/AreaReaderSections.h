@@ -59,6 +59,12 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile);
 // "NdS+P": the separators are read as single characters without looking at them, so a "-"
 // in place of the "+" is taken as the separator.
 void ReadDice(CAreaLoad& load, int32_t& count, int32_t& size, int32_t& plus);
+// A value named by a spell's name, with the value the name gave: a name that names no known
+// spell (-1) warns and is kept for the writer; the empty name and "NONE" name no spell.
+void SetSpellValue(CAreaLoad& load, CMUDObject& object, size_t index, const std::string& word, int32_t value);
+// "*" and the rest of the line, appended to the comment lines (CR LF between lines).
+void AppendCommentLine(CAreaLoad& load, std::string& lines);
+void AppendLines(std::string& lines, const std::string& more);
 // "A": location and modifier, appended to the object's affects.
 void ReadAffect(CAreaLoad& load, CMUDObject& object);
 // Keywords and description, appended to the owner's list.

@@ -46,7 +46,7 @@ void WriteCommand(CTextWriter& writer, const CCommand& command, const CTables&) 
 
 const STableFile<CCommand> kCommandsFile = {
     "commands", "Commands", "COMMAND", "Commands files (*.dat)|*.dat||",
-    &CServerTables::commands, &CServerTables::commandsChanged, &CServerTables::SortCommands,
+    &CServerTables::commands, &CServerTables::commandsChanged, &CServerTables::commandsLineEnds, &CServerTables::SortCommands,
     ReadCommand, WriteCommand,
 };
 

@@ -148,7 +148,7 @@ void WriteSkill(CTextWriter& writer, const CSkill& skill, const CTables& tables)
 
 const STableFile<CSkill> kSkillsFile = {
     "skills", "Skills", "SKILL", "Skills table files (*.dat)|*.dat||",
-    &CServerTables::skills, &CServerTables::skillsChanged, &CServerTables::SortSkills,
+    &CServerTables::skills, &CServerTables::skillsChanged, &CServerTables::skillsLineEnds, &CServerTables::SortSkills,
     ReadSkill, WriteSkill,
 };
 

@@ -30,7 +30,7 @@ void WriteSocial(CTextWriter& writer, const CSocial& social, const CTables&) {
 
 const STableFile<CSocial> kSocialsFile = {
     "socials", "Socials", "SOCIAL", "Socials files (*.dat)|*.dat||",
-    &CServerTables::socials, &CServerTables::socialsChanged, &CServerTables::SortSocials,
+    &CServerTables::socials, &CServerTables::socialsChanged, &CServerTables::socialsLineEnds, &CServerTables::SortSocials,
     ReadSocial, WriteSocial,
 };
 

@@ -23,6 +23,7 @@ struct STableFile {
   const char* openFilter;       // filter of the load dialog
   std::vector<TRecord> CServerTables::*records;
   bool CServerTables::*changed;
+  ELineEnd CServerTables::*lineEnds;  // the loaded file's, which a save keeps
   void (CServerTables::*sort)();
   // Reads one record after its section word, up to its "End"; raises CErrorException.
   void (*readRecord)(CTextReader& reader, TRecord& record);
@@ -83,6 +84,7 @@ bool LoadTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fil
     return false;
   }
   changed = false;
+  workspace.serverData.*file.lineEnds = reader.LineEnds();
   (workspace.serverData.*file.sort)();
   return true;
 }
@@ -94,6 +96,7 @@ bool WriteTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fi
   std::string bytes;
   CTextWriter writer;
   writer.Begin("", &bytes, static_cast<long long>(records.size()));
+  writer.SetLineEnds(LineEndsOrNewFile(workspace.serverData.*file.lineEnds, workspace.settings));
   for (const TRecord& record : records) {
     file.writeRecord(writer, record, workspace.tables);
     writer.Step();
@@ -136,6 +139,7 @@ bool CloseTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fi
     if (answer == EAnswer::Yes && SaveTableFile(workspace, file) == ESaveResult::Failed) return false;
   }
   (workspace.serverData.*file.records).clear();
+  workspace.serverData.*file.lineEnds = ELineEnd::Unset;
   workspace.serverData.*file.changed = false;
   return true;
 }
