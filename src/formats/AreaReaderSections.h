@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/Item.h"
 
@@ -75,5 +76,7 @@ CExit& NewExit(CAreaLoad& load, CRoom& room);
 // The program block after a ">" letter: programs appended to the owner's list, analysed, up
 // to the "|" that ends the block.
 void LoadPrograms(CAreaLoad& load, CMUDitem& owner, ItemList<CMUDprogram>& programs);
+// The length of a text as the server shows it: without the blanks at the ends of its lines.
+size_t ShownLength(std::string_view text);
 // A small letter a-z at the front becomes a capital.
 void CapitaliseFirst(std::string& text);

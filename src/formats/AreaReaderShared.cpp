@@ -131,6 +131,19 @@ void AppendCommentLine(CAreaLoad& load, std::string& lines) {
   AppendLines(lines, "*" + load.reader.ReadRestOfLine());
 }
 
+size_t ShownLength(std::string_view text) {
+  // Blanks at the end of a line are kept but show nothing.
+  size_t length = 0;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = text.find("\r\n", start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    length += TrimRight(line).size() + (end == std::string_view::npos ? 0 : 2);
+    if (end == std::string_view::npos) break;
+    start = end + 2;
+  }
+  return length;
+}
+
 void CapitaliseFirst(std::string& text) {
   if (!text.empty()) text.front() = ToUpperChar(text.front());
 }
@@ -142,9 +155,8 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   // The long description is written with its "~" on the next line.
   std::string& longDescription = mobile.longDescription;
   if (longDescription.ends_with("\r\n")) longDescription.resize(longDescription.size() - 2);
-  // Measured as the server shows it: blanks at its end are kept but show nothing.
   int32_t limit = load.limits.general.maxdescriptionlength;
-  if (static_cast<int64_t>(TrimRight(longDescription).size()) > limit)
+  if (static_cast<int64_t>(ShownLength(longDescription)) > limit)
     load.doc.AddWarning("Mob %i description \"%s\" more than %i characters", mobile.vnum, longDescription.c_str(),
                         limit);
   mobile.description = load.Text();

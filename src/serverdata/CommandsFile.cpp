@@ -32,7 +32,7 @@ constexpr SCodeArguments kCodeArguments[] = {
     {"do_mpoput", kArgumentObjectVnum},
 };
 
-void ReadCommand(CTextReader& reader, CCommand& command) {
+void ReadCommand(CTextReader& reader, CCommand& command, std::vector<std::string>&) {
   ReadRecordFields<CCommand>(reader, kCommandFields, command, SNoSpecialFields{});
   if (command.name.empty()) ThrowError("Name not found");
   if (command.code.empty()) ThrowError("Function not found");

@@ -18,7 +18,7 @@ constexpr SRecordField<CSocial> kSocialFields[] = {
 
 constexpr int kValueColumn = 12;
 
-void ReadSocial(CTextReader& reader, CSocial& social) {
+void ReadSocial(CTextReader& reader, CSocial& social, std::vector<std::string>&) {
   ReadRecordFields<CSocial>(reader, kSocialFields, social, SNoSpecialFields{});
   if (social.name.empty()) ThrowError("Name not found");
   if (social.charNoArg.empty()) ThrowError("CharNoArg not found");

@@ -25,8 +25,9 @@ struct STableFile {
   bool CServerTables::*changed;
   ELineEnd CServerTables::*lineEnds;  // the loaded file's, which a save keeps
   void (CServerTables::*sort)();
-  // Reads one record after its section word, up to its "End"; raises CErrorException.
-  void (*readRecord)(CTextReader& reader, TRecord& record);
+  // Reads one record after its section word, up to its "End", adding a line to warnings for
+  // each problem it reads past; raises CErrorException for one it cannot.
+  void (*readRecord)(CTextReader& reader, TRecord& record, std::vector<std::string>& warnings);
   // Writes one record, "#SECTION" to the empty line after "End".
   void (*writeRecord)(CTextWriter& writer, const TRecord& record, const CTables& tables);
 };
@@ -35,7 +36,8 @@ namespace tablefile {
 
 // Reads sections until "#END", appending each record to the table.
 template <class TRecord>
-void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vector<TRecord>& records) {
+void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vector<TRecord>& records,
+                  std::vector<std::string>& warnings) {
   for (;;) {
     char first = reader.ReadChar();
     if (first == '*') {
@@ -47,7 +49,7 @@ void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vec
     if (section == "END") return;
     if (section != file.section) ThrowError("Bad section.");
     records.emplace_back();
-    file.readRecord(reader, records.back());
+    file.readRecord(reader, records.back(), warnings);
   }
 }
 
@@ -69,9 +71,10 @@ bool LoadTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fil
 
   const size_t oldSize = records.size();
   CTextReader reader;
+  std::vector<std::string> warnings;
   try {
     reader.Begin(Format("Loading %s", file.noun), std::move(bytes), &workspace.progress);
-    tablefile::ReadSections(reader, file, records);
+    tablefile::ReadSections(reader, file, records, warnings);
     reader.End();
   } catch (const CErrorException& error) {
     reader.End();
@@ -82,6 +85,11 @@ bool LoadTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fil
                                          reader.LineNumber(), reader.LastLine().c_str()),
                                   EIcon::Information);
     return false;
+  }
+  if (!warnings.empty()) {
+    std::string text = Format("Problems loading %s file: %s\n", file.noun, path.c_str());
+    for (const std::string& warning : warnings) text += "\n" + warning;
+    workspace.prompter.MessageBox(text, EIcon::Exclamation);
   }
   changed = false;
   workspace.serverData.*file.lineEnds = reader.LineEnds();

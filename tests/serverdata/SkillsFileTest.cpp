@@ -142,7 +142,7 @@ TEST(SkillsFileTest, FileWithOnlyEndLoadsAnEmptyTable) {
   EXPECT_TRUE(workspace.Prompter().messages.empty());
 }
 
-TEST(SkillsFileTest, TypesOutsideTheReadableWordsComeBackAsZero) {
+TEST(SkillsFileTest, TypesTheWriterWritesComeBackExceptUnknownOnes) {
   struct SCase {
     int32_t type;
     const char* written;
@@ -150,14 +150,15 @@ TEST(SkillsFileTest, TypesOutsideTheReadableWordsComeBackAsZero) {
   };
   const SCase cases[] = {
       {0, "Unknown", 0}, {1, "Spell", 1},  {2, "Skill", 2},   {3, "Weapon", 3},      {4, "Tongue", 4},
-      {5, "Herb", 5},    {6, "Racial", 0}, {7, "Disease", 0}, {12, "Unknown=12", 0},
+      {5, "Herb", 5},    {6, "Racial", 6}, {7, "Disease", 7}, {12, "Unknown=12", 0},
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.written);
     CHeadlessWorkspace workspace;
     workspace.serverData.skills.push_back(Skill("x", 0, c.type));
     std::string saved = SavedSkills(workspace);
-    EXPECT_NE(saved.find(std::string("\r\nType         ") + c.written + "\r\n"), std::string::npos) << saved;
+    // A table not read from a file is written with the new-file line ends, LF by default.
+    EXPECT_NE(saved.find(std::string("\nType         ") + c.written + "\n"), std::string::npos) << saved;
 
     CHeadlessWorkspace reread;
     ASSERT_TRUE(LoadSkillsFile(reread, TempFile(saved)));
