@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,29 @@ TEST(SkillsFileTest, TypesTheWriterWritesComeBackExceptUnknownOnes) {
   }
 }
 
+// What the server reads past: a keyword it does not know (reported, the line kept and written
+// back), a "~" right after a number. The file's LF line ends stay.
+TEST(SkillsFileTest, UnknownKeywordsAreKeptAndStrayTildesPassedOver) {
+  CHeadlessWorkspace workspace;
+  std::string path = TempFile(
+      "#SKILL\nName         fireball~\nType         Spell\nFlags        4~\nMinpos       9~\n"
+      "Mystery      1 2 three\nname other~\nMinlevel     3\nEnd\n\n#END\n");
+  ASSERT_TRUE(LoadSkillsFile(workspace, path));
+  ASSERT_EQ(workspace.serverData.skills.size(), 1u);
+  const CSkill& skill = workspace.serverData.skills[0];
+  EXPECT_EQ(skill.name, "fireball");
+  EXPECT_EQ((std::array{skill.flags, skill.minimumPosition, skill.minimumLevel}), (std::array{4, 9, 3}));
+  EXPECT_EQ(skill.unknownLines, (std::vector<std::string>{"Mystery      1 2 three", "name other~"}));
+  const auto& messages = workspace.Prompter().messages;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Problems loading skills file: " + path +
+                                  "\n\n[line 6] \"Mystery      1 2 three\" - No match: Mystery"
+                                  "\n[line 7] \"name other~\" - No match: name");
+  EXPECT_EQ(SavedSkills(workspace),
+            "#SKILL\nName         fireball~\nType         Spell\nFlags        4\nMinpos       9\nDammsg       ~\n"
+            "Minlevel     3\nMystery      1 2 three\nname other~\nEnd\n\n#END\n");
+}
+
 TEST(SkillsFileTest, ReadingErrorsReportAndLeaveTheTableEmpty) {
   struct SCase {
     const char* text;
@@ -175,7 +199,6 @@ TEST(SkillsFileTest, ReadingErrorsReportAndLeaveTheTableEmpty) {
     const char* lastLine;
   };
   const SCase cases[] = {
-      {"#SKILL\nname fireball~\nEnd\n#END\n", "No match: name", 2, "name fireball~"},
       {"#SKILL\nName a~\nEnd\n#SKILL\nName b~\nEnd\n", "Unexpected end of file", 6, "End"},
       {"#SKILLS\n#END\n", "Bad section.", 1, "#SKILLS"},
       {"#skill\n#END\n", "Bad section.", 1, "#skill"},
