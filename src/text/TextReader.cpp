@@ -85,7 +85,10 @@ bool CTextReader::NextLine(std::string_view& line) {
   } else {
     size_t length = static_cast<size_t>(static_cast<const char*>(newline) - start);
     position_ += length + 1;
-    if (length > 0 && start[length - 1] == '\r') --length;  // a CR LF line end
+    // A CR LF line end. Further CRs before it go with it: the servers drop every CR of a
+    // text, and a line kept ending in CR would be read as ending in CR LF once written in a
+    // file of LF line ends.
+    while (length > 0 && start[length - 1] == '\r') --length;
     line = std::string_view(start, length);
   }
   return true;

@@ -180,6 +180,12 @@ TEST_F(TextReaderTest, ReadStringKeepsEveryBlankOfTheText) {
   EXPECT_EQ(reader.ReadString(false), "\r\n  \r\n   name  ");
 }
 
+// CRs before a line feed end the line with it; a lone CR inside a line is kept.
+TEST_F(TextReaderTest, CarriageReturnsBeforeALineFeedEndTheLine) {
+  Read("one \r\r\n\r\r\nt\rwo~\n");
+  EXPECT_EQ(reader.ReadString(false), "one \r\n\r\nt\rwo");
+}
+
 TEST_F(TextReaderTest, LineEndsAreThoseOfTheFirstLine) {
   const struct {
     const char* data;
