@@ -188,6 +188,12 @@ TEST_F(AreaFidelityTest, FilesKeepTheirLineEndsNewOnesTakeTheSetting) {
     }
     SetNewFileLineEnds(workspace.Settings(), ELineEnd::Lf);
   }
+  // A text line ending in CR before the line feed: the CRs end the line, so the LF save keeps
+  // reading back the same.
+  std::string strayCr = lf;
+  strayCr.replace(strayCr.find("One\n"), 4, "One\r\r\n");
+  EXPECT_TRUE(Has(SavedAndStable(kSmaug, strayCr), "Hall~\nOne\ntwo\n~\n"));
+
   CTarnwickDoc fresh(workspace);
   fresh.areaType = kSmaug;
   fresh.areaHeader = std::make_unique<CArea>(fresh);
