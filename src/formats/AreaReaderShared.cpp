@@ -154,6 +154,9 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   mobile.longDescription = load.String();
   // The long description is written with its "~" on the next line.
   std::string& longDescription = mobile.longDescription;
+  // CRs at its end go first (the servers drop every CR): the writer's line break after it
+  // would take them as part of a CR LF line end.
+  while (longDescription.ends_with('\r')) longDescription.pop_back();
   if (longDescription.ends_with("\r\n")) longDescription.resize(longDescription.size() - 2);
   int32_t limit = load.limits.general.maxdescriptionlength;
   if (static_cast<int64_t>(ShownLength(longDescription)) > limit)

@@ -207,6 +207,14 @@ TEST_F(SmaugReaderTest, LongDescriptionKeepsAllButOneFinalLineBreak) {
   EXPECT_EQ(doc.FindMobile(11)->longDescription, "On one line");
 }
 
+// CRs at the end of a long description go before its final line break is taken off: the
+// writer's line break would otherwise take them into a CR LF line end on the next read.
+TEST_F(SmaugReaderTest, LongDescriptionLosesCarriageReturnsAtItsEnd) {
+  CTarnwickDoc& doc = LoadMobiles({"#10", "a~", "b~", "Dusty.", "\r~", "~", "0 0 0 S", "1 0 0 1d1+0 1d1+0", "0 0",
+                                   "8 8 0"});
+  EXPECT_EQ(doc.FindMobile(10)->longDescription, "Dusty.");
+}
+
 TEST_F(SmaugReaderTest, ObjectLayersOnlyWhenTheLineGoesOn) {
   CTarnwickDoc& doc = LoadOk(kSmaug, SmaugHeader() + Lines({"#OBJECTS", "#1", "a~", "b~", "c~", "~", "13 0 1",
                                                             "1 2 3 4", "5 6 7", "#2", "a~", "b~", "c~", "~",
