@@ -3,13 +3,19 @@
 // areas find something, and small skills, commands and socials tables are loaded, so that
 // every program read is analysed. Any input must end in a document or a clean, reported
 // error: never a crash, a hang or undefined behaviour.
+//
+// A document that loaded must also save and load again: its save, read in the same form while
+// the document is still open (two areas sharing vnums) and again once it is closed, loads
+// without an error and saves to the same bytes as the first save.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "formats/AreaReader.h"
+#include "formats/AreaWriter.h"
 #include "model/TarnwickDoc.h"
 #include "analysis/HeadlessWorkspace.h"
 
@@ -66,6 +72,29 @@ bool InVnumOrder(const ItemList<T>& list) {
   return std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->vnum < b->vnum; });
 }
 
+// Saves the document in its own form; the save must not fail.
+std::string Saved(CTarnwickDoc& doc) {
+  std::string bytes;
+  try {
+    WriteArea(doc, bytes);
+  } catch (...) {
+    std::abort();
+  }
+  return bytes;
+}
+
+// Loads a save as a new document beside those open and checks that it loads without an error
+// and saves to the same bytes.
+void CheckSaveLoadsAndSavesAgain(CHeadlessWorkspace& workspace, EAreaType type, const std::string& saved) {
+  size_t messages = workspace.Prompter().messages.size();
+  CTarnwickDoc again(workspace);
+  again.areaType = type;
+  again.title = "fuzz.are";
+  Check(LoadArea(again, saved));
+  Check(workspace.Prompter().messages.size() == messages);
+  Check(Saved(again) == saved);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -76,27 +105,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   neighbour.areaType = EAreaType::Smaug;
   Check(LoadArea(neighbour, kNeighbour));
 
-  CTarnwickDoc doc(workspace);
-  doc.areaType = bytes[0] % 2 ? EAreaType::Rom : EAreaType::Smaug;
-  bool loaded = LoadArea(doc, std::string(reinterpret_cast<const char*>(bytes + 1), size - 1));
+  SetSaveRomPrograms(workspace.Settings(), true);
+  auto doc = std::make_unique<CTarnwickDoc>(workspace);
+  doc->areaType = bytes[0] % 2 ? EAreaType::Rom : EAreaType::Smaug;
+  doc->title = "fuzz.are";
+  bool loaded = LoadArea(*doc, std::string(reinterpret_cast<const char*>(bytes + 1), size - 1));
 
   const auto& messages = workspace.Prompter().messages;
   Check(!workspace.Progress().barShown);
-  Check((doc.warningCount == 0) == doc.warnings.empty());
+  Check((doc->warningCount == 0) == doc->warnings.empty());
   if (!loaded) {
     Check(messages.size() == 2);
     Check(messages[1].text.rfind("Error occurred at (line ", 0) == 0);
     return 0;
   }
   Check(messages.empty());
-  Check(InVnumOrder(doc.mobileList) && InVnumOrder(doc.objectList) && InVnumOrder(doc.roomList));
-  if (doc.areaHeader) {
-    const CArea& area = *doc.areaHeader;
+  Check(InVnumOrder(doc->mobileList) && InVnumOrder(doc->objectList) && InVnumOrder(doc->roomList));
+  if (doc->areaHeader) {
+    const CArea& area = *doc->areaHeader;
     Check(area.mobLowVnum <= area.mobHighVnum && area.objLowVnum <= area.objHighVnum &&
           area.roomLowVnum <= area.roomHighVnum);
   } else {
-    Check(doc.mobileList.empty() && doc.objectList.empty() && doc.roomList.empty());
+    Check(doc->mobileList.empty() && doc->objectList.empty() && doc->roomList.empty());
   }
-  for (const auto& room : doc.roomList) Check(doc.FindRoomInAnyArea(room->vnum) != nullptr);
+  for (const auto& room : doc->roomList) Check(doc->FindRoomInAnyArea(room->vnum) != nullptr);
+
+  const EAreaType type = doc->areaType;
+  const std::string saved = Saved(*doc);
+  CheckSaveLoadsAndSavesAgain(workspace, type, saved);  // the document still open
+  doc.reset();
+  CheckSaveLoadsAndSavesAgain(workspace, type, saved);
   return 0;
 }

@@ -146,6 +146,7 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes) {
     return false;
   }
   SortByVnum(doc);
+  doc.lineEnds = doc.reader.LineEnds();
   doc.reader.End();
   if (doc.areaHeader) SettleEmptyRanges(*doc.areaHeader);
   return true;

@@ -34,17 +34,34 @@ bool CAreaLoad::IsRom() const { return doc.areaType == EAreaType::Rom; }
 
 CArea& CAreaLoad::Header() { return *doc.areaHeader; }
 
+void CAreaLoad::WarnOverlongNumber(const char* number) {
+  doc.AddWarning("Number %s does not fit in 32 bits: the server reads its low 32 bits", number);
+}
+
+std::string CAreaLoad::CheckedText(std::string text) {
+  if (text.find('\0') != std::string::npos) doc.AddWarning("Text holds a NUL byte: the server ends the text there");
+  return text;
+}
+
+template <class T>
+void CAreaLoad::CheckDuplicate(const T* existing, const char* section, int32_t vnum) {
+  if (existing) doc.AddWarning("Load_%s: vnum %d duplicated.", section, vnum);
+}
+
 CMobile& CAreaLoad::NewMobile(int32_t vnum) {
+  CheckDuplicate(doc.FindMobile(vnum), "mobiles", vnum);
   Widen(Header().mobLowVnum, Header().mobHighVnum, vnum);
   return Append(doc, doc.mobileList, vnum);
 }
 
 CMUDObject& CAreaLoad::NewObject(int32_t vnum) {
+  CheckDuplicate(doc.FindObject(vnum), "objects", vnum);
   Widen(Header().objLowVnum, Header().objHighVnum, vnum);
   return Append(doc, doc.objectList, vnum);
 }
 
 CRoom& CAreaLoad::NewRoom(int32_t vnum) {
+  CheckDuplicate(doc.FindRoom(vnum), "rooms", vnum);
   Widen(Header().roomLowVnum, Header().roomHighVnum, vnum);
   return Append(doc, doc.roomList, vnum);
 }

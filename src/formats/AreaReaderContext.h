@@ -42,23 +42,26 @@ class CAreaLoad {
 
   bool IsRom() const;
 
-  // Tokens.
+  // Tokens. A number that does not fit in 32 bits is read wrapped, as the servers read it,
+  // with a warning; so is a text holding a NUL byte, where the servers end it.
   char Letter() { return reader.ReadChar(); }
-  int32_t Number() { return reader.ReadNumber(false); }
-  int32_t LetterNumber() { return reader.ReadNumber(true); }
-  uint64_t Flags() { return reader.ReadFlags(false); }
-  uint64_t LetterFlags() { return reader.ReadFlags(true); }
+  int32_t Number() { return Checked(reader.ReadNumber(false)); }
+  int32_t LetterNumber() { return Checked(reader.ReadNumber(true)); }
+  uint64_t Flags() { return Checked(reader.ReadFlags(false)); }
+  uint64_t LetterFlags() { return Checked(reader.ReadFlags(true)); }
   std::string Word() { return reader.ReadWord(); }
-  // One-line text up to "~".
-  std::string String() { return reader.ReadString(true); }
-  // Multi-line text up to "~", keeping blank lines and indentation.
-  std::string Text() { return reader.ReadString(false); }
+  // Text up to "~" from its first non-blank character.
+  std::string String() { return CheckedText(reader.ReadString(true)); }
+  // Text up to "~" from the rest of the line, or the next line when nothing is left on it.
+  std::string Text() { return CheckedText(reader.ReadString(false)); }
   void DiscardRestOfLine() { reader.ReadRestOfLine(); }
   // The rest of the current line, or the next non-blank line, scanned for N numbers.
   template <size_t N>
   std::array<int32_t, N> ScannedLine() {
     std::array<int32_t, N> numbers;
-    ScanLineNumbers(reader.ReadLine(), numbers);
+    bool overlong = false;
+    ScanLineNumbers(reader.ReadLine(), numbers, &overlong);
+    if (overlong) WarnOverlongNumber("on this line");
     return numbers;
   }
 
@@ -83,6 +86,17 @@ class CAreaLoad {
   CProgramLookups& ProgramLookups();
 
  private:
+  template <class T>
+  T Checked(T number) {
+    if (reader.HasOverlongNumber()) WarnOverlongNumber(reader.TakeOverlongNumber().c_str());
+    return number;
+  }
+  std::string CheckedText(std::string text);
+  void WarnOverlongNumber(const char* number);
+  // Warns when the document already holds an item of the kind with the vnum.
+  template <class T>
+  void CheckDuplicate(const T* existing, const char* section, int32_t vnum);
+
   CAreaWordLookups words_;
   std::unique_ptr<CProgramLookups> programLookups_;
 };

@@ -13,7 +13,7 @@ uint32_t DigitValue(char c) {
 }
 
 // One number from position on; false (position unchanged) when none stands there.
-bool ScanNumber(std::string_view line, size_t& position, int32_t& number) {
+bool ScanNumber(std::string_view line, size_t& position, int32_t& number, bool& overlong) {
   size_t i = position;
   while (i < line.size() && IsBlank(line[i])) ++i;
   bool negative = false;
@@ -31,7 +31,11 @@ bool ScanNumber(std::string_view line, size_t& position, int32_t& number) {
   }
   size_t firstDigit = i;
   uint32_t value = 0;
-  for (; i < line.size() && DigitValue(line[i]) < base; ++i) value = value * base + DigitValue(line[i]);
+  for (; i < line.size() && DigitValue(line[i]) < base; ++i) {
+    uint64_t wide = uint64_t{value} * base + DigitValue(line[i]);
+    overlong = overlong || wide > 0xFFFFFFFFu;
+    value = static_cast<uint32_t>(wide);
+  }
   if (i == firstDigit) return false;
   number = static_cast<int32_t>(negative ? 0u - value : value);
   position = i;
@@ -40,10 +44,12 @@ bool ScanNumber(std::string_view line, size_t& position, int32_t& number) {
 
 }  // namespace
 
-size_t ScanLineNumbers(std::string_view line, std::span<int32_t> numbers) {
+size_t ScanLineNumbers(std::string_view line, std::span<int32_t> numbers, bool* overlong) {
   size_t position = 0;
   size_t read = 0;
+  bool tooLong = false;
   for (int32_t& number : numbers) number = 0;
-  while (read < numbers.size() && ScanNumber(line, position, numbers[read])) ++read;
+  while (read < numbers.size() && ScanNumber(line, position, numbers[read], tooLong)) ++read;
+  if (overlong) *overlong = tooLong;
   return read;
 }

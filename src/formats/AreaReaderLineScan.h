@@ -10,4 +10,5 @@
 // Fills numbers from the start of the line. Scanning stops at the first number that cannot
 // be read; every number not read is 0, and whatever follows the last one is ignored. Values
 // wrap in 32 bits, so "-1" and "0xFFFFFFFF" are the same bit pattern. Gives how many were read.
-size_t ScanLineNumbers(std::string_view line, std::span<int32_t> numbers);
+// overlong, when given, is set when a number read does not fit in 32 bits.
+size_t ScanLineNumbers(std::string_view line, std::span<int32_t> numbers, bool* overlong = nullptr);

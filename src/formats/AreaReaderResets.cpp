@@ -80,13 +80,18 @@ void CheckReset(CAreaLoad& load, char command, const SResetArguments& args) {
 }  // namespace
 
 void ReadResetsSection(CAreaLoad& load) {
+  // Comment lines go with the reset after them, or, at the end, with the section.
+  std::string commentLines;
   for (;;) {
     // Which numbers follow depends on the letter as written: only capitals leave out the third
     // argument or add the fourth.
     char letter = load.Letter();
-    if (letter == 'S') return;
+    if (letter == 'S') {
+      if (!commentLines.empty()) AppendLines(load.Header().resetsClosingComments, commentLines);
+      return;
+    }
     if (letter == '*') {
-      load.DiscardRestOfLine();
+      AppendCommentLine(load, commentLines);
       continue;
     }
     int32_t extra = load.Number();
@@ -108,6 +113,8 @@ void ReadResetsSection(CAreaLoad& load) {
     reset->argument3 = args.argument3;
     reset->argument4 = argument4;
     reset->comment = std::move(comment);
+    reset->commentLines = std::move(commentLines);
+    commentLines.clear();
     load.doc.resetList.push_back(std::move(reset));
   }
 }

@@ -2,6 +2,7 @@
 // sets in letters, "F" lines and condition letters.
 #include <string_view>
 
+#include "formats/AreaCodes.h"
 #include "formats/AreaReaderContext.h"
 #include "formats/AreaReaderSections.h"
 #include "model/TarnwickDoc.h"
@@ -17,9 +18,6 @@ constexpr SNamedField kDefaultPosition{EList::Position, "default position", "pos
 constexpr SNamedField kSex{EList::Sex, "sex type", "sex"};
 constexpr SNamedField kSize{EList::Size, "size type", "size"};
 constexpr SNamedField kItemType{EList::Item, "item type", "item"};
-constexpr SNamedField kWeaponType{EList::Weapon, "weapon type", "weapon"};
-constexpr SNamedField kAttackType{EList::AttackList, "attack type", "attack"};
-constexpr SNamedField kLiquidType{EList::Liquid, "liquid type", "liquid type"};
 
 constexpr const char* kMob = "Mob";
 constexpr const char* kObject = "Object";
@@ -27,23 +25,11 @@ constexpr const char* kObject = "Object";
 // The armour classes are held at ten times the file's numbers (wrapping, never overflowing).
 int32_t TimesTen(int32_t number) { return static_cast<int32_t>(static_cast<uint32_t>(number) * 10u); }
 
-// "F <word> <flags>": the bits the server removes from the race's defaults. The word is a
-// leading part of one of these names, tried in order.
-struct SRemoveMask {
-  std::string_view name;
-  int32_t CMobile::*mask;
-};
-constexpr SRemoveMask kRemoveMasks[] = {
-    {"act", &CMobile::removeAct}, {"aff", &CMobile::removeAffected}, {"off", &CMobile::removeOff},
-    {"imm", &CMobile::removeImm}, {"res", &CMobile::removeRes},      {"vul", &CMobile::removeVuln},
-    {"for", &CMobile::removeForm}, {"par", &CMobile::removeParts},
-};
-
 void ReadRemoveFlags(CAreaLoad& load, CMobile& mobile) {
   std::string word = load.Word();
   int32_t bits = load.LetterNumber();
-  for (const SRemoveMask& remove : kRemoveMasks) {
-    if (!word.empty() && StartsWithNoCase(remove.name, word)) {
+  for (const SRemoveMask& remove : RomRemoveMasks()) {
+    if (!word.empty() && StartsWithNoCase(remove.word, word)) {
       mobile.*remove.mask |= bits;
       return;
     }
@@ -80,73 +66,31 @@ void ReadMobile(CAreaLoad& load, CMobile& mobile) {
   mobile.material = load.Word();
 }
 
-// Item types by the way their values 0-4 are written.
-constexpr int32_t kScroll = 2, kWand = 3, kStaff = 4, kWeapon = 5, kPotion = 10, kContainer = 15,
-                  kDrinkContainer = 17, kFountain = 25, kPill = 26;
-
 void ReadObjectValues(CAreaLoad& load, CMUDObject& object) {
-  auto& values = object.values;
-  int32_t vnum = object.vnum;
-  switch (object.itemType) {
-    case kScroll:
-    case kPotion:
-    case kPill:
-      values[0] = load.Number();
-      for (size_t i = 1; i <= 4; ++i) values[i] = load.RomSkillValue(load.Word());
-      break;
-    case kWand:
-    case kStaff:
-      values[0] = load.Number();
-      values[1] = load.Number();
-      values[2] = load.Number();
-      values[3] = load.RomSkillValue(load.Word());
-      values[4] = load.Number();
-      break;
-    case kWeapon:
-      values[0] = load.NamedValue(kObject, vnum, kWeaponType, load.Word());
-      values[1] = load.Number();
-      values[2] = load.Number();
-      values[3] = load.NamedValue(kObject, vnum, kAttackType, load.Word());
-      values[4] = load.LetterNumber();
-      break;
-    case kContainer:
-      values[0] = load.Number();
-      values[1] = load.LetterNumber();
-      values[2] = load.Number();
-      values[3] = load.Number();
-      values[4] = load.Number();
-      break;
-    case kDrinkContainer:
-    case kFountain:
-      values[0] = load.Number();
-      values[1] = load.Number();
-      values[2] = load.NamedValue(kObject, vnum, kLiquidType, load.Word());
-      values[3] = load.Number();
-      values[4] = load.Number();
-      break;
-    default:
-      for (size_t i = 0; i <= 4; ++i) values[i] = load.LetterNumber();
-  }
-}
-
-// Perfect, good, average, worn, damaged, broken, ruined; any other letter is perfect.
-int32_t ConditionOf(char letter) {
-  switch (letter) {
-    case 'G': return 90;
-    case 'A': return 75;
-    case 'W': return 50;
-    case 'D': return 25;
-    case 'B': return 10;
-    case 'R': return 0;
-    default: return 100;
+  const auto& layout = RomValueLayout(object.itemType);
+  for (size_t i = 0; i < layout.size(); ++i) {
+    const SRomValue& value = layout[i];
+    int32_t& held = object.values[i];
+    switch (value.kind) {
+      case ERomValue::Number: held = load.Number(); break;
+      case ERomValue::LetterNumber:
+      case ERomValue::Letters: held = load.LetterNumber(); break;
+      case ERomValue::Spell: {
+        std::string word = load.Word();
+        SetSpellValue(load, object, i, word, load.RomSkillValue(word));
+        break;
+      }
+      case ERomValue::Named:
+        held = load.NamedValue(kObject, object.vnum, {value.list, value.field, value.table}, load.Word());
+        break;
+    }
   }
 }
 
 void ReadObject(CAreaLoad& load, CMUDObject& object) {
   object.name = load.String();
   object.shortDescription = load.String();
-  object.longDescription = load.String();
-  CapitaliseFirst(object.longDescription);
+  object.longDescription = load.String();  // only old-format objects are capitalised by ROM
   object.material = load.String();
   object.itemType = load.NamedValue(kObject, object.vnum, kItemType, load.Word());
   object.extraFlags = load.LetterFlags();
@@ -158,20 +102,10 @@ void ReadObject(CAreaLoad& load, CMUDObject& object) {
   object.condition = ConditionOf(load.Letter());
 }
 
-// The kind of a flag affect: affects, immune, resist, vuln.
-int32_t FlagAffectWhere(char letter) {
-  switch (letter) {
-    case 'A': return 0;
-    case 'I': return 2;
-    case 'R': return 3;
-    case 'V': return 4;
-    default: ThrowError("Load_objects: Bad where '%c' on flag set.", letter);
-  }
-}
-
 void ReadFlagAffect(CAreaLoad& load, CMUDObject& object) {
   CAffect& affect = *object.affects.emplace_back(std::make_unique<CAffect>(object));
-  affect.where = FlagAffectWhere(load.Letter());
+  char letter = load.Letter();
+  if (!FlagAffectWhere(letter, affect.where)) ThrowError("Load_objects: Bad where '%c' on flag set.", letter);
   affect.location = load.Number();
   affect.modifier = static_cast<int64_t>(load.Flags());
   affect.bitvector = load.LetterFlags();
@@ -184,23 +118,11 @@ bool ReadRomObjectPart(CAreaLoad& load, CMUDObject& object, char letter) {
   return true;
 }
 
-// Door locks 1-4: a door, pick-proof, proof against passing, or both; anything else is the
-// flag set itself.
-uint64_t RomExitFlags(uint64_t locks) {
-  switch (locks) {
-    case 1: return 1;
-    case 2: return 33;
-    case 3: return 65;
-    case 4: return 97;
-    default: return locks;
-  }
-}
-
 void ReadExit(CAreaLoad& load, CRoom& room) {
   CExit& exit = NewExit(load, room);
   exit.description = load.String();
   exit.keywords = load.String();
-  exit.flags = RomExitFlags(load.Flags());
+  exit.flags = ExitFlagsOfLocks(EAreaType::Rom, load.Flags());
   exit.key = load.Number();
   exit.toVnum = load.Number();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/Item.h"
 
@@ -59,6 +60,12 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile);
 // "NdS+P": the separators are read as single characters without looking at them, so a "-"
 // in place of the "+" is taken as the separator.
 void ReadDice(CAreaLoad& load, int32_t& count, int32_t& size, int32_t& plus);
+// A value named by a spell's name, with the value the name gave: a name that names no known
+// spell (-1) warns and is kept for the writer; the empty name and "NONE" name no spell.
+void SetSpellValue(CAreaLoad& load, CMUDObject& object, size_t index, const std::string& word, int32_t value);
+// "*" and the rest of the line, appended to the comment lines (CR LF between lines).
+void AppendCommentLine(CAreaLoad& load, std::string& lines);
+void AppendLines(std::string& lines, const std::string& more);
 // "A": location and modifier, appended to the object's affects.
 void ReadAffect(CAreaLoad& load, CMUDObject& object);
 // Keywords and description, appended to the owner's list.
@@ -69,5 +76,7 @@ CExit& NewExit(CAreaLoad& load, CRoom& room);
 // The program block after a ">" letter: programs appended to the owner's list, analysed, up
 // to the "|" that ends the block.
 void LoadPrograms(CAreaLoad& load, CMUDitem& owner, ItemList<CMUDprogram>& programs);
+// The length of a text as the server shows it: without the blanks at the ends of its lines.
+size_t ShownLength(std::string_view text);
 // A small letter a-z at the front becomes a capital.
 void CapitaliseFirst(std::string& text);

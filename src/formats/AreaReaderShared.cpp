@@ -8,6 +8,7 @@
 
 namespace {
 
+
 // Keeper lines up to a 0 keeper: the keeper, the terms read by readTerms, and the keeper's
 // name as a comment, which is dropped. A keeper no open area defines gets a warning naming the
 // section's loader ("shops", "repairs").
@@ -51,24 +52,30 @@ void ReadRepairsSection(CAreaLoad& load) {
 }
 
 void ReadSpecialsSection(CAreaLoad& load) {
+  std::string commentLines;
   for (;;) {
     char letter = load.Letter();
     switch (letter) {
       case '*':
-        load.DiscardRestOfLine();
+        AppendCommentLine(load, commentLines);
         break;
       case 'M': {
         int32_t vnum = load.Number();
-        // The mobile may live in another open area; its special is set there.
-        CMobile* mobile = load.doc.FindMobileInAnyArea(vnum);
+        // The file's own mobile first; only when it has none, one of another open area, which
+        // then gets the special.
+        CMobile* mobile = load.doc.FindMobile(vnum);
+        if (!mobile) mobile = load.doc.FindMobileInAnyArea(vnum);
         if (!mobile) ThrowError("Load_specials: mob %i is not in area.", vnum);
         std::string name = load.Word();
         if (!load.tables.List(EList::Special).ValueOf(name, false, mobile->special))
           ThrowError("Load_specials: mob %i special function %s does not exist.", vnum, name.c_str());
-        load.DiscardRestOfLine();
+        mobile->specialComment = Trim(load.reader.ReadRestOfLine());
+        if (!commentLines.empty()) AppendLines(mobile->specialCommentLines, commentLines);
+        commentLines.clear();
         break;
       }
       case 'S':
+        if (!commentLines.empty()) AppendLines(load.Header().specialsClosingComments, commentLines);
         return;
       default:
         ThrowError("Load_specials: letter '%c' not *, M, or S.", letter);
@@ -115,6 +122,28 @@ char ReadObjectParts(CAreaLoad& load, CMUDObject& object,
   }
 }
 
+void AppendLines(std::string& lines, const std::string& more) {
+  if (!lines.empty()) lines += "\r\n";
+  lines += more;
+}
+
+void AppendCommentLine(CAreaLoad& load, std::string& lines) {
+  AppendLines(lines, "*" + load.reader.ReadRestOfLine());
+}
+
+size_t ShownLength(std::string_view text) {
+  // Blanks at the end of a line are kept but show nothing.
+  size_t length = 0;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = text.find("\r\n", start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    length += TrimRight(line).size() + (end == std::string_view::npos ? 0 : 2);
+    if (end == std::string_view::npos) break;
+    start = end + 2;
+  }
+  return length;
+}
+
 void CapitaliseFirst(std::string& text) {
   if (!text.empty()) text.front() = ToUpperChar(text.front());
 }
@@ -125,9 +154,12 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   mobile.longDescription = load.String();
   // The long description is written with its "~" on the next line.
   std::string& longDescription = mobile.longDescription;
+  // CRs at its end go first (the servers drop every CR): the writer's line break after it
+  // would take them as part of a CR LF line end.
+  while (longDescription.ends_with('\r')) longDescription.pop_back();
   if (longDescription.ends_with("\r\n")) longDescription.resize(longDescription.size() - 2);
   int32_t limit = load.limits.general.maxdescriptionlength;
-  if (static_cast<int64_t>(longDescription.size()) > limit)
+  if (static_cast<int64_t>(ShownLength(longDescription)) > limit)
     load.doc.AddWarning("Mob %i description \"%s\" more than %i characters", mobile.vnum, longDescription.c_str(),
                         limit);
   mobile.description = load.Text();
@@ -141,6 +173,13 @@ void ReadDice(CAreaLoad& load, int32_t& count, int32_t& size, int32_t& plus) {
   size = load.Number();
   load.Letter();
   plus = load.Number();
+}
+
+void SetSpellValue(CAreaLoad& load, CMUDObject& object, size_t index, const std::string& word, int32_t value) {
+  object.values[index] = value;
+  if (value != -1 || word.empty() || EqualsNoCase(word, "NONE")) return;
+  load.doc.AddWarning("Object %i spell \"%s\" not in skill table", object.vnum, word.c_str());
+  object.spellWords[index] = word;
 }
 
 void ReadAffect(CAreaLoad& load, CMUDObject& object) {

@@ -1,30 +1,15 @@
 // The SMAUG form of #AREA, #MOBILES, #OBJECTS and #ROOMS.
 #include <algorithm>
 
+#include "formats/AreaCodes.h"
 #include "formats/AreaReaderContext.h"
 #include "formats/AreaReaderSections.h"
 #include "model/TarnwickDoc.h"
 #include "platform/ErrorException.h"
+#include "serverdata/ServerTables.h"
+#include "tables/ItemTypes.h"
 
 namespace {
-
-constexpr int32_t kSimpleMobileClass = 3;
-constexpr int32_t kSimpleMobileAttribute = 13;
-
-// Item types whose values name spells, and which values, in version 1 areas.
-struct SSpellValues {
-  int32_t itemType;
-  int32_t firstValue;
-  int32_t count;
-};
-constexpr SSpellValues kSpellValues[] = {
-    {2, 1, 3},   // scroll
-    {10, 1, 3},  // potion
-    {26, 1, 3},  // pill
-    {3, 3, 1},   // wand
-    {4, 3, 1},   // staff
-    {60, 4, 2},  // salve
-};
 
 void ReadComplexMobileFields(CAreaLoad& load, CMobile& mobile) {
   for (int32_t* attribute : {&mobile.strength, &mobile.intelligence, &mobile.wisdom, &mobile.dexterity,
@@ -49,21 +34,6 @@ void ReadComplexMobileFields(CAreaLoad& load, CMobile& mobile) {
   mobile.defenses = load.Flags();
 }
 
-// A simple mobile has none of the complex fields; they take fixed values.
-void SetSimpleMobileFields(CMobile& mobile) {
-  for (int32_t* attribute : {&mobile.strength, &mobile.intelligence, &mobile.wisdom, &mobile.dexterity,
-                             &mobile.constitution, &mobile.charisma, &mobile.luck})
-    *attribute = kSimpleMobileAttribute;
-  for (int32_t* value : {&mobile.savePoisonDeath, &mobile.saveWand, &mobile.saveParaPetri, &mobile.saveBreath,
-                         &mobile.saveSpellStaff, &mobile.race, &mobile.height, &mobile.weight, &mobile.numAttacks,
-                         &mobile.hitroll, &mobile.damroll})
-    *value = 0;
-  mobile.mobClass = kSimpleMobileClass;
-  for (uint64_t* flags : {&mobile.speaks, &mobile.speaking, &mobile.parts, &mobile.resistant, &mobile.immune,
-                          &mobile.susceptible, &mobile.attacks, &mobile.defenses})
-    *flags = 0;
-}
-
 void ReadMobile(CAreaLoad& load, CMobile& mobile) {
   ReadMobileTexts(load, mobile);
   mobile.act = load.Flags();
@@ -84,17 +54,28 @@ void ReadMobile(CAreaLoad& load, CMobile& mobile) {
     ReadComplexMobileFields(load, mobile);
   } else if (type == 'S') {
     SetSimpleMobileFields(mobile);
+    mobile.smaugSimple = true;
   } else {
     ThrowError("MOB type must be \"S\" or \"C\"");
   }
 }
 
+// Version 1 areas name the spells of some item types after the weight line.
 void ReadSpellNames(CAreaLoad& load, CMUDObject& object) {
-  for (const SSpellValues& spells : kSpellValues) {
-    if (spells.itemType != object.itemType) continue;
-    for (int32_t i = 0; i < spells.count; ++i)
-      object.values[static_cast<size_t>(spells.firstValue + i)] = load.SkillSlot(load.Word());
-    return;
+  for (int index : SpellValueIndexes(EAreaType::Smaug, object.itemType)) {
+    std::string word = load.Word();
+    SetSpellValue(load, object, static_cast<size_t>(index), word, load.SkillSlot(word));
+  }
+}
+
+// Other versions hold slot numbers; a slot no skill has names no spell the server knows.
+void CheckSpellSlots(CAreaLoad& load, const CMUDObject& object) {
+  const CServerTables& skills = load.doc.workspace.serverData;
+  if (skills.skills.empty()) return;
+  for (int index : SpellValueIndexes(EAreaType::Smaug, object.itemType)) {
+    int32_t slot = object.values[static_cast<size_t>(index)];
+    if (slot > 0 && skills.SkillNameOfSlot(slot, false).empty())
+      load.doc.AddWarning("Object %i spell slot %i not in skill table", object.vnum, slot);
   }
 }
 
@@ -114,23 +95,15 @@ void ReadObject(CAreaLoad& load, CMUDObject& object) {
   object.cost = load.Number();
   object.rent = load.Number();
   if (load.Header().version == 1) ReadSpellNames(load, object);
-}
-
-// Door locks 1 and 2 stand for a door and a pick-proof door; anything else is the flag set.
-uint64_t SmaugExitFlags(int32_t locks) {
-  switch (locks) {
-    case 1: return 1;
-    case 2: return 33;
-    default: return LowHalf(locks);
-  }
+  else CheckSpellSlots(load, object);
 }
 
 void ReadExit(CAreaLoad& load, CRoom& room) {
   CExit& exit = NewExit(load, room);
-  exit.description = load.String();  // blank lines of an exit description are dropped
+  exit.description = load.String();
   exit.keywords = load.String();
   auto line = load.ScannedLine<4>();
-  exit.flags = SmaugExitFlags(line[0]);
+  exit.flags = ExitFlagsOfLocks(EAreaType::Smaug, LowHalf(line[0]));
   exit.key = line[1];
   exit.toVnum = line[2];
   exit.distance = line[3];

@@ -113,7 +113,7 @@ class CAreaWriter {
     WriteSection("#MOBILES", d.mobileList, [this](CMobile& mobile) { Form().WriteMobile(mobile); }, {"#0", ""});
     WriteSection("#OBJECTS", d.objectList, [this](CMUDObject& object) { Form().WriteObject(object); }, {"#0", ""});
     WriteSection("#ROOMS", d.roomList, [this](CRoom& room) { Form().WriteRoom(room); }, {"#0", ""});
-    WriteSection("#RESETS", d.resetList, [this](const CReset& reset) { WriteReset(reset); }, {"S", ""});
+    WriteResets();
     WriteSection("#SHOPS", d.shopList, [this](const CShop& shop) { WriteShop(shop); }, {"0", ""});
     WriteSection("#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""});
     if (!d.mobileList.empty()) WriteSpecials();
@@ -121,8 +121,28 @@ class CAreaWriter {
     lines_.Line("#$");
   }
 
+  // Comment lines kept from the file: each line as it was read.
+  void WriteCommentLines(const std::string& lines) {
+    if (!lines.empty()) lines_.Line("%s", lines);
+  }
+
+  void WriteResets() {
+    const std::string* closing = document_.areaHeader ? &document_.areaHeader->resetsClosingComments : nullptr;
+    bool closingComments = closing && !closing->empty();
+    if (document_.resetList.empty() && !closingComments) return;
+    lines_.Line("#RESETS");
+    for (const auto& reset : document_.resetList) {
+      WriteReset(*reset);
+      document_.writer.Step();
+    }
+    if (closingComments) WriteCommentLines(*closing);
+    lines_.Line("S");
+    lines_.Line("");
+  }
+
   void WriteReset(const CReset& reset) {
-    std::string comment = reset.comment.empty() ? "; " + reset.GetSummary() : reset.comment;
+    WriteCommentLines(reset.commentLines);
+    std::string comment = reset.comment.empty() ? OneLineComment("; " + reset.GetSummary()) : reset.comment;
     char command = reset.command;
     // Only ROM "P" and "M" resets carry a fourth argument; the type is not checked otherwise,
     // so resets alone can be written whatever the area type.
@@ -141,7 +161,7 @@ class CAreaWriter {
   // " ; " and the keeper's short description, when an open area has the keeper.
   std::string KeeperComment(int32_t keeper) const {
     const CMobile* mobile = document_.FindMobileInAnyArea(keeper);
-    return mobile ? " ; " + mobile->shortDescription : std::string();
+    return mobile ? OneLineComment(" ; " + mobile->shortDescription) : std::string();
   }
 
   void WriteShop(const CShop& shop) {
@@ -159,10 +179,14 @@ class CAreaWriter {
   void WriteSpecials() {
     lines_.Line("#SPECIALS");
     for (const auto& mobile : document_.mobileList) {
+      WriteCommentLines(mobile->specialCommentLines);
       if (mobile->special == 0) continue;
       std::string special = Form().NameOrFirst(*mobile, EList::Special, mobile->special, "Special", "special");
-      lines_.Line("M %i %s   ; %s", mobile->vnum, special, mobile->shortDescription);
+      std::string comment = mobile->specialComment.empty() ? OneLineComment("; " + mobile->shortDescription)
+                                                           : mobile->specialComment;
+      lines_.Line("M %i %s   %s", mobile->vnum, special, comment);
     }
+    if (document_.areaHeader) WriteCommentLines(document_.areaHeader->specialsClosingComments);
     lines_.Line("S");
     lines_.Line("");
   }
@@ -188,6 +212,11 @@ void SetSaveRomPrograms(CSettingsStore& settings, bool on) {
   settings.SetInt(kPrefsSection, kSaveRomProgramsName, on ? 1 : 0);
 }
 
+ELineEnd SavedLineEnds(const CTarnwickDoc& document) {
+  bool sameForm = document.areaType == document.areaTypeAtLoad;
+  return LineEndsOrNewFile(sameForm ? document.lineEnds : ELineEnd::Unset, document.workspace.settings);
+}
+
 void WriteArea(CTarnwickDoc& document, std::string& output) {
   document.ClearWarnings();
   document.operationWord = "saving";
@@ -196,6 +225,7 @@ void WriteArea(CTarnwickDoc& document, std::string& output) {
   try {
     if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
       ThrowError("Skill list not loaded - cannot save area");
+    document.writer.SetLineEnds(SavedLineEnds(document));
     CAreaWriter(document, output).Write();
   } catch (const std::exception& error) {
     document.workspace.prompter.MessageBox(error.what(), EIcon::Exclamation);

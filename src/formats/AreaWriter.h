@@ -1,7 +1,9 @@
 #pragma once
 // Writes an area document as an area file: in SMAUG form for area type 1, in ROM form for
-// area type 2. Lines end with CR LF.
+// area type 2, with the line ends of SavedLineEnds.
 #include <string>
+
+#include "text/LineEnds.h"
 
 class CSettingsStore;
 class CTarnwickDoc;
@@ -9,6 +11,10 @@ class CTarnwickDoc;
 // The preference that keeps MUD programs in ROM area files (off by default).
 bool SaveRomPrograms(const CSettingsStore& settings);
 void SetSaveRomPrograms(CSettingsStore& settings, bool on);
+
+// The line ends a save of the document writes: those of the file it was read from, unless it
+// is new or saved in another form, which take the setting (text/LineEnds.h).
+ELineEnd SavedLineEnds(const CTarnwickDoc& document);
 
 // Serialises the document into output (replacing what it held). Empties the document's
 // warnings and fills them with the save's item warnings; a ROM save fills in the header's

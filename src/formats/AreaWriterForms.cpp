@@ -1,5 +1,18 @@
 #include "formats/AreaWriterForms.h"
 
+#include "platform/Text.h"
+
+std::string OneLineComment(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  line.resize(TrimRight(line).size());
+  return line;
+}
+
 CAreaFormWriter::CAreaFormWriter(CTarnwickDoc& document, CAreaLines& lines)
     : document_(document), lines_(lines), tables_(document.workspace.tables) {}
 
@@ -66,6 +79,18 @@ void CAreaFormWriter::WriteExitTexts(const CExit& exit) {
   lines_.Line("D%i", WrittenDirection(exit));
   lines_.Line("%s~", exit.description);
   lines_.Line("%s~", exit.keywords);
+}
+
+std::string QuotedSpell(const std::string& name) {
+  if (name.find('\'') == std::string::npos) return "'" + name + "'";
+  if (name.find('"') == std::string::npos) return '"' + name + '"';
+  return name;
+}
+
+std::string CAreaFormWriter::SpellName(const CMUDObject& object, size_t index, bool noneSwitch) const {
+  int32_t value = object.values[index];
+  if (value == -1 && !object.spellWords[index].empty()) return object.spellWords[index];
+  return document_.SkillNameOf(value, noneSwitch);
 }
 
 void CAreaFormWriter::WriteAffectLines(const CAffect& affect) {

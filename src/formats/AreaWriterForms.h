@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "formats/AreaWriterLines.h"
 #include "model/TarnwickDoc.h"
@@ -42,6 +43,9 @@ class CAreaFormWriter {
   void WriteRoomTexts(const CRoom& room);
   // "D<direction>", the exit's description and keywords; the form writes the line after them.
   void WriteExitTexts(const CExit& exit);
+  // The name of the spell an object value holds (noneSwitch: "NONE" for none); a name read
+  // that names no known spell while the value still stands for none.
+  std::string SpellName(const CMUDObject& object, size_t index, bool noneSwitch) const;
   // "A" and its location and modifier.
   void WriteAffectLines(const CAffect& affect);
 
@@ -49,6 +53,14 @@ class CAreaFormWriter {
   CAreaLines& lines_;
   const CTables& tables_;
 };
+
+// A text made fit for a comment the writer puts after a line's last field, which is read back
+// up to the line's end with its blanks trimmed: line breaks become blanks, and blanks at its
+// end go.
+std::string OneLineComment(std::string_view text);
+// A spell's name as a word the reader takes back whole: in single quotes, or in double quotes
+// when it holds a single quote, or bare when it holds both (it then has no blank).
+std::string QuotedSpell(const std::string& name);
 
 std::unique_ptr<CAreaFormWriter> MakeSmaugFormWriter(CTarnwickDoc& document, CAreaLines& lines);
 // Programs are written only when savePrograms is on.

@@ -4,46 +4,10 @@
 #include <array>
 #include <string>
 
+#include "formats/AreaCodes.h"
 #include "formats/AreaWriterForms.h"
 
 namespace {
-
-// The condition letter: the first row whose lower bound the condition reaches.
-char ConditionLetter(int32_t condition) {
-  struct SConditionLetter {
-    int32_t from;
-    char letter;
-  };
-  static constexpr SConditionLetter kLetters[] = {{100, 'P'}, {90, 'G'}, {75, 'A'}, {50, 'W'},
-                                                  {25, 'D'},  {10, 'B'}};
-  for (const SConditionLetter& row : kLetters)
-    if (condition >= row.from) return row.letter;
-  return 'R';
-}
-
-// The letter of a flag affect's kind; 0 for kinds the reader cannot take back.
-char FlagAffectLetter(int32_t where) {
-  switch (where) {
-    case 0:
-      return 'A';
-    case 2:
-      return 'I';
-    case 3:
-      return 'R';
-    case 4:
-      return 'V';
-    default:
-      return 0;
-  }
-}
-
-// The door locks the reader turns back into these exact flags; other flags stand as a number.
-std::string ExitLocks(uint64_t flags) {
-  static constexpr uint64_t kLockFlags[] = {1, 33, 65, 97};
-  for (size_t lock = 0; lock < std::size(kLockFlags); ++lock)
-    if (flags == kLockFlags[lock]) return std::to_string(lock + 1);
-  return FlagsToNumberText(flags);
-}
 
 std::string Letters(int32_t value) { return FlagsToLetters(static_cast<uint32_t>(value)); }
 
@@ -63,12 +27,15 @@ class CRomFormWriter : public CAreaFormWriter {
                          const char* listWord) {
     return QuoteWord(NameOrFirst(item, list, value, label, listWord));
   }
-  // A spell of an object value: empty for -1, else its name in romskill.
-  std::string SpellName(const CMUDObject& object, int32_t value) {
-    if (value == -1) return "";
+  // A spell of an object value: empty for -1 (or the name read when it named no spell), else
+  // its name in romskill.
+  std::string RomSpellName(const CMUDObject& object, size_t index) {
+    int32_t value = object.values[index];
+    if (value == -1) return SpellName(object, index, false);
     return NameOrFirst(object, EList::RomSkill, value, "Skill type", "skill type");
   }
   void WriteValues(const CMUDObject& object);
+  void WidenVnumRange(CArea& area) const;
   void WriteAffects(const CMUDObject& object);
   void WriteProgramsIfSaved(const ItemList<CMUDprogram>& programs) {
     if (savePrograms_) WritePrograms(programs);
@@ -79,8 +46,7 @@ class CRomFormWriter : public CAreaFormWriter {
 
 void CRomFormWriter::WriteHeader(CArea& area) {
   if (area.fileName.empty()) area.fileName = document_.title;
-  area.romLowVnum = std::min({area.mobLowVnum, area.objLowVnum, area.roomLowVnum});
-  area.romHighVnum = std::max({area.mobHighVnum, area.objHighVnum, area.roomHighVnum});
+  WidenVnumRange(area);
   lines_.Line("#AREA");
   lines_.Line("%s~", area.fileName);
   lines_.Line("%s~", area.name);
@@ -109,16 +75,8 @@ void CRomFormWriter::WriteMobile(CMobile& mobile) {
   lines_.Line("%s %s %s %s", FlagsToLetters(m.form), FlagsToLetters(m.parts),
               QuotedName(m, EList::Size, m.size, "Size", "size"), QuoteWord(m.material));
 
-  struct SRemoveLine {
-    const char* pattern;
-    int32_t mask;
-  };
-  const SRemoveLine removeLines[] = {{"F act %s", m.removeAct}, {"F aff %s", m.removeAffected},
-                                     {"F off %s", m.removeOff}, {"F imm %s", m.removeImm},
-                                     {"F res %s", m.removeRes}, {"F vul %s", m.removeVuln},
-                                     {"F for %s", m.removeForm}, {"F par %s", m.removeParts}};
-  for (const SRemoveLine& remove : removeLines)
-    if (remove.mask != 0) lines_.Line(remove.pattern, Letters(remove.mask));
+  for (const SRemoveMask& remove : RomRemoveMasks())
+    if (m.*remove.mask != 0) lines_.Line("F %s %s", remove.word, Letters(m.*remove.mask));
   WriteProgramsIfSaved(m.programs);
 }
 
@@ -135,41 +93,51 @@ void CRomFormWriter::WriteObject(CMUDObject& object) {
   WriteProgramsIfSaved(o.programs);
 }
 
-void CRomFormWriter::WriteValues(const CMUDObject& o) {
-  const std::array<int32_t, 6>& v = o.values;
-  switch (o.itemType) {
-    case 2:
-    case 10:
-    case 26:
-    {
-      std::array<std::string, 4> spells;
-      for (size_t i = 0; i < spells.size(); ++i) spells[i] = SpellName(o, v[i + 1]);
-      lines_.Line("%i '%s' '%s' '%s' '%s'", v[0], spells[0], spells[1], spells[2], spells[3]);
-      break;
+// The range the area owns, as read: widened only to cover items outside it. An area that has
+// none yet (new, or read in the SMAUG form) takes the items' range, or without items the
+// header's ranges of new vnums.
+void CRomFormWriter::WidenVnumRange(CArea& area) const {
+  int64_t low = INT64_MAX;
+  int64_t high = INT64_MIN;
+  auto widen = [&low, &high](const auto& list) {
+    for (const auto& item : list) {
+      low = std::min<int64_t>(low, item->vnum);
+      high = std::max<int64_t>(high, item->vnum);
     }
-    case 3:
-    case 4:
-      lines_.Line("%i %i %i '%s' %i", v[0], v[1], v[2], SpellName(o, v[3]), v[4]);
-      break;
-    case 5:
-    {
-      std::string weapon = QuotedName(o, EList::Weapon, v[0], "Weapon type", "weapon type");
-      std::string attack = QuotedName(o, EList::AttackList, v[3], "Attack type", "attack type");
-      lines_.Line("%s %i %i %s %s", weapon, v[1], v[2], attack, Letters(v[4]));
-      break;
-    }
-    case 15:
-      lines_.Line("%i %s %i %i %i", v[0], Letters(v[1]), v[2], v[3], v[4]);
-      break;
-    case 17:
-    case 25:
-      lines_.Line("%i %i %s %i %i", v[0], v[1], QuotedName(o, EList::Liquid, v[2], "Liquid type", "liquid type"),
-                  v[3], v[4]);
-      break;
-    default:
-      lines_.Line("%i %i %i %i %i", v[0], v[1], v[2], v[3], v[4]);
-      break;
+  };
+  widen(document_.mobileList);
+  widen(document_.objectList);
+  widen(document_.roomList);
+  bool hasRange = area.romLowVnum != 0 || area.romHighVnum != 0;
+  if (low > high) {
+    if (hasRange) return;
+    area.romLowVnum = std::min({area.mobLowVnum, area.objLowVnum, area.roomLowVnum});
+    area.romHighVnum = std::max({area.mobHighVnum, area.objHighVnum, area.roomHighVnum});
+    return;
   }
+  if (hasRange) {
+    low = std::min<int64_t>(low, area.romLowVnum);
+    high = std::max<int64_t>(high, area.romHighVnum);
+  }
+  area.romLowVnum = static_cast<int32_t>(low);
+  area.romHighVnum = static_cast<int32_t>(high);
+}
+
+void CRomFormWriter::WriteValues(const CMUDObject& o) {
+  const auto& layout = RomValueLayout(o.itemType);
+  std::array<std::string, 5> written;
+  for (size_t i = 0; i < layout.size(); ++i) {
+    const SRomValue& value = layout[i];
+    int32_t held = o.values[i];
+    switch (value.kind) {
+      case ERomValue::Number:
+      case ERomValue::LetterNumber: written[i] = std::to_string(held); break;
+      case ERomValue::Letters: written[i] = Letters(held); break;
+      case ERomValue::Spell: written[i] = QuotedSpell(RomSpellName(o, i)); break;
+      case ERomValue::Named: written[i] = QuotedName(o, value.list, held, value.label, value.listWord); break;
+    }
+  }
+  lines_.Line("%s %s %s %s %s", written[0], written[1], written[2], written[3], written[4]);
 }
 
 void CRomFormWriter::WriteAffects(const CMUDObject& object) {
@@ -198,10 +166,12 @@ void CRomFormWriter::WriteRoom(CRoom& room) {
   lines_.Line("0 %s %i", FlagsToLetters(r.flags), r.sector);
   for (const auto& exit : r.exits) {
     WriteExitTexts(*exit);
-    lines_.Line("%s %i %i", ExitLocks(exit->flags), exit->key, exit->toVnum);
+    lines_.Line("%s %i %i", RomExitLocks(exit->flags), exit->key, exit->toVnum);
   }
-  if (r.healRate != 0) lines_.Line("H %i", r.healRate);
-  if (r.manaRate != 0) lines_.Line("M %i", r.manaRate);
+  // A room without these lines heals at the server's default rate.
+  static const SRoomRomFields kDefaults;
+  if (r.healRate != kDefaults.healRate) lines_.Line("H %i", r.healRate);
+  if (r.manaRate != kDefaults.manaRate) lines_.Line("M %i", r.manaRate);
   if (!r.clan.empty()) lines_.Line("C %s~", r.clan);
   if (!r.owner.empty()) lines_.Line("O %s~", r.owner);
   WriteExtraDescriptions(r.extraDescriptions);

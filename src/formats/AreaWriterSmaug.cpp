@@ -3,29 +3,11 @@
 #include <array>
 #include <span>
 
+#include "formats/AreaCodes.h"
 #include "formats/AreaWriterForms.h"
+#include "tables/ItemTypes.h"
 
 namespace {
-
-// The object values that hold spells, by item type.
-std::span<const int> SpellValues(int32_t itemType) {
-  static constexpr int kScrollPotionPill[] = {1, 2, 3};
-  static constexpr int kWandStaff[] = {3};
-  static constexpr int kSalve[] = {4, 5};
-  switch (itemType) {
-    case 2:
-    case 10:
-    case 26:
-      return kScrollPotionPill;
-    case 3:
-    case 4:
-      return kWandStaff;
-    case 60:
-      return kSalve;
-    default:
-      return {};
-  }
-}
 
 class CSmaugFormWriter : public CAreaFormWriter {
  public:
@@ -57,8 +39,11 @@ void CSmaugFormWriter::WriteHeader(CArea& area) {
   lines_.Line("%i %i %i %i", area.lowSoftRange, area.highSoftRange, area.lowHardRange, area.highHardRange);
   lines_.Line("$");
   lines_.Line("");
-  lines_.Line("#RESETMSG %s~", area.resetMessage);
-  lines_.Line("");
+  // Without a message the server prints its own; "#RESETMSG ~" would make it print an empty line.
+  if (!area.resetMessage.empty()) {
+    lines_.Line("#RESETMSG %s~", area.resetMessage);
+    lines_.Line("");
+  }
   lines_.Line("#FLAGS");
   lines_.Line("%s %i", FlagsToNumberText(area.flags), area.resetFrequency);
   lines_.Line("");
@@ -69,12 +54,19 @@ void CSmaugFormWriter::WriteHeader(CArea& area) {
 void CSmaugFormWriter::WriteMobile(CMobile& mobile) {
   const CMobile& m = mobile;
   WriteMobileTexts(m);
-  // Every mobile is written complex ("C"), whatever it was read as.
-  lines_.Line("%s %s %i C", FlagsToNumberText(m.act), FlagsToNumberText(m.affectedBy), m.alignment);
+  // A mobile read as simple stays simple while it can: for a complex mobile the server reads
+  // languages 0 as "common", for a simple one as every language.
+  bool simple = m.smaugSimple && HoldsSimpleMobileFields(m);
+  lines_.Line("%s %s %i %c", FlagsToNumberText(m.act), FlagsToNumberText(m.affectedBy), m.alignment,
+              simple ? 'S' : 'C');
   lines_.Line("%i %i %i %id%i+%i %id%i+%i", m.level, m.thac0, m.armorClass, m.hitNoDice, m.hitSizeDice,
               m.hitPlus, m.damNoDice, m.damSizeDice, m.damPlus);
   lines_.Line("%i %i", m.gold, m.exp);
   lines_.Line("%i %i %i", m.position, m.defaultPosition, m.sex);
+  if (simple) {
+    WritePrograms(m.programs);
+    return;
+  }
   lines_.Line("%i %i %i %i %i %i %i", m.strength, m.intelligence, m.wisdom, m.dexterity, m.constitution,
               m.charisma, m.luck);
   lines_.Line("%i %i %i %i %i", m.savePoisonDeath, m.saveWand, m.saveParaPetri, m.saveBreath,
@@ -98,7 +90,8 @@ void CSmaugFormWriter::WriteObject(CMUDObject& object) {
   // Only version 1 is read that way, so other versions keep the slot numbers in the values:
   // names written there would not read back and the spells would be lost.
   bool spellsByName = Version() == 1;
-  std::span<const int> spellValues = spellsByName ? SpellValues(o.itemType) : std::span<const int>();
+  std::span<const int> spellValues =
+      spellsByName ? SpellValueIndexes(EAreaType::Smaug, o.itemType) : std::span<const int>();
   std::array<int32_t, 6> values = o.values;
   for (int index : spellValues) values[static_cast<size_t>(index)] = -1;
   if (values[4] == 0 && values[5] == 0)
@@ -110,7 +103,7 @@ void CSmaugFormWriter::WriteObject(CMUDObject& object) {
     std::string names;
     for (int index : spellValues) {
       if (!names.empty()) names += ' ';
-      names += '\'' + document_.SkillNameOf(o.values[static_cast<size_t>(index)], true) + '\'';
+      names += QuotedSpell(SpellName(o, static_cast<size_t>(index), true));
     }
     lines_.Line("%s", names);
   }

@@ -30,6 +30,9 @@ class CArea : public CMUDitem {
   int32_t climatePrecipitation = 2;
   int32_t climateWind = 2;
   std::vector<std::string> neighbors;
+  // "*" comment lines read at the end of #RESETS and #SPECIALS (CR LF between lines).
+  std::string resetsClosingComments;
+  std::string specialsClosingComments;
   // Not stored in the file: widened by the readers over every vnum read.
   int32_t mobLowVnum = 2147483647;
   int32_t mobHighVnum = 0;

@@ -45,6 +45,9 @@ class CMUDObject : public CMUDitem, public SObjectProfile, public SObjectRomFiel
 
   // Change it through CTarnwickDoc::SetVnum once the object is in the document's list.
   int32_t vnum = 0;
+  // A spell name read for a value that names no known spell (the value is then -1), written
+  // back as it was read while the value stays -1.
+  std::array<std::string, 6> spellWords;
   ItemList<CMUDprogram> programs;
   ItemList<CAffect> affects;
   ItemList<CExtraDescription> extraDescriptions;

@@ -93,6 +93,13 @@ class CMobile : public CMUDitem, public SMobileProfile, public SMobileRomFields 
   explicit CMobile(CTarnwickDoc& document);
 
   int32_t special = 0;
+  // As read from a #SPECIALS section: the "*" comment lines before the mobile's line (CR LF
+  // between lines) and the text after its last field, written back in their places.
+  std::string specialCommentLines;
+  std::string specialComment;
+  // Read as a SMAUG simple ("S") mobile, which is written as one again while the fields
+  // only complex mobiles hold keep the values a simple mobile has.
+  bool smaugSimple = false;
   // Change it through CTarnwickDoc::SetVnum once the mobile is in the document's list.
   int32_t vnum = 0;
   ItemList<CMUDprogram> programs;

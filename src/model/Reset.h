@@ -18,6 +18,7 @@ class CReset : public CMUDitem {
   int32_t argument3 = 0;
   int32_t argument4 = 1;  // ROM "P" and "M" resets only
   std::string comment;    // the rest of the reset's line as read
+  std::string commentLines;  // the "*" comment lines read before the reset, CR LF between them
   int32_t order = 0;      // position in the list, refreshed when a reset is inserted after another
 
   // What a duplicate copies: the command, the "if" flag and the four arguments.

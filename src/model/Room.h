@@ -28,8 +28,8 @@ struct SRoomProfile {
 
 // Fields of the ROM form only; a duplicate leaves them at their defaults.
 struct SRoomRomFields {
-  int32_t healRate = 0;
-  int32_t manaRate = 0;
+  int32_t healRate = 100;  // the rate of a room without "H"/"M" line
+  int32_t manaRate = 100;
   std::string clan;
   std::string owner;
 };

@@ -58,6 +58,7 @@ class CTarnwickDoc {
   CTextWriter writer;
   std::string pathName;  // the file, empty for a new area
   std::string title;     // the file's name as the window shows it
+  ELineEnd lineEnds = ELineEnd::Unset;  // those of the file read; Unset for a new area
 
   std::unique_ptr<CArea> areaHeader;
   ItemList<CMobile> mobileList;    // ascending vnum order

@@ -32,7 +32,7 @@ constexpr SCodeArguments kCodeArguments[] = {
     {"do_mpoput", kArgumentObjectVnum},
 };
 
-void ReadCommand(CTextReader& reader, CCommand& command) {
+void ReadCommand(CTextReader& reader, CCommand& command, std::vector<std::string>&) {
   ReadRecordFields<CCommand>(reader, kCommandFields, command, SNoSpecialFields{});
   if (command.name.empty()) ThrowError("Name not found");
   if (command.code.empty()) ThrowError("Function not found");
@@ -46,7 +46,7 @@ void WriteCommand(CTextWriter& writer, const CCommand& command, const CTables&) 
 
 const STableFile<CCommand> kCommandsFile = {
     "commands", "Commands", "COMMAND", "Commands files (*.dat)|*.dat||",
-    &CServerTables::commands, &CServerTables::commandsChanged, &CServerTables::SortCommands,
+    &CServerTables::commands, &CServerTables::commandsChanged, &CServerTables::commandsLineEnds, &CServerTables::SortCommands,
     ReadCommand, WriteCommand,
 };
 

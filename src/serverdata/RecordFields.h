@@ -59,12 +59,22 @@ inline std::string KeywordColumn(const char* keyword, int column) {
   return Format("%-*s", column, keyword);
 }
 
+// Fails for a keyword the record does not know.
+struct SFailOnUnknownKeyword {
+  template <class TRecord>
+  void operator()(const std::string& keyword, CTextReader&, TRecord&) const {
+    ThrowError("No match: %s", keyword.c_str());
+  }
+};
+
 // Reads keyword lines into the record up to "End". A word beginning with "*" comments out
 // the rest of its line; keywords are compared exactly, case included. Fields of the
-// skills-only kinds go to readSpecial(field, reader, record).
-template <class TRecord, class FReadSpecial>
+// skills-only kinds go to readSpecial(field, reader, record), a keyword no field has to
+// readUnknown(keyword, reader, record). A "~" right after a number is passed over, as the
+// server passes over it.
+template <class TRecord, class FReadSpecial, class FReadUnknown = SFailOnUnknownKeyword>
 void ReadRecordFields(CTextReader& reader, std::span<const SRecordField<TRecord>> fields, TRecord& record,
-                      FReadSpecial readSpecial) {
+                      FReadSpecial readSpecial, FReadUnknown readUnknown = {}) {
   for (;;) {
     std::string keyword = reader.ReadWord();
     if (keyword.starts_with('*')) {
@@ -74,11 +84,17 @@ void ReadRecordFields(CTextReader& reader, std::span<const SRecordField<TRecord>
     if (keyword == "End") return;
     auto match = std::find_if(fields.begin(), fields.end(),
                               [&keyword](const SRecordField<TRecord>& field) { return keyword == field.keyword; });
-    if (match == fields.end()) ThrowError("No match: %s", keyword.c_str());
+    if (match == fields.end()) {
+      readUnknown(keyword, reader, record);
+      continue;
+    }
     switch (match->kind) {
       case EFieldKind::Text: record.*match->text = reader.ReadString(true); break;
       case EFieldKind::Word: record.*match->text = reader.ReadWord(); break;
-      case EFieldKind::Number: record.*match->number = reader.ReadNumber(false); break;
+      case EFieldKind::Number:
+        record.*match->number = reader.ReadNumber(false);
+        if (reader.Buffer().starts_with('~')) reader.ReadChar();
+        break;
       default: readSpecial(*match, reader, record); break;
     }
   }

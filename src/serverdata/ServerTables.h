@@ -8,14 +8,18 @@
 #include "serverdata/Command.h"
 #include "serverdata/Skill.h"
 #include "serverdata/Social.h"
+#include "text/LineEnds.h"
 
 struct CServerTables {
   std::vector<CSkill> skills;
   bool skillsChanged = false;
+  ELineEnd skillsLineEnds = ELineEnd::Unset;  // of the file loaded
   std::vector<CCommand> commands;
   bool commandsChanged = false;
+  ELineEnd commandsLineEnds = ELineEnd::Unset;  // of the file loaded
   std::vector<CSocial> socials;
   bool socialsChanged = false;
+  ELineEnd socialsLineEnds = ELineEnd::Unset;  // of the file loaded
 
   // Slot of the first skill whose name begins with the text (ignoring case of A-Z); -1 when
   // none. Raises CErrorException "Skills table not loaded - cannot look up skill name" when

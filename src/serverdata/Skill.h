@@ -25,6 +25,7 @@ enum ESkillType : int32_t {
   kSkillTypeTongue = 4,
   kSkillTypeHerb = 5,
   kSkillTypeRace = 6,
+  kSkillTypeDisease = 7,
 };
 
 // Classes and races that have their own level and adept percentage.
@@ -75,6 +76,8 @@ struct CSkill {
   std::string teachers;
   int32_t participants = 0;
   int32_t usageCount = 0;  // how often MUD programs use it; never written
+  // Lines whose keyword the reader does not know, written back before "End" as they were read.
+  std::vector<std::string> unknownLines;
 
   bool operator==(const CSkill&) const = default;
 };

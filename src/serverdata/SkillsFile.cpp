@@ -55,7 +55,8 @@ constexpr int kValueColumn = 13;
 constexpr int kRaceColumn = 12;
 constexpr int kAffectColumn = 12;
 
-// The type words the reader knows; any other word is type 0.
+// The type words the reader knows, the server's and the two more the writer writes; any other
+// word is type 0.
 struct STypeWord {
   const char* word;
   ESkillType type;
@@ -63,6 +64,7 @@ struct STypeWord {
 constexpr STypeWord kTypeWords[] = {
     {"Spell", kSkillTypeSpell},   {"Skill", kSkillTypeSkill}, {"Weapon", kSkillTypeWeapon},
     {"Tongue", kSkillTypeTongue}, {"Herb", kSkillTypeHerb},   {"Race", kSkillTypeRace},
+    {"Racial", kSkillTypeRace},   {"Disease", kSkillTypeDisease},
 };
 
 int32_t SkillTypeOfWord(const std::string& word) {
@@ -130,13 +132,24 @@ void WriteSpecial(const SRecordField<CSkill>& field, CTextWriter& writer, const 
       break;
     case EFieldKind::ClassLevels:
       WriteLevels(writer, field.keyword, kValueColumn, skill.classLevels, skill.classAdepts);
+      for (const std::string& line : skill.unknownLines) writer.WriteLine(line);
       break;
     default: break;
   }
 }
 
-void ReadSkill(CTextReader& reader, CSkill& skill) {
-  ReadRecordFields<CSkill>(reader, kSkillFields, skill, ReadSpecial);
+// A keyword the table does not know: the server reports it and reads on, so the line is
+// kept for the writer with a warning.
+void ReadSkill(CTextReader& reader, CSkill& skill, std::vector<std::string>& warnings) {
+  ReadRecordFields<CSkill>(reader, kSkillFields, skill, ReadSpecial,
+                           [&warnings](const std::string& keyword, CTextReader& in, CSkill& record) {
+                             std::string line = keyword;
+                             std::string rest = in.ReadRestOfLine();
+                             if (!rest.empty()) line += " " + rest;
+                             warnings.push_back(Format("[line %ld] \"%s\" - No match: %s", in.LineNumber(),
+                                                       in.LastLine().c_str(), keyword.c_str()));
+                             record.unknownLines.push_back(std::move(line));
+                           });
 }
 
 void WriteSkill(CTextWriter& writer, const CSkill& skill, const CTables& tables) {
@@ -148,7 +161,7 @@ void WriteSkill(CTextWriter& writer, const CSkill& skill, const CTables& tables)
 
 const STableFile<CSkill> kSkillsFile = {
     "skills", "Skills", "SKILL", "Skills table files (*.dat)|*.dat||",
-    &CServerTables::skills, &CServerTables::skillsChanged, &CServerTables::SortSkills,
+    &CServerTables::skills, &CServerTables::skillsChanged, &CServerTables::skillsLineEnds, &CServerTables::SortSkills,
     ReadSkill, WriteSkill,
 };
 

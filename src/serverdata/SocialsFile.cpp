@@ -18,7 +18,7 @@ constexpr SRecordField<CSocial> kSocialFields[] = {
 
 constexpr int kValueColumn = 12;
 
-void ReadSocial(CTextReader& reader, CSocial& social) {
+void ReadSocial(CTextReader& reader, CSocial& social, std::vector<std::string>&) {
   ReadRecordFields<CSocial>(reader, kSocialFields, social, SNoSpecialFields{});
   if (social.name.empty()) ThrowError("Name not found");
   if (social.charNoArg.empty()) ThrowError("CharNoArg not found");
@@ -30,7 +30,7 @@ void WriteSocial(CTextWriter& writer, const CSocial& social, const CTables&) {
 
 const STableFile<CSocial> kSocialsFile = {
     "socials", "Socials", "SOCIAL", "Socials files (*.dat)|*.dat||",
-    &CServerTables::socials, &CServerTables::socialsChanged, &CServerTables::SortSocials,
+    &CServerTables::socials, &CServerTables::socialsChanged, &CServerTables::socialsLineEnds, &CServerTables::SortSocials,
     ReadSocial, WriteSocial,
 };
 

@@ -23,9 +23,11 @@ struct STableFile {
   const char* openFilter;       // filter of the load dialog
   std::vector<TRecord> CServerTables::*records;
   bool CServerTables::*changed;
+  ELineEnd CServerTables::*lineEnds;  // the loaded file's, which a save keeps
   void (CServerTables::*sort)();
-  // Reads one record after its section word, up to its "End"; raises CErrorException.
-  void (*readRecord)(CTextReader& reader, TRecord& record);
+  // Reads one record after its section word, up to its "End", adding a line to warnings for
+  // each problem it reads past; raises CErrorException for one it cannot.
+  void (*readRecord)(CTextReader& reader, TRecord& record, std::vector<std::string>& warnings);
   // Writes one record, "#SECTION" to the empty line after "End".
   void (*writeRecord)(CTextWriter& writer, const TRecord& record, const CTables& tables);
 };
@@ -34,7 +36,8 @@ namespace tablefile {
 
 // Reads sections until "#END", appending each record to the table.
 template <class TRecord>
-void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vector<TRecord>& records) {
+void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vector<TRecord>& records,
+                  std::vector<std::string>& warnings) {
   for (;;) {
     char first = reader.ReadChar();
     if (first == '*') {
@@ -46,7 +49,7 @@ void ReadSections(CTextReader& reader, const STableFile<TRecord>& file, std::vec
     if (section == "END") return;
     if (section != file.section) ThrowError("Bad section.");
     records.emplace_back();
-    file.readRecord(reader, records.back());
+    file.readRecord(reader, records.back(), warnings);
   }
 }
 
@@ -68,9 +71,10 @@ bool LoadTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fil
 
   const size_t oldSize = records.size();
   CTextReader reader;
+  std::vector<std::string> warnings;
   try {
     reader.Begin(Format("Loading %s", file.noun), std::move(bytes), &workspace.progress);
-    tablefile::ReadSections(reader, file, records);
+    tablefile::ReadSections(reader, file, records, warnings);
     reader.End();
   } catch (const CErrorException& error) {
     reader.End();
@@ -82,7 +86,13 @@ bool LoadTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fil
                                   EIcon::Information);
     return false;
   }
+  if (!warnings.empty()) {
+    std::string text = Format("Problems loading %s file: %s\n", file.noun, path.c_str());
+    for (const std::string& warning : warnings) text += "\n" + warning;
+    workspace.prompter.MessageBox(text, EIcon::Exclamation);
+  }
   changed = false;
+  workspace.serverData.*file.lineEnds = reader.LineEnds();
   (workspace.serverData.*file.sort)();
   return true;
 }
@@ -94,6 +104,7 @@ bool WriteTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fi
   std::string bytes;
   CTextWriter writer;
   writer.Begin("", &bytes, static_cast<long long>(records.size()));
+  writer.SetLineEnds(LineEndsOrNewFile(workspace.serverData.*file.lineEnds, workspace.settings));
   for (const TRecord& record : records) {
     file.writeRecord(writer, record, workspace.tables);
     writer.Step();
@@ -136,6 +147,7 @@ bool CloseTableFile(CServerDataContext& workspace, const STableFile<TRecord>& fi
     if (answer == EAnswer::Yes && SaveTableFile(workspace, file) == ESaveResult::Failed) return false;
   }
   (workspace.serverData.*file.records).clear();
+  workspace.serverData.*file.lineEnds = ELineEnd::Unset;
   workspace.serverData.*file.changed = false;
   return true;
 }

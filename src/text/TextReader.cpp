@@ -40,6 +40,14 @@ void CTextReader::Begin(const std::string& caption, std::string data, CProgress*
   lastLine_.clear();
   lastLineCopied_ = true;
   lineNumber_ = 0;
+  lineEnd_ = nullptr;
+  overlongNumber_.clear();
+  const void* firstNewline = std::memchr(data_.data(), '\n', data_.size());
+  lineEnds_ = ELineEnd::Unset;
+  if (firstNewline != nullptr) {
+    size_t at = static_cast<size_t>(static_cast<const char*>(firstNewline) - data_.data());
+    lineEnds_ = at > 0 && data_[at - 1] == '\r' ? ELineEnd::CrLf : ELineEnd::Lf;
+  }
   progress_ = progress;
   showProgress_ = !caption.empty() && progress_ != nullptr;
   if (showProgress_) progress_->BeginStatusProgress(caption, static_cast<long long>(data_.size()));
@@ -53,6 +61,7 @@ void CTextReader::End() {
   LastLine();
   lastLineView_ = {};
   buffer_ = {};
+  lineEnd_ = nullptr;
   position_ = 0;
   std::string().swap(data_);
 }
@@ -75,8 +84,12 @@ bool CTextReader::NextLine(std::string_view& line) {
     position_ = data_.size();
   } else {
     size_t length = static_cast<size_t>(static_cast<const char*>(newline) - start);
-    line = std::string_view(start, length);  // a CR before the LF goes with the trailing blanks
     position_ += length + 1;
+    // A CR LF line end. Further CRs before it go with it: the servers drop every CR of a
+    // text, and a line kept ending in CR would be read as ending in CR LF once written in a
+    // file of LF line ends.
+    while (length > 0 && start[length - 1] == '\r') --length;
+    line = std::string_view(start, length);
   }
   return true;
 }
@@ -85,6 +98,7 @@ void CTextReader::Fill(bool skipBlanks) {
   while (buffer_.empty()) {
     std::string_view line;
     if (!NextLine(line)) ThrowError("Unexpected end of file");
+    lineEnd_ = line.data() + line.size();
     line = TrimTrailing(line);
     if (skipBlanks) line = TrimLeading(line);
     buffer_ = line;
@@ -128,18 +142,28 @@ std::string CTextReader::ReadWord() {
 }
 
 std::string CTextReader::ReadString(bool skipBlanks) {
+  Fill(skipBlanks);
   std::string result;
   for (;;) {
-    Fill(skipBlanks);
-    size_t tilde = buffer_.find('~');
+    // The rest of the line with its trailing blanks, which tokens never see.
+    std::string_view rest(buffer_.data(), static_cast<size_t>(lineEnd_ - buffer_.data()));
+    size_t tilde = rest.find('~');
     if (tilde != std::string_view::npos) {
-      result.append(buffer_.substr(0, tilde));
-      buffer_.remove_prefix(tilde + 1);
+      result.append(rest.substr(0, tilde));
+      buffer_ = TrimTrailing(rest.substr(tilde + 1));
       return result;
     }
-    result.append(buffer_);
+    result.append(rest);
     result.append("\r\n");
-    buffer_ = {};
+    std::string_view line;
+    if (!NextLine(line)) ThrowError("Unexpected end of file");
+    lineEnd_ = line.data() + line.size();
+    buffer_ = line;
+    lastLineView_ = TrimTrailing(line);
+    lastLineCopied_ = false;
+    ++lineNumber_;
+    if (showProgress_ && lineNumber_ % kLinesPerProgressStep == 0)
+      progress_->SetStatusProgress(static_cast<long long>(position_));
   }
 }
 
@@ -172,8 +196,14 @@ uint32_t CTextReader::ReadNumberPart(bool allowLetters) {
     if (!allowLetters) ThrowError("Expected a number");
     for (; i < buffer_.size() && IsAlpha(buffer_[i]); ++i) value += LetterValue(buffer_[i]);
   }
-  for (; i < buffer_.size() && IsDigit(buffer_[i]); ++i)
-    value = value * 10u + static_cast<uint32_t>(buffer_[i] - '0');
+  size_t firstDigit = i;
+  bool overlong = false;
+  for (; i < buffer_.size() && IsDigit(buffer_[i]); ++i) {
+    uint64_t wide = uint64_t{value} * 10u + static_cast<uint32_t>(buffer_[i] - '0');
+    overlong = overlong || wide > 0xFFFFFFFFu;
+    value = static_cast<uint32_t>(wide);
+  }
+  if (overlong) overlongNumber_.assign(buffer_.substr(firstDigit, i - firstDigit));
   buffer_.remove_prefix(i);
   return negative ? 0u - value : value;
 }

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "text/LineEnds.h"
 
 class CProgress;
 
@@ -22,6 +25,11 @@ class CTextReader {
 
   char ReadChar();
   std::string ReadWord();
+  // A text up to "~", as the servers read it: with skipBlanks, white space (blank lines
+  // included) before its first character is passed over; from there on every byte is kept,
+  // trailing blanks, blank lines and indentation of later lines included, with CR LF
+  // between lines. Without skipBlanks the text starts at the rest of the current line, or at
+  // the next line when nothing but blanks is left.
   std::string ReadString(bool skipBlanks);
   std::string ReadLine();
   std::string ReadRestOfLine();
@@ -34,6 +42,13 @@ class CTextReader {
   bool AtEndOfData();
 
   long LineNumber() const { return lineNumber_; }
+  // The line ends of the data given to Begin: those of its first line (Unset for data of one
+  // line); kept after End.
+  ELineEnd LineEnds() const { return lineEnds_; }
+  // The digits of the last number read whose value does not fit in 32 bits (it was read
+  // wrapped, as the servers read it), or empty; taking it clears it.
+  std::string TakeOverlongNumber() { return std::exchange(overlongNumber_, std::string()); }
+  bool HasOverlongNumber() const { return !overlongNumber_.empty(); }
   // The last physical line read, trimmed as it was filled; kept after End.
   const std::string& LastLine() const;
 
@@ -46,11 +61,14 @@ class CTextReader {
   std::string data_;
   size_t position_ = 0;          // start of the next unread line in data_
   std::string_view buffer_;      // rest of the current line, a view into data_
+  const char* lineEnd_ = nullptr;  // end of the current line's bytes, trailing blanks included
   std::string_view lastLineView_;  // the last line read, a view into data_
   // Copy of lastLineView_, made only when asked for (messages are rare, lines are many).
   mutable std::string lastLine_;
   mutable bool lastLineCopied_ = true;
   long lineNumber_ = 0;
+  ELineEnd lineEnds_ = ELineEnd::Unset;
+  std::string overlongNumber_;
   CProgress* progress_ = nullptr;
   bool showProgress_ = false;
 };

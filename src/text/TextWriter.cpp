@@ -31,8 +31,18 @@ void CTextWriter::End() {
 }
 
 void CTextWriter::WriteLine(std::string_view text) {
+  if (lineEnds_ != ELineEnd::Lf) {
+    output_->append(text);
+    output_->append("\r\n");
+    return;
+  }
+  // The CR LF pairs inside multi-line texts become LF as well.
+  for (size_t pair; (pair = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(pair + 2)) {
+    output_->append(text.substr(0, pair));
+    output_->push_back('\n');
+  }
   output_->append(text);
-  output_->append("\r\n");
+  output_->push_back('\n');
 }
 
 void CTextWriter::WriteLineF(const char* format, ...) {

@@ -1,9 +1,12 @@
 #pragma once
-// Line writer for every data file: lines end with CR LF; the progress bar moves every
-// 32 items. Output collects in memory; the caller writes it out atomically.
+// Line writer for every data file: lines end with CR LF, or with LF when asked (texts then
+// have their CR LF pairs written as LF too); the progress bar moves every 32 items. Output
+// collects in memory; the caller writes it out atomically.
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "text/LineEnds.h"
 
 class CProgress;
 
@@ -13,6 +16,9 @@ class CTextWriter {
              CProgress* progress = nullptr);
   void Step();
   void End();
+  // Lf or CrLf (Unset writes CR LF); kept until changed.
+  void SetLineEnds(ELineEnd lineEnds) { lineEnds_ = lineEnds; }
+  ELineEnd LineEnds() const { return lineEnds_; }
   void WriteLine(std::string_view text);
   // printf-style line.
   void WriteLineF(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -22,6 +28,7 @@ class CTextWriter {
   long long count_ = 0;
   CProgress* progress_ = nullptr;
   bool showProgress_ = false;
+  ELineEnd lineEnds_ = ELineEnd::CrLf;
 };
 
 // "%d&%d" of the two 32-bit halves, or "%d" of the low half when the high half is 0.

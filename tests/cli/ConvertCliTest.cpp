@@ -70,17 +70,18 @@ TEST_F(ConvertCliTest, PrintsLoadThenSaveWarningsAndWritesTheOtherForm) {
   EXPECT_EQ(result.err.substr(result.err.find(kWindowEnd, loadEnd) + std::string(kWindowEnd).size()), saving);
 
   std::string rom = testsupport::ReadFile(out);
-  EXPECT_TRUE(rom.starts_with("#AREA\r\nin.are~\r\nTest~\r\n")) << rom;
+  // The input has LF line ends: so has the file it becomes, in either form.
+  EXPECT_TRUE(rom.starts_with("#AREA\nin.are~\nTest~\n")) << rom;
   EXPECT_EQ(rom.find("greet_prog"), std::string::npos) << "programs need --save-rom-programs";
 
   ASSERT_EQ(Convert("--save-rom-programs", in_, out, " --to rom").status, 0);
-  EXPECT_NE(testsupport::ReadFile(out).find("> greet_prog 100~\r\nsay hi\r\n~\r\n|\r\n"), std::string::npos);
+  EXPECT_NE(testsupport::ReadFile(out).find("> greet_prog 100~\nsay hi\n~\n|\n"), std::string::npos);
 
   // The ROM file reads back with --type rom and converts to SMAUG again.
   std::string back = dir_ + "/back.are";
   result = Convert("--type rom", out, back, " --to smaug");
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(testsupport::ReadFile(back).find("#AREA Test~\r\n"), std::string::npos);
+  EXPECT_NE(testsupport::ReadFile(back).find("#AREA Test~\n"), std::string::npos);
 }
 
 TEST_F(ConvertCliTest, KeepsTheFormReadByDefaultAndASecondSaveIsIdentical) {
@@ -89,7 +90,7 @@ TEST_F(ConvertCliTest, KeepsTheFormReadByDefaultAndASecondSaveIsIdentical) {
   ASSERT_EQ(Convert("", in_, once).status, 0);
   testsupport::CliResult result = Convert("", once, twice);
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(testsupport::ReadFile(once).starts_with("#AREA Test~\r\n"));
+  EXPECT_TRUE(testsupport::ReadFile(once).starts_with("#AREA Test~\n"));
   EXPECT_EQ(testsupport::ReadFile(twice), testsupport::ReadFile(once));
 }
 

@@ -138,8 +138,8 @@ TEST_F(SmaugReaderTest, Rooms) {
             (std::array{1, 5, 2002, 3}));
   ASSERT_EQ(square.exits.size(), 2u);
   const CExit& gate = *square.exits.front();
-  // Blank lines inside an exit description are dropped.
-  EXPECT_EQ(gate.description, "A gate.\r\nBeyond it, the road.\r\n");
+  // Blank lines inside an exit description are kept, as the servers keep them.
+  EXPECT_EQ(gate.description, "A gate.\r\n\r\nBeyond it, the road.\r\n");
   EXPECT_EQ(gate.keywords, "gate");
   EXPECT_EQ((std::array{gate.direction, gate.key, gate.toVnum, gate.distance}), (std::array{0, 2002, 2002, 7}));
   EXPECT_EQ(gate.flags, 33u);
@@ -202,9 +202,17 @@ TEST_F(SmaugReaderTest, LongDescriptionKeepsAllButOneFinalLineBreak) {
   CTarnwickDoc& doc = LoadMobiles({"#10", "a~", "b~", "two", "lines", "", "~", "~", "0 0 0 S", "1 0 0 1d1+0 1d1+0",
                                    "0 0", "8 8 0", "#11", "a~", "b~", "on one line~", "~", "0 0 0 S",
                                    "1 0 0 1d1+0 1d1+0", "0 0", "8 8 0"});
-  // A string read with blanks skipped drops the blank line before the "~".
-  EXPECT_EQ(doc.FindMobile(10)->longDescription, "Two\r\nlines");
+  // The blank line before the "~" stays: only one final line break goes.
+  EXPECT_EQ(doc.FindMobile(10)->longDescription, "Two\r\nlines\r\n");
   EXPECT_EQ(doc.FindMobile(11)->longDescription, "On one line");
+}
+
+// CRs at the end of a long description go before its final line break is taken off: the
+// writer's line break would otherwise take them into a CR LF line end on the next read.
+TEST_F(SmaugReaderTest, LongDescriptionLosesCarriageReturnsAtItsEnd) {
+  CTarnwickDoc& doc = LoadMobiles({"#10", "a~", "b~", "Dusty.", "\r~", "~", "0 0 0 S", "1 0 0 1d1+0 1d1+0", "0 0",
+                                   "8 8 0"});
+  EXPECT_EQ(doc.FindMobile(10)->longDescription, "Dusty.");
 }
 
 TEST_F(SmaugReaderTest, ObjectLayersOnlyWhenTheLineGoesOn) {

@@ -38,7 +38,9 @@ TEST(AreaBytes, EveryEightBitByteSurvivesBothForms) {
     doc.areaType = writeType;
     std::string saved;
     WriteArea(doc, saved);
-    EXPECT_NE(saved.find("A tall guard " + highBytes + " cloak.\r\n"), std::string::npos)
+    // The file's CR LF stay in its own form; the other form is a new file, LF by default.
+    const char* lineEnd = writeType == EAreaType::Smaug ? "\r\n" : "\n";
+    EXPECT_NE(saved.find("A tall guard " + highBytes + " cloak." + lineEnd), std::string::npos)
         << "form " << static_cast<int>(writeType);
   }
 }

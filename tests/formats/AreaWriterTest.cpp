@@ -19,6 +19,7 @@
 #include "analysis/HeadlessWorkspace.h"
 #include "platform/Text.h"
 #include "support/TestSupport.h"
+#include "text/LineEnds.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 class AreaWriterTest : public ::testing::Test {
  public:
+  // The tests build new areas, which take the line ends of the setting; the lines below are
+  // those of CR LF files.
+  AreaWriterTest() { SetNewFileLineEnds(workspace_.Settings(), ELineEnd::CrLf); }
+
   CArea& Header() {
     if (!doc_.areaHeader) doc_.areaHeader = std::make_unique<CArea>(doc_);
     return *doc_.areaHeader;
@@ -152,7 +157,7 @@ TEST_F(AreaWriterTest, SmaugAreaWithOnlyRoomsWritesHeaderRoomsAndEnd) {
   map.entry = 'X';
 
   EXPECT_EQ(Save(kSmaug), Lines({"#AREA Tiny~", "", "#AUTHOR Me~", "", "#RANGES", "1 50 0 60", "$", "",
-                                 "#RESETMSG ~", "", "#FLAGS", "5 15", "", "#ECONOMY 1 2", "", "#ROOMS", "#100",
+                                 "#FLAGS", "5 15", "", "#ECONOMY 1 2", "", "#ROOMS", "#100",
                                  "A room~", "Line one", "Line two", "~", "0 8 2 4 101 3", "D1", "~", "door~",
                                  "1 -1 100 2", "E", "sign~", "It says hello.~", "M", "7 2 3 X", "S", "#0", "",
                                  "#$"}));
@@ -194,7 +199,7 @@ TEST_F(AreaWriterTest, EveryNonEmptySectionInFileOrder) {
   std::vector<std::string> headings;
   for (const std::string& line : SplitLines(Save(kSmaug)))
     if (StartsWithNoCase(line, "#") && !IsDigit(line[1])) headings.push_back(line.substr(0, line.find(' ')));
-  EXPECT_EQ(headings, (std::vector<std::string>{"#AREA", "#AUTHOR", "#RANGES", "#RESETMSG", "#FLAGS", "#ECONOMY",
+  EXPECT_EQ(headings, (std::vector<std::string>{"#AREA", "#AUTHOR", "#RANGES", "#FLAGS", "#ECONOMY",
                                                 "#MOBILES", "#OBJECTS", "#ROOMS", "#RESETS", "#SHOPS", "#REPAIRS",
                                                 "#SPECIALS", "#HELPS", "#$"}));
   // Seven items, one step each; the bar moves on the 1st step of every 32.
@@ -269,13 +274,22 @@ TEST_F(AreaWriterTest, SmaugMobileIsWrittenComplexWithEveryField) {
                    "#0", "", "#SPECIALS", "S", "", "#$"}));
 }
 
-TEST_F(AreaWriterTest, SimpleSmaugMobileIsWrittenComplexWithTheSimpleDefaults) {
+// A simple mobile stays simple (the server reads its languages 0 as every language, a complex
+// mobile's as "common") until a field only complex mobiles hold leaves its simple value.
+TEST_F(AreaWriterTest, SimpleSmaugMobileStaysSimpleUntilAComplexFieldChanges) {
   doc_.areaType = kSmaug;
-  ASSERT_TRUE(LoadArea(doc_, "#AREA Simple~\n#MOBILES\n#10\nrat~\na rat~\nA rat is here.\n~\nSmall.\n~\n"
-                             "0 0 0 S\n1 20 10 1d4+0 1d2+0\n0 0\n8 8 0\n#0\n#$\n"));
+  ASSERT_TRUE(LoadArea(doc_, Lines({"#AREA Simple~", "#MOBILES", "#10", "rat~", "a rat~", "A rat is here.", "~",
+                                    "Small.", "~", "0 0 0 S", "1 20 10 1d4+0 1d2+0", "0 0", "8 8 0", "#0", "#$"})));
+  const std::string simple = Lines({"#10", "rat~", "a rat~", "A rat is here.", "~", "Small.", "~", "0 0 0 S",
+                                    "1 20 10 1d4+0 1d2+0", "0 0", "8 8 0"});
+  EXPECT_EQ(ItemBlock(kSmaug, 10), simple);
+  CMobile& rat = *doc_.mobileList.front();
+  rat.speaks = 1;
   EXPECT_EQ(ItemBlock(kSmaug, 10),
             Lines({"#10", "rat~", "a rat~", "A rat is here.", "~", "Small.", "~", "0 0 0 C", "1 20 10 1d4+0 1d2+0",
-                   "0 0", "8 8 0", "13 13 13 13 13 13 13", "0 0 0 0 0", "0 3 0 0 0 0 0", "0 0 0 0 0 0 0 0"}));
+                   "0 0", "8 8 0", "13 13 13 13 13 13 13", "0 0 0 0 0", "0 3 0 0 1 0 0", "0 0 0 0 0 0 0 0"}));
+  rat.speaks = 0;
+  EXPECT_EQ(ItemBlock(kSmaug, 10), simple);
 }
 
 TEST_F(AreaWriterTest, SmaugObjectWithDescriptionsAffectsAndPrograms) {

@@ -132,7 +132,7 @@ TEST_F(DuplicateTest, RoomCopiesExitsMapsAndDescriptions) {
   EXPECT_EQ(copy.flags, 4u);
   EXPECT_EQ(copy.teleVnum, 3002);
   EXPECT_EQ(copy.tunnel, 2);
-  EXPECT_EQ(copy.healRate, 0);
+  EXPECT_EQ(copy.healRate, 100);  // the default rate
   EXPECT_EQ(copy.clan, "");
   ASSERT_EQ(copy.exits.size(), 2u);
   const CExit& copied = *copy.exits.front();

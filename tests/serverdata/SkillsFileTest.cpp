@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,7 @@ TEST(SkillsFileTest, FileWithOnlyEndLoadsAnEmptyTable) {
   EXPECT_TRUE(workspace.Prompter().messages.empty());
 }
 
-TEST(SkillsFileTest, TypesOutsideTheReadableWordsComeBackAsZero) {
+TEST(SkillsFileTest, TypesTheWriterWritesComeBackExceptUnknownOnes) {
   struct SCase {
     int32_t type;
     const char* written;
@@ -150,20 +151,44 @@ TEST(SkillsFileTest, TypesOutsideTheReadableWordsComeBackAsZero) {
   };
   const SCase cases[] = {
       {0, "Unknown", 0}, {1, "Spell", 1},  {2, "Skill", 2},   {3, "Weapon", 3},      {4, "Tongue", 4},
-      {5, "Herb", 5},    {6, "Racial", 0}, {7, "Disease", 0}, {12, "Unknown=12", 0},
+      {5, "Herb", 5},    {6, "Racial", 6}, {7, "Disease", 7}, {12, "Unknown=12", 0},
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.written);
     CHeadlessWorkspace workspace;
     workspace.serverData.skills.push_back(Skill("x", 0, c.type));
     std::string saved = SavedSkills(workspace);
-    EXPECT_NE(saved.find(std::string("\r\nType         ") + c.written + "\r\n"), std::string::npos) << saved;
+    // A table not read from a file is written with the new-file line ends, LF by default.
+    EXPECT_NE(saved.find(std::string("\nType         ") + c.written + "\n"), std::string::npos) << saved;
 
     CHeadlessWorkspace reread;
     ASSERT_TRUE(LoadSkillsFile(reread, TempFile(saved)));
     ASSERT_EQ(reread.serverData.skills.size(), 1u);
     EXPECT_EQ(reread.serverData.skills[0].type, c.readBack);
   }
+}
+
+// What the server reads past: a keyword it does not know (reported, the line kept and written
+// back), a "~" right after a number. The file's LF line ends stay.
+TEST(SkillsFileTest, UnknownKeywordsAreKeptAndStrayTildesPassedOver) {
+  CHeadlessWorkspace workspace;
+  std::string path = TempFile(
+      "#SKILL\nName         fireball~\nType         Spell\nFlags        4~\nMinpos       9~\n"
+      "Mystery      1 2 three\nname other~\nMinlevel     3\nEnd\n\n#END\n");
+  ASSERT_TRUE(LoadSkillsFile(workspace, path));
+  ASSERT_EQ(workspace.serverData.skills.size(), 1u);
+  const CSkill& skill = workspace.serverData.skills[0];
+  EXPECT_EQ(skill.name, "fireball");
+  EXPECT_EQ((std::array{skill.flags, skill.minimumPosition, skill.minimumLevel}), (std::array{4, 9, 3}));
+  EXPECT_EQ(skill.unknownLines, (std::vector<std::string>{"Mystery      1 2 three", "name other~"}));
+  const auto& messages = workspace.Prompter().messages;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Problems loading skills file: " + path +
+                                  "\n\n[line 6] \"Mystery      1 2 three\" - No match: Mystery"
+                                  "\n[line 7] \"name other~\" - No match: name");
+  EXPECT_EQ(SavedSkills(workspace),
+            "#SKILL\nName         fireball~\nType         Spell\nFlags        4\nMinpos       9\nDammsg       ~\n"
+            "Minlevel     3\nMystery      1 2 three\nname other~\nEnd\n\n#END\n");
 }
 
 TEST(SkillsFileTest, ReadingErrorsReportAndLeaveTheTableEmpty) {
@@ -174,7 +199,6 @@ TEST(SkillsFileTest, ReadingErrorsReportAndLeaveTheTableEmpty) {
     const char* lastLine;
   };
   const SCase cases[] = {
-      {"#SKILL\nname fireball~\nEnd\n#END\n", "No match: name", 2, "name fireball~"},
       {"#SKILL\nName a~\nEnd\n#SKILL\nName b~\nEnd\n", "Unexpected end of file", 6, "End"},
       {"#SKILLS\n#END\n", "Bad section.", 1, "#SKILLS"},
       {"#skill\n#END\n", "Bad section.", 1, "#skill"},

@@ -107,7 +107,7 @@ TEST_F(ConfigFile, TextValuesSpanLinesJoinedByCrLf) {
                    "end\n"
                    "#end\n"));
   EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(workspace.limits.rooms.defaultname, "First line\r\nsecond line");
+  EXPECT_EQ(workspace.limits.rooms.defaultname, "First line\r\n  second line");
   EXPECT_EQ(workspace.limits.rooms.defaultdescription, "Ends with a break\r\n");
   EXPECT_EQ(workspace.limits.exits.defaultkeywords, "door gate");
   EXPECT_EQ(workspace.limits.exits.defaultdescription, "");

@@ -161,16 +161,55 @@ TEST_F(TextReaderTest, ReadWord) {
   }
 }
 
-TEST_F(TextReaderTest, ReadStringKeepsOrDropsLayoutBySkipBlanks) {
-  const std::string description = "The hall is dark.   \r\n\r\n    A draft blows in.\r\n~\r\n";
-  Read(description);
-  EXPECT_EQ(reader.ReadString(false), "The hall is dark.\r\n\r\n    A draft blows in.\r\n");
-  EXPECT_EQ(reader.LineNumber(), 4);
+// As the servers read texts: every byte from the first one kept, trailing blanks, blank lines
+// and indentation included; skipBlanks only passes over white space before the text starts.
+TEST_F(TextReaderTest, ReadStringKeepsEveryBlankOfTheText) {
+  const std::string description = "The hall is dark.   \r\n\r\n    A draft blows in. \n~\r\n";
+  const std::string kept = "The hall is dark.   \r\n\r\n    A draft blows in. \r\n";
+  for (bool skipBlanks : {false, true}) {
+    Read(description);
+    EXPECT_EQ(reader.ReadString(skipBlanks), kept);
+    EXPECT_EQ(reader.LineNumber(), 4);
+    EXPECT_EQ(reader.LastLine(), "~");
+    EXPECT_TRUE(reader.AtEndOfData());
+  }
+  Read("\r\n  \r\n   name  ~  \r\n");
+  EXPECT_EQ(reader.ReadString(true), "name  ");
   EXPECT_TRUE(reader.AtEndOfData());
+  Read("\r\n  \r\n   name  ~  \r\n");
+  EXPECT_EQ(reader.ReadString(false), "\r\n  \r\n   name  ");
+}
 
-  Read(description);
-  EXPECT_EQ(reader.ReadString(true), "The hall is dark.\r\nA draft blows in.\r\n");
-  EXPECT_EQ(reader.LineNumber(), 4);
+// CRs before a line feed end the line with it; a lone CR inside a line is kept.
+TEST_F(TextReaderTest, CarriageReturnsBeforeALineFeedEndTheLine) {
+  Read("one \r\r\n\r\r\nt\rwo~\n");
+  EXPECT_EQ(reader.ReadString(false), "one \r\n\r\nt\rwo");
+}
+
+TEST_F(TextReaderTest, LineEndsAreThoseOfTheFirstLine) {
+  const struct {
+    const char* data;
+    ELineEnd lineEnds;
+  } cases[] = {{"a\nb\r\n", ELineEnd::Lf}, {"a\r\nb\n", ELineEnd::CrLf}, {"one line", ELineEnd::Unset},
+               {"\r\n", ELineEnd::CrLf}};
+  for (const auto& c : cases) {
+    Read(c.data);
+    EXPECT_EQ(reader.LineEnds(), c.lineEnds) << c.data;
+    reader.End();
+    EXPECT_EQ(reader.LineEnds(), c.lineEnds) << c.data;
+  }
+}
+
+TEST_F(TextReaderTest, NumbersBeyond32BitsWrapAndAreReported) {
+  Read("4294967295 4294967296 -99999999999 7");
+  EXPECT_EQ(reader.ReadNumber(false), -1);
+  EXPECT_FALSE(reader.HasOverlongNumber());
+  EXPECT_EQ(reader.ReadNumber(false), 0);
+  EXPECT_EQ(reader.TakeOverlongNumber(), "4294967296");
+  EXPECT_EQ(reader.ReadNumber(false), static_cast<int32_t>(0u - static_cast<uint32_t>(99999999999ull)));
+  EXPECT_EQ(reader.TakeOverlongNumber(), "99999999999");
+  EXPECT_EQ(reader.ReadNumber(false), 7);
+  EXPECT_FALSE(reader.HasOverlongNumber());
 }
 
 TEST_F(TextReaderTest, ReadStringWithoutSkipBlanksReadsOneLineWhenTheBufferIsEmpty) {
