@@ -60,6 +60,11 @@ class CMainFrame : public QMainWindow {
   void OnToggleToolbar();
   void OnToggleStatusBar();
   void OnRecentWarnings();
+  void OnAreaSummary();
+  void OnExportMushcode();
+  void OnCheckArea();
+  void OnCheckAllAreas();
+  void OnRenumber();
   void OnLoadSkills();
   void OnSaveSkills();
   void OnCloseSkills();
@@ -79,6 +84,7 @@ class CMainFrame : public QMainWindow {
   bool HasActiveArea() const;
   bool ActiveAreaModified() const;
   bool ActiveAreaHasWarnings() const;
+  bool ActiveAreaHasRooms() const;
   bool HasAreas() const;
   bool IgnoringValidationErrors() const;
   bool ToolbarShown() const;
@@ -111,6 +117,7 @@ class CMainFrame : public QMainWindow {
   // The warnings window after a load or a save of the document, when wanted.
   void ShowWarningsAfter(CTarnwickDoc& doc, const std::string& path);
   void SaveActive(bool saveAs);
+  void ShowCheckReport(const std::string& report);
   bool CloseAllAreas();
 
   CTarnwickApp& app_;
