@@ -27,6 +27,8 @@ constexpr std::array kActions{
                true, &F::OnSave, &F::ActiveAreaModified, nullptr},
     SActionRow{"fileSaveAs", "&File", "Save &As...", "", "document-save-as", kNone, false, false, &F::OnSaveAs,
                &F::HasActiveArea, nullptr},
+    SActionRow{"filePrint", "&File", "&Print...", "Ctrl+P", "document-print", kNone, false, true, &F::OnPrint,
+               &F::ActiveAreaPrintsToFile, nullptr},
     SActionRow{"fileAreaSummary", "&File", "Area s&ummary...", "Ctrl+U", "", kNone, false, true,
                &F::OnAreaSummary, &F::HasActiveArea, nullptr},
     SActionRow{"fileExportMushcode", "&File/&Export", "&MUSHcode...", "", "", kNone, false, false,

@@ -28,6 +28,7 @@
 #include "analysis/AreaChecker.h"
 #include "analysis/Renumber.h"
 #include "formats/OpenSave.h"
+#include "tools/AreaListing.h"
 #include "tools/AreaSummary.h"
 #include "tools/MushExport.h"
 #include "serverdata/ServerDataFiles.h"
@@ -377,6 +378,10 @@ void CMainFrame::OnRecentWarnings() {
 
 // Area commands ------------------------------------------------------------------------
 
+void CMainFrame::OnPrint() {
+  if (CChildFrame* child = ActiveChild()) PrintAreaListingToFile(child->Document());
+}
+
 void CMainFrame::OnAreaSummary() {
   CChildFrame* child = ActiveChild();
   if (!child) return;
@@ -464,6 +469,9 @@ bool CMainFrame::ActiveAreaHasWarnings() const {
 bool CMainFrame::ActiveAreaHasRooms() const {
   CChildFrame* child = ActiveChild();
   return child && !child->Document().roomList.empty();
+}
+bool CMainFrame::ActiveAreaPrintsToFile() const {
+  return HasActiveArea() && ListingPrintsToFile(app_.Settings());
 }
 bool CMainFrame::HasAreas() const { return !mdi_->subWindowList().isEmpty(); }
 bool CMainFrame::IgnoringValidationErrors() const { return app_.ignoreValidationErrors; }

@@ -60,6 +60,7 @@ class CMainFrame : public QMainWindow {
   void OnToggleToolbar();
   void OnToggleStatusBar();
   void OnRecentWarnings();
+  void OnPrint();
   void OnAreaSummary();
   void OnExportMushcode();
   void OnCheckArea();
@@ -85,6 +86,8 @@ class CMainFrame : public QMainWindow {
   bool ActiveAreaModified() const;
   bool ActiveAreaHasWarnings() const;
   bool ActiveAreaHasRooms() const;
+  // Printing writes the listing to a file; there is no printer output yet.
+  bool ActiveAreaPrintsToFile() const;
   bool HasAreas() const;
   bool IgnoringValidationErrors() const;
   bool ToolbarShown() const;
