@@ -479,8 +479,7 @@ class EditorTest : public QObject {
     QVERIFY(report);
     QString all = report->Edit()->toPlainText();
     QVERIFY(all.contains("--------------- Area: Tarnwick Village ---------------"));
-    QVERIFY(all.contains("--------------- Area: helps.are ---------------") ||
-            all.contains("--------------- Area: helps ---------------"));
+    QVERIFY(all.contains("--------------- Area: helps.are ---------------"));
     QVERIFY(!app_->Progress().Dialog());
     QVERIFY(Frame().isEnabled());
   }
