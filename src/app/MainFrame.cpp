@@ -18,13 +18,23 @@
 #include "app/AboutDlg.h"
 #include "app/ActionTable.h"
 #include "app/AppSettings.h"
+#include "app/AreaSummaryDlg.h"
 #include "app/ChildFrame.h"
 #include "app/PrefsDlg.h"
+#include "app/RenumberDlg.h"
 #include "app/QtText.h"
 #include "app/TarnwickApp.h"
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
+#include "analysis/AreaChecker.h"
+#include "analysis/Renumber.h"
+#include "model/Edit.h"
+#include "views/EditCommand.h"
+#include "views/TarnwickView.h"
 #include "formats/OpenSave.h"
+#include "tools/AreaListing.h"
+#include "tools/AreaSummary.h"
+#include "tools/MushExport.h"
 #include "serverdata/ServerDataFiles.h"
 
 namespace {
@@ -33,6 +43,20 @@ constexpr int kRecentFileCount = 9;
 const QString kRecentKey = "Recent File List/files";
 const QString kGeometryKey = QString(kMainWindow) + "/geometry";
 const QString kStateKey = QString(kMainWindow) + "/state";
+const QString kCheckReportTitle = "Area check results";
+
+// Renumbering shows its warnings in a warnings window of the main window.
+class CWarningsWindowOf : public CWarningsWindow {
+ public:
+  CWarningsWindowOf(const CSettingsStore& settings, QWidget* parent) : settings_(settings), parent_(parent) {}
+  void ShowWarnings(const std::string& title, const std::string& text) override {
+    CWarningsDlg::Show(ToQString(text), ToQString(title), settings_, parent_);
+  }
+
+ private:
+  const CSettingsStore& settings_;
+  QWidget* parent_;
+};
 
 QIcon RowIcon(const SActionRow& row, const QStyle& style) {
   if (*row.themeIcon && QIcon::hasThemeIcon(row.themeIcon)) return QIcon::fromTheme(row.themeIcon);
@@ -357,6 +381,54 @@ void CMainFrame::OnRecentWarnings() {
   CWarningsDlg::Show(ToQString(WarningsReport(doc, doc.title)), {}, app_.Settings(), this);
 }
 
+// Area commands ------------------------------------------------------------------------
+
+void CMainFrame::OnPrint() {
+  if (CChildFrame* child = ActiveChild()) PrintAreaListingToFile(child->Document());
+}
+
+void CMainFrame::OnAreaSummary() {
+  CChildFrame* child = ActiveChild();
+  if (!child) return;
+  CAreaSummaryDlg(CountAreaSummary(child->Document()), this).exec();
+}
+
+void CMainFrame::OnExportMushcode() {
+  if (CChildFrame* child = ActiveChild()) ExportMushcode(child->Document());
+}
+
+void CMainFrame::ShowCheckReport(const std::string& report) {
+  CWarningsDlg::Show(ToQString(report), kCheckReportTitle, app_.Settings(), this);
+}
+
+// The forms on show store their fields first: the check reads what the builder sees.
+void CMainFrame::OnCheckArea() {
+  CChildFrame* child = ActiveChild();
+  if (!child || !child->SaveForms()) return;
+  CAreaChecker checker(app_.Workspace());
+  ShowCheckReport(checker.CheckArea(child->Document()));
+}
+
+void CMainFrame::OnCheckAllAreas() {
+  if (!HasAreas()) return;
+  CAreaChecker checker(app_.Workspace());
+  ShowCheckReport(checker.CheckAllAreas());
+}
+
+void CMainFrame::OnRenumber() {
+  CChildFrame* child = ActiveChild();
+  if (!child || !child->SaveForms()) return;
+  CTarnwickDoc& doc = child->Document();
+  CRenumberDlg dialog(MeasureAreaVnums(doc), app_.Workspace().limits.general.maxvnum, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  CWarningsWindowOf window(app_.Settings(), this);
+  // Renumbering is one undo step: the edit records what the renumbering rewrote.
+  SRenumberRequest request = dialog.Request();
+  CTarnwickView& view = *child->View();
+  auto edit = MakeAreaRewriteEdit(doc, &view, "Renumber area", [&] { return RenumberArea(doc, request, &window); });
+  if (edit) PushEdit(view.UndoStack(), std::move(edit));
+}
+
 void CMainFrame::OnLoadSkills() { AskAndLoadSkillsFile(app_.Workspace()); }
 void CMainFrame::OnSaveSkills() { SaveSkillsFile(app_.Workspace()); }
 void CMainFrame::OnCloseSkills() { CloseSkillsFile(app_.Workspace()); }
@@ -402,6 +474,13 @@ bool CMainFrame::ActiveAreaModified() const {
 bool CMainFrame::ActiveAreaHasWarnings() const {
   CChildFrame* child = ActiveChild();
   return child && !child->Document().warnings.empty();
+}
+bool CMainFrame::ActiveAreaHasRooms() const {
+  CChildFrame* child = ActiveChild();
+  return child && !child->Document().roomList.empty();
+}
+bool CMainFrame::ActiveAreaPrintsToFile() const {
+  return HasActiveArea() && ListingPrintsToFile(app_.Settings());
 }
 bool CMainFrame::HasAreas() const { return !mdi_->subWindowList().isEmpty(); }
 bool CMainFrame::IgnoringValidationErrors() const { return app_.ignoreValidationErrors; }

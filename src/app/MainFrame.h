@@ -61,6 +61,12 @@ class CMainFrame : public QMainWindow {
   void OnToggleToolbar();
   void OnToggleStatusBar();
   void OnRecentWarnings();
+  void OnPrint();
+  void OnAreaSummary();
+  void OnExportMushcode();
+  void OnCheckArea();
+  void OnCheckAllAreas();
+  void OnRenumber();
   void OnLoadSkills();
   void OnSaveSkills();
   void OnCloseSkills();
@@ -99,6 +105,9 @@ class CMainFrame : public QMainWindow {
   bool HasActiveArea() const;
   bool ActiveAreaModified() const;
   bool ActiveAreaHasWarnings() const;
+  bool ActiveAreaHasRooms() const;
+  // Printing writes the listing to a file; there is no printer output yet.
+  bool ActiveAreaPrintsToFile() const;
   bool HasAreas() const;
   bool IgnoringValidationErrors() const;
   bool ToolbarShown() const;
@@ -131,6 +140,7 @@ class CMainFrame : public QMainWindow {
   // The warnings window after a load or a save of the document, when wanted.
   void ShowWarningsAfter(CTarnwickDoc& doc, const std::string& path);
   void SaveActive(bool saveAs);
+  void ShowCheckReport(const std::string& report);
   bool CloseAllAreas();
 
   CTarnwickApp& app_;

@@ -7,17 +7,21 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
+#include "app/AreaSummaryDlg.h"
 #include "app/AreaTypeDlg.h"
 #include "app/ChildFrame.h"
 #include "app/LoadProgressDlg.h"
 #include "app/MainFrame.h"
 #include "app/PrefsDlg.h"
+#include "app/RenumberDlg.h"
 #include "app/QtText.h"
 #include "app/TarnwickApp.h"
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
+#include "analysis/Renumber.h"
 #include "formats/OpenSave.h"
 #include "views/FormView.h"
+#include "tools/AreaSummary.h"
 
 namespace {
 
@@ -56,15 +60,24 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   }
 
   QString report = "Problems loading area: example.are\n\n(no area open)";
-  if (CChildFrame* child = frame.ActiveChild())
-    report = ToQString(WarningsReport(child->Document(), child->Document().title));
+  CTarnwickDoc emptyArea(app.Workspace());
+  CTarnwickDoc* area = &emptyArea;
+  if (CChildFrame* child = frame.ActiveChild()) {
+    area = &child->Document();
+    report = ToQString(WarningsReport(*area, area->title));
+  }
   const std::function<std::unique_ptr<QWidget>()> makers[] = {
       [&] { return std::make_unique<CAreaTypeDlg>(&frame); },
       [&] { return std::make_unique<CWarningsDlg>(report, QString(), app.Settings(), &frame); },
       [&] { return std::make_unique<CAboutDlg>(&frame); },
       [&] { return std::make_unique<CTipDlg>(app.Settings(), CTarnwickApp::DataFile("tips.txt"), &frame); },
+      [&] { return std::make_unique<CAreaSummaryDlg>(CountAreaSummary(*area), &frame); },
+      [&] {
+        return std::make_unique<CRenumberDlg>(MeasureAreaVnums(*area), app.Workspace().limits.general.maxvnum,
+                                              &frame);
+      },
   };
-  const char* names[] = {"area-type", "warnings", "about", "tip"};
+  const char* names[] = {"area-type", "warnings", "about", "tip", "area-summary", "renumber"};
   for (size_t i = 0; i < std::size(makers); ++i) {
     std::unique_ptr<QWidget> dialog = makers[i]();
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,11 +23,13 @@
 #include <functional>
 #include <memory>
 
+#include "app/AreaSummaryDlg.h"
 #include "app/AreaTypeDlg.h"
 #include "app/ChildFrame.h"
 #include "app/LoadProgressDlg.h"
 #include "app/MainFrame.h"
 #include "app/PrefsDlg.h"
+#include "app/RenumberDlg.h"
 #include "app/TarnwickApp.h"
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
@@ -42,6 +45,14 @@ const char* const kSmallArea =
 const char* const kCleanArea =
     "#AREA Still Pool~\n\n"
     "#ROOMS\n#5100\nA still pool~\nWater.\n~\n0 0 1\nS\n#0\n\n#$\n";
+
+// A help, two rooms joined by an exit, and a reset.
+const char* const kCountedArea =
+    "#AREA Reed Hollow~\n\n"
+    "#HELPS\n0 TARN~\nThe tarn is cold.\n~\n0 $~\n\n"
+    "#ROOMS\n#5000\nA hollow among reeds~\nReeds.\n~\n0 0 1\nD0\nNorth.\n~\n~\n0 0 5004\nS\n"
+    "#5004\nA bank~\nMud.\n~\n0 0 1\nS\n#0\n\n"
+    "#RESETS\nM 0 5999 1 5000\nS\n\n#$\n";
 
 // Answers the modal dialogs that appear, in order: each step waits for a modal widget of its
 // kind that it has not seen yet, then acts on it.
@@ -121,6 +132,12 @@ class EditorTest : public QObject {
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* dialog = qobject_cast<CWarningsDlg*>(widget); dialog && dialog->isVisible()) windows << dialog;
     return windows;
+  }
+
+  static CWarningsDlg* WarningsWindowTitled(const QString& title) {
+    for (CWarningsDlg* dialog : WarningsWindows())
+      if (dialog->windowTitle() == title) return dialog;
+    return nullptr;
   }
 
   static void CloseWarningsWindows() {
@@ -429,6 +446,100 @@ class EditorTest : public QObject {
       QCOMPARE(app_->Settings().GetInt("Global prefs", "Default area type", -1), c.areaTypeAfter);
       QCOMPARE(app_->Settings().GetInt("Miscellaneous", "Version", -1), 134);
     }
+  }
+
+  void areaCommandsGreyedAndCheckReports() {
+    const char* const areaCommands[] = {"fileAreaSummary", "fileExportMushcode", "areaCheck", "areaCheckAll",
+                                        "areaRenumber"};
+    for (const char* name : areaCommands) QVERIFY2(!Frame().Action(name)->isEnabled(), name);
+    app_->Settings().SetInt("Global prefs", "Show warnings", 0);
+    QVERIFY(Frame().OpenFile(WriteArea("helps.are", "#HELPS\n0 TARN~\nCold.\n~\n0 $~\n\n#$\n").toStdString()));
+    Frame().UpdateUi();
+    QVERIFY(!Frame().Action("fileExportMushcode")->isEnabled());  // no rooms
+    for (const char* name : {"fileAreaSummary", "areaCheck", "areaCheckAll", "areaRenumber"})
+      QVERIFY2(Frame().Action(name)->isEnabled(), name);
+
+    QString example = CTarnwickApp::DataFile("examples/smaug/tarnwick.are");
+    QVERIFY(!example.isEmpty());
+    QVERIFY(Frame().OpenFile(example.toStdString()));
+    Trigger("areaCheck");
+    CWarningsDlg* report = WarningsWindowTitled("Area check results");
+    QVERIFY(report);
+    QStringList lines = report->Edit()->toPlainText().split('\n');
+    QVERIFY2(lines.value(0).startsWith("Checking area Tarnwick Village on "), qPrintable(lines.value(0)));
+    QCOMPARE(lines.value(1), QString("Author: The Tarnwick Project"));
+    QCOMPARE(lines.value(2), QString("Reset message: A bell rings out from the chapel across the still water "
+                                     "of the tarn."));
+    QCOMPARE(lines.value(3), QString("Levels: Soft: 1 to 15, Hard: 0 to 65"));
+    QVERIFY(lines.contains("End of area check."));
+    QVERIFY(!report->Edit()->toPlainText().contains("--------------- Area:"));
+    CloseWarningsWindows();
+
+    Trigger("areaCheckAll");
+    report = WarningsWindowTitled("Area check results");
+    QVERIFY(report);
+    QString all = report->Edit()->toPlainText();
+    QVERIFY(all.contains("--------------- Area: Tarnwick Village ---------------"));
+    QVERIFY(all.contains("--------------- Area: helps.are ---------------"));
+    QVERIFY(!app_->Progress().Dialog());
+    QVERIFY(Frame().isEnabled());
+  }
+
+  void areaSummaryCounts() {
+    app_->Settings().SetInt("Global prefs", "Show warnings", 0);
+    QVERIFY(Frame().OpenFile(WriteArea("counted.are", kCountedArea).toStdString()));
+    QStringList labels;
+    QList<long long> values;
+    CModalScript script;
+    script.Then<CAreaSummaryDlg>([&](CAreaSummaryDlg* dialog) {
+      for (QLineEdit* field : dialog->Fields()) {
+        values << field->text().toLongLong();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+          if (label->buddy() == field) labels << label->text();
+      }
+      dialog->reject();
+    });
+    Trigger("fileAreaSummary");
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(labels, (QStringList{"Helps:", "Mobiles:", "Programs:", "Objects:", "Affects:", "Programs:", "Resets:",
+                                  "Rooms:", "Exits:", "Programs:", "Shops:", "Repairs:"}));
+    QCOMPARE(values, (QList<long long>{1, 0, 0, 0, 0, 0, 1, 2, 1, 0, 0, 0}));
+  }
+
+  // Rooms 5000 and 5004 move to 6000 and, compacted, 6001; the exit and the reset follow.
+  void renumberThroughTheDialog() {
+    app_->Settings().SetInt("Global prefs", "Show warnings", 0);
+    QVERIFY(Frame().OpenFile(WriteArea("counted.are", kCountedArea).toStdString()));
+    QStringList highs;
+    CModalScript script;
+    script.Then<CRenumberDlg>([&](CRenumberDlg* dialog) {
+      QVERIFY(!dialog->NewLowEdit(CRenumberDlg::kMobiles)->isEnabled());
+      dialog->NewLowEdit(CRenumberDlg::kRooms)->setValue(6000);
+      highs << dialog->NewHighEdit(CRenumberDlg::kRooms)->text();
+      dialog->CompactBox(CRenumberDlg::kRooms)->setChecked(true);
+      highs << dialog->NewHighEdit(CRenumberDlg::kRooms)->text();
+      dialog->accept();
+    });
+    script.ThenMessage(QMessageBox::Ok);
+    Trigger("areaRenumber");
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(highs, (QStringList{"6004", "6001"}));
+    QCOMPARE(script.messages, QStringList{"Area renumbered"});
+    CTarnwickDoc& doc = Frame().ActiveChild()->Document();
+    QCOMPARE(doc.roomList.front()->vnum, 6000);
+    QCOMPARE(doc.roomList.back()->vnum, 6001);
+    QCOMPARE(doc.roomList.front()->exits.front()->toVnum, 6001);
+    QCOMPARE(doc.resetList.front()->argument3, 6000);
+    QVERIFY(doc.IsModified());
+
+    // Nothing asked to move: the area stays as it is.
+    CModalScript unchanged;
+    unchanged.Then<CRenumberDlg>([](CRenumberDlg* dialog) { dialog->accept(); });
+    unchanged.ThenMessage(QMessageBox::Ok);
+    Trigger("areaRenumber");
+    QTRY_VERIFY(unchanged.Done());
+    QCOMPARE(unchanged.messages, QStringList{"No renumbering requested - all vnums the same"});
+    QCOMPARE(doc.roomList.front()->vnum, 6000);
   }
 };
 
