@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "formats/AreaCodes.h"
 #include "formats/AreaWriterForms.h"
@@ -35,7 +36,7 @@ class CRomFormWriter : public CAreaFormWriter {
     return NameOrFirst(object, EList::RomSkill, value, "Skill type", "skill type");
   }
   void WriteValues(const CMUDObject& object);
-  void WidenVnumRange(CArea& area) const;
+  std::pair<int32_t, int32_t> RomVnumRange(const CArea& area) const;
   void WriteAffects(const CMUDObject& object);
   void WriteProgramsIfSaved(const ItemList<CMUDprogram>& programs) {
     if (savePrograms_) WritePrograms(programs);
@@ -46,12 +47,12 @@ class CRomFormWriter : public CAreaFormWriter {
 
 void CRomFormWriter::WriteHeader(CArea& area) {
   if (area.fileName.empty()) area.fileName = document_.title;
-  WidenVnumRange(area);
+  const auto [low, high] = RomVnumRange(area);
   lines_.Line("#AREA");
   lines_.Line("%s~", area.fileName);
   lines_.Line("%s~", area.name);
   lines_.Line("%s~", area.author);
-  lines_.Line("%i %i", area.romLowVnum, area.romHighVnum);
+  lines_.Line("%i %i", low, high);
   lines_.Line("");
 }
 
@@ -95,8 +96,8 @@ void CRomFormWriter::WriteObject(CMUDObject& object) {
 
 // The range the area owns, as read: widened only to cover items outside it. An area that has
 // none yet (new, or read in the SMAUG form) takes the items' range, or without items the
-// header's ranges of new vnums.
-void CRomFormWriter::WidenVnumRange(CArea& area) const {
+// header's ranges of new vnums. Saving leaves the header as it is.
+std::pair<int32_t, int32_t> CRomFormWriter::RomVnumRange(const CArea& area) const {
   int64_t low = INT64_MAX;
   int64_t high = INT64_MIN;
   auto widen = [&low, &high](const auto& list) {
@@ -110,17 +111,15 @@ void CRomFormWriter::WidenVnumRange(CArea& area) const {
   widen(document_.roomList);
   bool hasRange = area.romLowVnum != 0 || area.romHighVnum != 0;
   if (low > high) {
-    if (hasRange) return;
-    area.romLowVnum = std::min({area.mobLowVnum, area.objLowVnum, area.roomLowVnum});
-    area.romHighVnum = std::max({area.mobHighVnum, area.objHighVnum, area.roomHighVnum});
-    return;
+    if (hasRange) return {area.romLowVnum, area.romHighVnum};
+    return {std::min({area.mobLowVnum, area.objLowVnum, area.roomLowVnum}),
+            std::max({area.mobHighVnum, area.objHighVnum, area.roomHighVnum})};
   }
   if (hasRange) {
     low = std::min<int64_t>(low, area.romLowVnum);
     high = std::max<int64_t>(high, area.romHighVnum);
   }
-  area.romLowVnum = static_cast<int32_t>(low);
-  area.romHighVnum = static_cast<int32_t>(high);
+  return {static_cast<int32_t>(low), static_cast<int32_t>(high)};
 }
 
 void CRomFormWriter::WriteValues(const CMUDObject& o) {

@@ -64,8 +64,9 @@ TEST(RenumberCommand, MovesTheAreaAndSavesIt) {
             "Renumbering warnings\r\n\r\n"
             "** Object: #8101 an oak chest: Value 2 still names old object 6002 (now 8102)\r\n");
   std::string saved = testsupport::ReadFile(out);
-  for (const char* line : {"#8001\r\n", "#8002\r\n", "#8101\r\n", "mpgoto 8002\r\n", "mpmload 7001\r\n",
-                           "D 0 8001 0 2", "O 0 8101 1 8002", "1 8102 8002 0\r\n", "#6001\r\n"})
+  // The save keeps the fixture's own line ends.
+  for (const char* line : {"#8001\n", "#8002\n", "#8101\n", "mpgoto 8002\n", "mpmload 7001\n",
+                           "D 0 8001 0 2", "O 0 8101 1 8002", "1 8102 8002 0\n", "#6001\n"})
     EXPECT_TRUE(Has(saved, line)) << line;
 
   CliResult again = RunCli(TableOptions() + " check " + ShellQuote(out));

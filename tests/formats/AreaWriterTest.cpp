@@ -396,8 +396,10 @@ TEST_F(AreaWriterTest, RomHeaderTakesTheTitleAndTheWidestVnumRange) {
   area.roomHighVnum = 9950;
   EXPECT_EQ(Save(kRom), Lines({"#AREA", "town.are~", "Town~", "{ 1 50} Me~", "100 9950", "", "#$"}));
   EXPECT_EQ(area.fileName, "town.are");
-  EXPECT_EQ(area.romLowVnum, 100);
-  EXPECT_EQ(area.romHighVnum, 9950);
+  // The range is worked out for the file; the header keeps what it had, so that a save
+  // followed by an undo leaves no trace in the next save.
+  EXPECT_EQ(area.romLowVnum, 0);
+  EXPECT_EQ(area.romHighVnum, 0);
 
   area.fileName = "kept.are";
   EXPECT_EQ(SplitLines(Save(kRom))[1], "kept.are~");
