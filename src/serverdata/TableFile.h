@@ -137,14 +137,15 @@ ESaveResult SaveTableFile(CServerDataContext& workspace, const STableFile<TRecor
 }
 
 // Empties the table, first offering to save it when changed. False when the table stays:
-// the user cancelled, or the save he asked for failed (closing would lose the changes).
+// the user cancelled the question or the save dialog, or the save he asked for failed
+// (closing would lose the changes).
 template <class TRecord>
 bool CloseTableFile(CServerDataContext& workspace, const STableFile<TRecord>& file) {
   if (workspace.serverData.*file.changed) {
     EAnswer answer = workspace.prompter.MessageBox(Format("%s file has changed. Save it?", file.capitalNoun),
                                                    EIcon::Question, EButtons::YesNoCancel);
     if (answer == EAnswer::Cancel) return false;
-    if (answer == EAnswer::Yes && SaveTableFile(workspace, file) == ESaveResult::Failed) return false;
+    if (answer == EAnswer::Yes && SaveTableFile(workspace, file) != ESaveResult::Saved) return false;
   }
   (workspace.serverData.*file.records).clear();
   workspace.serverData.*file.lineEnds = ELineEnd::Unset;

@@ -160,7 +160,7 @@ TEST_P(TableFileWorkflowTest, CloseOffersToSaveAChangedTable) {
       {"unchanged closes without asking", false, EAnswer::Yes, "", true, false},
       {"No discards", true, EAnswer::No, "", true, false},
       {"Cancel keeps everything", true, EAnswer::Cancel, "", false, false},
-      {"Yes then Cancel in the save dialog still closes", true, EAnswer::Yes, "", true, false},
+      {"Yes then Cancel in the save dialog keeps the table", true, EAnswer::Yes, "", false, false},
       {"Yes saves, then closes", true, EAnswer::Yes, goodPath, true, true},
       {"Yes with a failing save keeps the table", true, EAnswer::Yes, badPath, false, false},
   };
