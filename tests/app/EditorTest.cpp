@@ -101,9 +101,13 @@ class CModalScript : public QObject {
   QPointer<QWidget> last_;
 };
 
+// Types the path into the dialog's file name box and accepts. selectFile alone can lose the
+// race with the dialog's folder model on a loaded machine, so that the dialog accepts its
+// default name instead (and then asks whether to replace that file, which no step answers).
 void ChooseFile(QFileDialog* dialog, const QString& path) {
   dialog->selectFile(path);
-  QMetaObject::invokeMethod(dialog, "accept");
+  if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
+  QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
 }
 
 }  // namespace
