@@ -1,0 +1,109 @@
+#include "model/ValueMeaning.h"
+
+#include <limits>
+#include <string_view>
+
+#include "model/Exit.h"
+#include "model/MUDObject.h"
+#include "model/Mobile.h"
+#include "model/Room.h"
+#include "model/TarnwickDoc.h"
+#include "platform/Text.h"
+#include "serverdata/ServerDataContext.h"
+
+namespace {
+
+// How one vnum field names what it points at: the value that means "none" and its text, and
+// the text for a vnum no open area holds.
+struct SVnumMeaning {
+  EItemView owner;
+  std::string_view field;
+  int64_t noneAtOrBelow;  // values up to this one mean none
+  const char* noneText;
+  const char* missingFormat;
+};
+
+constexpr int64_t kNoNone = std::numeric_limits<int64_t>::min();
+
+constexpr SVnumMeaning kVnumMeanings[] = {
+    {EItemView::Room, "teleVnum", 0, "(none)", "Room #%i is not in this area"},
+    {EItemView::RoomExit, "toVnum", -1, "(no exit)", "Room #%i not in this area"},
+    {EItemView::RoomExit, "key", -1, "(no key)", "Object #%i not in this area"},
+    {EItemView::Shop, "keeper", kNoNone, "", "Mobile %i is not defined."},
+    {EItemView::Repair, "keeper", kNoNone, "", "Mobile %i is not defined."},
+};
+
+// A room's name in its own document, its display name from another open area, or none.
+std::string RoomText(const CTarnwickDoc& doc, int32_t vnum, bool summary) {
+  if (const CRoom* room = doc.FindRoom(vnum)) return summary ? room->GetSummary() : room->name;
+  if (const CRoom* room = doc.FindRoomInAnyArea(vnum)) return CTarnwickDoc::RoomDisplayName(room);
+  return {};
+}
+
+std::string ObjectText(const CTarnwickDoc& doc, int32_t vnum) {
+  if (const CMUDObject* object = doc.FindObject(vnum)) return object->shortDescription;
+  if (const CMUDObject* object = doc.FindObjectInAnyArea(vnum)) return CTarnwickDoc::ObjectDisplayName(object);
+  return {};
+}
+
+std::string MobileText(const CTarnwickDoc& doc, int32_t vnum) {
+  if (const CMobile* mobile = doc.FindMobile(vnum)) return mobile->shortDescription;
+  if (const CMobile* mobile = doc.FindMobileInAnyArea(vnum)) return CTarnwickDoc::MobileDisplayName(mobile);
+  return {};
+}
+
+// The text found, or the pattern with its "%i" standing for the vnum.
+std::string Found(std::string text, const char* missingPattern, int32_t vnum) {
+  if (!text.empty()) return text;
+  std::string missing = missingPattern;
+  missing.replace(missing.find("%i"), 2, std::to_string(vnum));
+  return missing;
+}
+
+}  // namespace
+
+std::string ObjectValueMeaning(const CTarnwickDoc& doc, const SObjectValueSlot& slot, int64_t value) {
+  const CTables& tables = doc.workspace.tables;
+  auto vnum = static_cast<int32_t>(value);
+  switch (slot.kind) {
+    case EFieldKind::Skill:
+      if (value == -1) return "(none)";
+      if (doc.workspace.serverData.skills.empty()) return "(Skill list not loaded)";
+      return Found(doc.workspace.serverData.SkillNameOfSlot(vnum, false), "Unknown skill=%i", vnum);
+    case EFieldKind::ListValue:
+      if (slot.list == EList::RomSkill && value == -1) return "(none)";
+      return tables.List(slot.list).NameOf(value, false);
+    case EFieldKind::WeaponCondition:
+      return tables.WeaponConditionName(vnum);
+    case EFieldKind::YesNo:
+      return value != 0 ? "Yes" : "No";
+    case EFieldKind::Flags:
+      return FlagsToText(static_cast<uint64_t>(value), tables.Flags(slot.flags));
+    case EFieldKind::ObjectVnum:
+      return value <= 0 ? "(no key)" : Found(ObjectText(doc, vnum), "Object #%i not in this area", vnum);
+    case EFieldKind::RoomVnum:
+      return value <= 0 ? "(no room)" : Found(RoomText(doc, vnum, false), "Room #%i not in this area", vnum);
+    default:
+      return {};
+  }
+}
+
+std::string VnumFieldMeaning(const CMUDitem& item, const SField& field, int64_t value) {
+  for (const SVnumMeaning& meaning : kVnumMeanings) {
+    if (meaning.owner != item.viewClass || meaning.field != field.name) continue;
+    if (value <= meaning.noneAtOrBelow) return meaning.noneText;
+    auto vnum = static_cast<int32_t>(value);
+    const CTarnwickDoc& doc = item.document;
+    switch (field.kind) {
+      case EFieldKind::RoomVnum:
+        return Found(RoomText(doc, vnum, item.viewClass == EItemView::Room), meaning.missingFormat, vnum);
+      case EFieldKind::ObjectVnum:
+        return Found(ObjectText(doc, vnum), meaning.missingFormat, vnum);
+      case EFieldKind::MobileVnum:
+        return Found(MobileText(doc, vnum), meaning.missingFormat, vnum);
+      default:
+        return {};
+    }
+  }
+  return {};
+}
