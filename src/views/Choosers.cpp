@@ -51,7 +51,7 @@ bool MeetsCondition(EObjectChooserMode mode, const CMUDObject& object) {
 CChooseAreaItemDlg::CChooseAreaItemDlg(CTarnwickDoc& callerDoc, int32_t current, const QString& caption,
                                        size_t infoLines, QWidget* parent)
     : CListChooserDlg(caption, parent), caller_(callerDoc), current_(current), vnum_(current), shown_(&callerDoc),
-      area_(new QComboBox(this)) {
+      area_(new QComboBox(this)), fields_(new QFormLayout) {
   std::vector<std::pair<QString, int>> entries;
   for (const CTarnwickDoc* doc : callerDoc.workspace.openAreas) {
     if (!doc->areaHeader) continue;
@@ -59,9 +59,8 @@ CChooseAreaItemDlg::CChooseAreaItemDlg(CTarnwickDoc& callerDoc, int32_t current,
     areas_.push_back(doc);
   }
   AddSortedEntries(*area_, std::move(entries));
-  auto* form = new QFormLayout;
-  form->addRow("&Area:", area_);
-  Above()->addLayout(form);
+  fields_->addRow("&Area:", area_);
+  Above()->addLayout(fields_);
   for (size_t i = 0; i < infoLines; ++i) {
     info_.push_back(PlainLabel(this));
     Below()->addWidget(info_.back());
@@ -158,10 +157,8 @@ CChooseObjectDlg::CChooseObjectDlg(CTarnwickDoc& callerDoc, int32_t current, EOb
   condition_->setVisible(mode != EObjectChooserMode::All);
   AddSortedEntries(*type_, EntriesOf(callerDoc.workspace.tables.List(EList::Item)));
   type_->setCurrentIndex(itemType == 0 ? -1 : type_->findData(itemType));
-  auto* form = new QFormLayout;
-  form->addRow(condition_);
-  form->addRow("Choose objects of &Type:", type_);
-  Above()->addLayout(form);
+  Fields()->addRow("Choose objects of &Type:", type_);
+  Fields()->addRow(condition_);
   connect(type_, &QComboBox::currentIndexChanged, this, &CChooseObjectDlg::Refill);
   Open();
 }

@@ -16,6 +16,7 @@ class CRoom;
 class CTarnwickDoc;
 class CWorkspace;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 
 // Object chooser modes: the condition shown above the list.
@@ -48,6 +49,8 @@ class CChooseAreaItemDlg : public CListChooserDlg {
   // A line for the item, carrying it.
   void AddToList(const CMUDitem& item, int32_t vnum);
   const CTarnwickDoc& CallerDocument() const { return caller_; }
+  // The rows above the list, "&Area:" first.
+  QFormLayout* Fields() const { return fields_; }
 
   // The kind's part: the open area holding an item of this kind with the vnum (none when no
   // area does), the lines for an area's items, and the information lines of an item.
@@ -66,6 +69,7 @@ class CChooseAreaItemDlg : public CListChooserDlg {
   std::vector<const CTarnwickDoc*> areas_;                // the drop-down's areas, by entry data
   std::vector<std::pair<const CMUDitem*, int32_t>> lines_;  // item and vnum, by row
   QComboBox* area_;
+  QFormLayout* fields_;
   std::vector<QLabel*> info_;
 };
 
