@@ -20,10 +20,17 @@
 #include "app/WarningsDlg.h"
 #include "analysis/Renumber.h"
 #include "formats/OpenSave.h"
+#include "views/Choosers.h"
 #include "views/FormView.h"
 #include "tools/AreaSummary.h"
 
 namespace {
+
+// The vnum of the first item of a list; -1 for an empty list.
+template <class List>
+int32_t FirstVnum(const List& items) {
+  return items.empty() ? -1 : items.front()->vnum;
+}
 
 bool Shoot(QWidget& widget, const QString& dir, const QString& name) {
   widget.show();
@@ -76,8 +83,14 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
         return std::make_unique<CRenumberDlg>(MeasureAreaVnums(*area), app.Workspace().limits.general.maxvnum,
                                               &frame);
       },
+      [&] { return std::make_unique<CChooseMobileDlg>(*area, FirstVnum(area->mobileList), &frame); },
+      [&] {
+        return std::make_unique<CChooseObjectDlg>(*area, FirstVnum(area->objectList), EObjectChooserMode::All, 0,
+                                                  &frame);
+      },
   };
-  const char* names[] = {"area-type", "warnings", "about", "tip", "area-summary", "renumber"};
+  const char* names[] = {"area-type", "warnings", "about", "tip", "area-summary", "renumber", "choose-mobile",
+                         "choose-object"};
   for (size_t i = 0; i < std::size(makers); ++i) {
     std::unique_ptr<QWidget> dialog = makers[i]();
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -55,34 +55,23 @@ void CChooseFlagsDlg::accept() {
 }
 
 CChooseValueDlg::CChooseValueDlg(const CValueList& values, int32_t current, const QString& title, QWidget* parent)
-    : QDialog(parent), list_(new QListWidget(this)), value_(current) {
-  setWindowTitle(title.isEmpty() ? "Choose..." : title);
-  list_->setSortingEnabled(true);
+    : CListChooserDlg(title.isEmpty() ? "Choose..." : title, parent), value_(current) {
+  List()->setSortingEnabled(true);
   QString selected;
   for (const SValueEntry& entry : values) {
-    auto* line = new QListWidgetItem(FromBytes(entry.name), list_);
-    line->setData(Qt::UserRole, entry.value);
-    if (entry.value == current) selected = line->text();
+    AddLine(FromBytes(entry.name), entry.value);
+    if (entry.value == current) selected = FromBytes(entry.name);
   }
+  // The last entry with the current value is selected, by its name.
   if (!selected.isEmpty()) {
-    QList<QListWidgetItem*> found = list_->findItems(selected, Qt::MatchExactly);
-    if (!found.isEmpty()) list_->setCurrentItem(found.front());
+    QList<QListWidgetItem*> found = List()->findItems(selected, Qt::MatchExactly);
+    if (!found.isEmpty()) SelectRow(List()->row(found.front()));
   }
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  QDialogButtonBox* buttons = OkCancel(*this);
-  layout->addWidget(buttons);
-  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  auto follow = [this, ok] { ok->setEnabled(list_->currentItem() && list_->currentItem()->isSelected()); };
-  connect(list_, &QListWidget::itemSelectionChanged, this, follow);
-  connect(list_, &QListWidget::itemDoubleClicked, this, &CChooseValueDlg::accept);
-  follow();
 }
 
 void CChooseValueDlg::accept() {
-  QListWidgetItem* line = list_->currentItem();
-  if (!line) return;
-  value_ = line->data(Qt::UserRole).toInt();
+  if (SelectedRow() < 0) return;
+  value_ = SelectedValue(value_);
   QDialog::accept();
 }
 

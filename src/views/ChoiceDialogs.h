@@ -8,6 +8,7 @@
 
 #include "platform/AreaType.h"
 #include "platform/Prompter.h"
+#include "views/ListChooser.h"
 
 class CFlagNames;
 class CValueList;
@@ -34,17 +35,15 @@ class CChooseFlagsDlg : public QDialog {
 
 // The names of a value list, sorted; OK (only with a line selected) or a double click gives
 // the line's value.
-class CChooseValueDlg : public QDialog {
+class CChooseValueDlg : public CListChooserDlg {
   Q_OBJECT
  public:
   CChooseValueDlg(const CValueList& list, int32_t current, const QString& title, QWidget* parent = nullptr);
   int32_t Value() const { return value_; }
-  QListWidget* List() const { return list_; }
 
   void accept() override;
 
  private:
-  QListWidget* list_;
   int32_t value_;
 };
 
