@@ -50,11 +50,16 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     for (const auto& [item, name] : forms) {
       if (!item) continue;
       item->Show();
-      // The room shows its description tab, the mobile its first.
-      if (CFormView* form = child->View()->ItemForm(); form && item->viewClass == EItemView::Room)
-        form->Tabs()->setCurrentIndex(form->Tabs()->count() - 1);
+      // Each form shows its first tab, the Summary; its other tabs go into pictures of their own.
+      CFormView* form = child->View()->ItemForm();
+      if (form) form->Tabs()->setCurrentIndex(0);
       ok = Shoot(frame, dir, name) && ok;
-      if (CFormView* form = child->View()->ItemForm()) form->Tabs()->setCurrentIndex(0);
+      for (int tab = 1; form && tab < form->Tabs()->count(); ++tab) {
+        form->Tabs()->setCurrentIndex(tab);
+        QString title = form->Tabs()->tabText(tab).toLower().remove('&').replace(' ', '-');
+        ok = Shoot(frame, dir, QString("%1-%2").arg(name, title)) && ok;
+      }
+      if (form) form->Tabs()->setCurrentIndex(0);
     }
     child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
   }

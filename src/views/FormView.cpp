@@ -565,6 +565,7 @@ QWidget* CFormView::ReferencesPage() {
     page = new CReferencesPage("This object is referred to in the following places:",
                                [&object] { return ObjectReferenceLines(object); });
   }
+  page->layout()->setContentsMargins(9, 9, 9, 9);
   readOnlyRefills_.push_back([page] { page->Refill(); });
   return page;
 }
