@@ -20,6 +20,7 @@
 #include "views/ChoiceDialogs.h"
 #include "views/FlagSetPage.h"
 #include "views/ReferencesPage.h"
+#include "views/SummaryPage.h"
 #include "views/ViewText.h"
 
 namespace {
@@ -211,6 +212,18 @@ class PagesTest : public QObject {
     QCOMPARE(area->view->SelectedItem(), static_cast<CMUDitem*>(load));
   }
 
+  // The mobile's Summary works its averages out in whole numbers: 12d10+60 hits, 2d4+3 damage.
+  void mobileSummary() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    area->doc.FindMobile(7100)->Show();
+    auto* summary = area->Form()->Tabs()->widget(0)->findChild<CSummaryPage*>();
+    QVERIFY(summary);
+    QCOMPARE(summary->Box("Average:")->text(), QString("Hit = 90, Damage = 5"));
+    QCOMPARE(summary->Box("Actions:")->text(), QString("Npc Sentinel Stayarea"));
+    QVERIFY(summary->Box("Speaks:"));
+  }
+
   // The room's Summary: its boxes and the entrance list, whose Go to shows the room it comes from.
   void roomSummaryEnteredFrom() {
     auto area = OpenExample();
@@ -219,6 +232,10 @@ class PagesTest : public QObject {
     room->Show();
     QTabWidget* tabs = area->Form()->Tabs();
     QCOMPARE(TabTitles(tabs), QStringList({"Summary", "Name", "Flags"}));
+    auto* summary = tabs->widget(0)->findChild<CSummaryPage*>();
+    QVERIFY(summary);
+    QCOMPARE(summary->Box("Vnum:")->text(), QString("7100"));
+    QCOMPARE(summary->Box("Type:")->text(), QString("In a field"));
     QList<CReferencesPage*> lists = tabs->widget(0)->findChildren<CReferencesPage*>();
     QCOMPARE(lists.size(), 2);
     QCOMPARE(Lines(lists[0]->List()), QStringList({"West from #7101 (Tarnwick Green)"}));
