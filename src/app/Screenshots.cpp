@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
@@ -41,12 +42,14 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   frame.resize(1180, 740);
   bool ok = Shoot(frame, dir, "editor");
 
-  // The tree with the form of the first room, then of the first mobile.
+  // The tree with the form of the first room, mobile and object, and of the area header.
   if (CChildFrame* child = frame.ActiveChild()) {
     CTarnwickDoc& doc = child->Document();
     const std::pair<CMUDitem*, const char*> forms[] = {
         {doc.roomList.empty() ? nullptr : doc.roomList.front().get(), "tree-room"},
-        {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"}};
+        {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"},
+        {doc.objectList.empty() ? nullptr : doc.objectList.front().get(), "tree-object"},
+        {doc.areaHeader.get(), "tree-area"}};
     for (const auto& [item, name] : forms) {
       if (!item) continue;
       item->Show();
@@ -56,7 +59,8 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
       ok = Shoot(frame, dir, name) && ok;
       for (int tab = 1; form && tab < form->Tabs()->count(); ++tab) {
         form->Tabs()->setCurrentIndex(tab);
-        QString title = form->Tabs()->tabText(tab).toLower().remove('&').replace(' ', '-');
+        QString title = form->Tabs()->tabText(tab).toLower().remove('&');
+        title.replace(QRegularExpression("[^a-z0-9]+"), "-");
         ok = Shoot(frame, dir, QString("%1-%2").arg(name, title)) && ok;
       }
       if (form) form->Tabs()->setCurrentIndex(0);
