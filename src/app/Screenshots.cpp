@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
@@ -48,20 +49,28 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   frame.resize(1180, 740);
   bool ok = Shoot(frame, dir, "editor");
 
-  // The tree with the form of the first room, then of the first mobile.
+  // The tree with the form of the first room, mobile and object, and of the area header.
   if (CChildFrame* child = frame.ActiveChild()) {
     CTarnwickDoc& doc = child->Document();
     const std::pair<CMUDitem*, const char*> forms[] = {
         {doc.roomList.empty() ? nullptr : doc.roomList.front().get(), "tree-room"},
-        {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"}};
+        {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"},
+        {doc.objectList.empty() ? nullptr : doc.objectList.front().get(), "tree-object"},
+        {doc.areaHeader.get(), "tree-area"}};
     for (const auto& [item, name] : forms) {
       if (!item) continue;
       item->Show();
-      // The room shows its description tab, the mobile its first.
-      if (CFormView* form = child->View()->ItemForm(); form && item->viewClass == EItemView::Room)
-        form->Tabs()->setCurrentIndex(form->Tabs()->count() - 1);
+      // Each form shows its first tab, the Summary; its other tabs go into pictures of their own.
+      CFormView* form = child->View()->ItemForm();
+      if (form) form->Tabs()->setCurrentIndex(0);
       ok = Shoot(frame, dir, name) && ok;
-      if (CFormView* form = child->View()->ItemForm()) form->Tabs()->setCurrentIndex(0);
+      for (int tab = 1; form && tab < form->Tabs()->count(); ++tab) {
+        form->Tabs()->setCurrentIndex(tab);
+        QString title = form->Tabs()->tabText(tab).toLower().remove('&');
+        title.replace(QRegularExpression("[^a-z0-9]+"), "-");
+        ok = Shoot(frame, dir, QString("%1-%2").arg(name, title)) && ok;
+      }
+      if (form) form->Tabs()->setCurrentIndex(0);
     }
     child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
   }

@@ -11,6 +11,7 @@
 
 #include "tables/FlagNames.h"
 #include "tables/ValueList.h"
+#include "views/FlagText.h"
 #include "views/ViewText.h"
 
 namespace {
@@ -24,13 +25,16 @@ QDialogButtonBox* OkCancel(QDialog& dialog) {
 
 }  // namespace
 
-CChooseFlagsDlg::CChooseFlagsDlg(const CFlagNames& names, EAreaType, int bits, QWidget* parent) : QDialog(parent) {
+CChooseFlagsDlg::CChooseFlagsDlg(const CFlagNames& names, EAreaType areaType, bool showNumbers, int bits,
+                                 QWidget* parent)
+    : QDialog(parent) {
   setWindowTitle("Choose flags ...");
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   int rows = (bits + 1) / 2;
   for (int bit = 0; bit < bits; ++bit) {
-    auto* box = new QCheckBox(FromBytes(names.Name(bit)), this);
+    const std::string& name = names.Name(bit);
+    auto* box = new QCheckBox(FromBytes(showNumbers ? NumberedFlagName(bit, name, areaType, false) : name), this);
     box->setObjectName(QString("flag%1").arg(bit));
     box->setVisible(!names.Name(bit).empty());
     grid->addWidget(box, bit % rows, bit / rows);

@@ -16,12 +16,14 @@ class QCheckBox;
 class QListWidget;
 class QRadioButton;
 
-// One check box per named bit of the table's first `bits` bits, in two columns; OK sets or
-// clears the bits of the shown boxes, the others keep their state.
+// One check box per named bit of the table's first `bits` bits, in two columns, labelled with
+// the bit's letter or number too when showNumbers is on; OK sets or clears the bits of the
+// shown boxes, the others keep their state.
 class CChooseFlagsDlg : public QDialog {
   Q_OBJECT
  public:
-  CChooseFlagsDlg(const CFlagNames& names, EAreaType areaType, int bits = 32, QWidget* parent = nullptr);
+  CChooseFlagsDlg(const CFlagNames& names, EAreaType areaType, bool showNumbers, int bits = 32,
+                  QWidget* parent = nullptr);
   void SetValue(uint64_t value);
   uint64_t Value() const { return value_; }
   QCheckBox* Box(int bit) const { return boxes_[static_cast<size_t>(bit)]; }

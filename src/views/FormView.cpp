@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTabBar>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string_view>
 
 #include "analysis/Renumber.h"
 #include "model/EditSupport.h"
@@ -26,6 +30,10 @@
 #include "views/ChoiceDialogs.h"
 #include "views/EditCommand.h"
 #include "views/EditTextDlg.h"
+#include "views/FlagSetPage.h"
+#include "views/FlagText.h"
+#include "views/ReferencesPage.h"
+#include "views/SummaryPage.h"
 #include "views/ViewText.h"
 
 namespace {
@@ -37,20 +45,108 @@ FRenumberReferences RenumberReferences(CTarnwickDoc& doc) {
   };
 }
 
-// The layout table: which tab shows a field, by the kind of its control. Tabs without
-// fields are left out.
-struct STab {
+// The layout tables: each tabbed kind's tabs in order. A row names one field, or several
+// separated by blanks that share the row; rows and groups whose fields the area type does not
+// show are left out, and so are Fields tabs left empty. A FlagPages entry stands for one flag
+// set tab per flag field of the kind, in the field table's order, titled with the field's label.
+enum class ETabLayout { Fields, FlagPages, Summary, References };
+struct SGroupLayout {
   const char* title;
-  std::vector<EFieldKind> kinds;
+  int column;
+  std::vector<const char*> rows;
 };
-const STab kTabs[] = {
-    {"General",
-     {EFieldKind::Text, EFieldKind::Number, EFieldKind::MobileVnum, EFieldKind::ObjectVnum, EFieldKind::RoomVnum,
-      EFieldKind::ListValue, EFieldKind::Choice, EFieldKind::YesNo, EFieldKind::Skill,
-      EFieldKind::WeaponCondition}},
-    {"Flags", {EFieldKind::Flags}},
-    {"Descriptions", {EFieldKind::MultiLineText}},
+struct STabLayout {
+  const char* title;
+  ETabLayout kind;
+  std::vector<SGroupLayout> groups;
 };
+struct SFormLayout {
+  EItemView view;
+  std::vector<STabLayout> tabs;
+};
+
+const std::vector<SFormLayout>& FormLayouts() {
+  static const std::vector<SFormLayout> layouts = {
+      {EItemView::Mobile,
+       {{"Summary", ETabLayout::Summary, {}},
+        {"Name",
+         ETabLayout::Fields,
+         {{nullptr, 0,
+           {"vnum", "level", "sex", "name", "shortDescription", "longDescription", "description", "special"}}}},
+        {"Stats",
+         ETabLayout::Fields,
+         {{nullptr, 0,
+           {"strength", "intelligence", "wisdom", "dexterity", "constitution", "charisma", "luck", "thac0",
+            "alignment", "gold", "armorClass", "exp", "height", "weight", "acPierce", "acBash", "acSlash",
+            "acExotic"}},
+          {nullptr, 1,
+           {"hitNoDice hitSizeDice hitPlus", "damNoDice damSizeDice damPlus", "manaNoDice manaSizeDice manaPlus",
+            "hitroll", "damroll", "numAttacks", "size", "damageType", "race", "mobClass", "position",
+            "defaultPosition"}},
+          {"Saving throws", 1, {"savePoisonDeath", "saveWand", "saveParaPetri", "saveBreath", "saveSpellStaff"}}}},
+        {nullptr, ETabLayout::FlagPages, {}},
+        {"References", ETabLayout::References, {}}}},
+      {EItemView::Object,
+       {{"Summary", ETabLayout::Summary, {}},
+        {"Name",
+         ETabLayout::Fields,
+         {{nullptr, 0, {"vnum", "itemType", "name", "shortDescription", "longDescription", "actionDescription"}}}},
+        {"Stats",
+         ETabLayout::Fields,
+         {{nullptr, 0, {"weight", "cost", "value0", "value1", "value2", "value3", "value4", "value5"}},
+          {nullptr, 1, {"layers", "rent", "level", "condition", "material"}}}},
+        {nullptr, ETabLayout::FlagPages, {}},
+        {"References", ETabLayout::References, {}}}},
+      {EItemView::Room,
+       {{"Summary", ETabLayout::Summary, {}},
+        {"Name",
+         ETabLayout::Fields,
+         {{nullptr, 0,
+           {"vnum", "sector", "name", "teleVnum", "teleDelay", "description", "tunnel", "clan", "healRate",
+            "manaRate"}}}},
+        {nullptr, ETabLayout::FlagPages, {}}}},
+      {EItemView::RoomExit,
+       {{"Details",
+         ETabLayout::Fields,
+         {{nullptr, 0, {"description", "keywords", "direction", "toVnum", "key", "distance"}}}},
+        {nullptr, ETabLayout::FlagPages, {}}}},
+      {EItemView::Area,
+       {{"Name", ETabLayout::Fields, {{nullptr, 0, {"name", "author", "resetMessage", "version", "resetFrequency"}}}},
+        {"Vnums",
+         ETabLayout::Fields,
+         {{"Mobiles (mobs)", 0, {"mobLowVnum", "mobHighVnum"}},
+          {"Objects", 0, {"objLowVnum", "objHighVnum"}},
+          {"Rooms", 0, {"roomLowVnum", "roomHighVnum"}}}},
+        {"Ranges / Economy",
+         ETabLayout::Fields,
+         {{"Ranges (levels)", 0, {"lowSoftRange highSoftRange", "lowHardRange highHardRange"}},
+          {"Economy", 0, {"highEconomy lowEconomy"}}}},
+        {nullptr, ETabLayout::FlagPages, {}},
+        {"Climate", ETabLayout::Fields,
+         {{nullptr, 0, {"climateTemperature", "climatePrecipitation", "climateWind"}}}}}},
+  };
+  return layouts;
+}
+
+const SFormLayout* LayoutOf(EItemView view) {
+  for (const SFormLayout& layout : FormLayouts())
+    if (layout.view == view) return &layout;
+  return nullptr;
+}
+
+// The fields of a layout row shown in the area type.
+std::vector<const SField*> RowFields(const CFieldTable& table, const char* row, EAreaType areaType) {
+  std::vector<const SField*> fields;
+  std::string_view rest(row);
+  while (!rest.empty()) {
+    size_t blank = rest.find(' ');
+    std::string_view name = rest.substr(0, blank);
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    const SField* field = table.Find(name);
+    if (field && field->ShownIn(areaType)) fields.push_back(field);
+  }
+  return fields;
+}
 
 void Warn(QWidget* parent, const std::string& text, QMessageBox::Icon icon = QMessageBox::Warning) {
   QMessageBox box(icon, "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
@@ -75,13 +171,61 @@ std::optional<int64_t> ParseInteger(const QString& text) {
 
 }  // namespace
 
+bool IsTabbedForm(EItemView view) { return LayoutOf(view) != nullptr; }
+
+std::vector<SFormTab> FormTabs(EItemView view, EAreaType areaType) {
+  const CFieldTable& table = FieldTableOf(view);
+  std::vector<SFormTab> tabs;
+  const SFormLayout* layout = LayoutOf(view);
+  if (!layout) {
+    // A single form: every field the area type shows, in the table's order.
+    SFormTab tab{"", EFormPage::Fields, {SFormGroup{}}};
+    for (const SField& field : table.Fields())
+      if (field.ShownIn(areaType)) tab.groups.front().rows.push_back({&field});
+    tabs.push_back(std::move(tab));
+    return tabs;
+  }
+  for (const STabLayout& entry : layout->tabs) {
+    switch (entry.kind) {
+      case ETabLayout::Fields: {
+        SFormTab tab{entry.title, EFormPage::Fields, {}};
+        for (const SGroupLayout& group : entry.groups) {
+          SFormGroup shown{group.title, group.column, {}};
+          for (const char* row : group.rows)
+            if (std::vector<const SField*> fields = RowFields(table, row, areaType); !fields.empty())
+              shown.rows.push_back(std::move(fields));
+          if (!shown.rows.empty()) tab.groups.push_back(std::move(shown));
+        }
+        if (!tab.groups.empty()) tabs.push_back(std::move(tab));
+        break;
+      }
+      case ETabLayout::FlagPages:
+        for (const SField& field : table.Fields())
+          if (field.kind == EFieldKind::Flags && field.ShownIn(areaType))
+            tabs.push_back({field.label, EFormPage::FlagSet, {SFormGroup{nullptr, 0, {{&field}}}}});
+        break;
+      case ETabLayout::Summary:
+        tabs.push_back({entry.title, EFormPage::Summary, {}});
+        break;
+      case ETabLayout::References:
+        tabs.push_back({entry.title, EFormPage::References, {}});
+        break;
+    }
+  }
+  return tabs;
+}
+
 // One field's control: loads the item's value and reads the typed one back.
 class CFieldControl {
  public:
   enum class ERead { Value, Unchanged, Refused };
 
-  CFieldControl(const SField& field, CMUDitem& item, QWidget* parent) : field_(field), item_(item) {
+  // A flag field gets a whole flag set page when it has a tab of its own (asPage), else a line
+  // of names with a chooser.
+  CFieldControl(const SField& field, CMUDitem& item, QWidget* parent, bool asPage = false)
+      : field_(field), item_(item) {
     const SLimits& limits = item.document.workspace.limits;
+    const CWorkspace& workspace = item.document.workspace;
     switch (field.kind) {
       case EFieldKind::MultiLineText: {
         widget_ = new QWidget(parent);
@@ -105,6 +249,11 @@ class CFieldControl {
         break;
       }
       case EFieldKind::Flags: {
+        if (asPage) {
+          editor_ = widget_ = new CFlagSetPage(workspace.tables.Flags(field.flags), item.document.areaType,
+                                               ShowFlagNumbers(workspace.settings), parent);
+          break;
+        }
         widget_ = new QWidget(parent);
         auto* row = new QHBoxLayout(widget_);
         row->setContentsMargins(0, 0, 0, 0);
@@ -116,8 +265,9 @@ class CFieldControl {
         row->addWidget(choose);
         editor_ = names;
         QObject::connect(choose, &QPushButton::clicked, widget_, [this] {
-          CChooseFlagsDlg dialog(item_.document.workspace.tables.Flags(field_.flags), item_.document.areaType,
-                                 CTables::Capacity(field_.flags), widget_);
+          const CWorkspace& owner = item_.document.workspace;
+          CChooseFlagsDlg dialog(owner.tables.Flags(field_.flags), item_.document.areaType,
+                                 ShowFlagNumbers(owner.settings), CTables::Capacity(field_.flags), widget_);
           dialog.setWindowTitle(QString("Choose %1").arg(QString(field_.label).remove('&').remove(':').toLower()));
           dialog.SetValue(static_cast<uint64_t>(flags_));
           if (dialog.exec() != QDialog::Accepted) return;
@@ -172,6 +322,8 @@ class CFieldControl {
       box->setCurrentIndex(found < 0 ? -1 : box->findText(box->itemText(found), Qt::MatchFixedString));
     } else if (auto* check = qobject_cast<QCheckBox*>(editor_)) {
       check->setChecked(std::get<int64_t>(value) != 0);
+    } else if (auto* page = qobject_cast<CFlagSetPage*>(editor_)) {
+      page->SetValue(static_cast<uint64_t>(std::get<int64_t>(value)));
     } else if (field_.kind == EFieldKind::Flags) {
       SetFlags(std::get<int64_t>(value));
     } else if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
@@ -202,6 +354,8 @@ class CFieldControl {
     } else if (auto* check = qobject_cast<QCheckBox*>(editor_)) {
       int64_t before = std::get<int64_t>(field_.Get(item_));
       value = static_cast<int64_t>(check->isChecked() ? (before != 0 ? before : 1) : 0);
+    } else if (auto* page = qobject_cast<CFlagSetPage*>(editor_)) {
+      value = static_cast<int64_t>(page->Value());
     } else if (field_.kind == EFieldKind::Flags) {
       value = flags_;
     } else if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
@@ -269,33 +423,155 @@ CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* paren
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(5, 5, 5, 5);
   layout->addWidget(tabs_);
-  for (const STab& tab : kTabs) {
-    auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
-    for (const SField& field : FieldTableOf(item).Fields()) {
-      if (!field.ShownIn(item.document.areaType)) continue;
-      if (std::find(tab.kinds.begin(), tab.kinds.end(), field.kind) == tab.kinds.end()) continue;
-      auto control = std::make_unique<CFieldControl>(field, item, page);
-      form->addRow(QString(field.label), control->Widget());
-      control->Editor()->installEventFilter(this);
-      controls_.push_back(std::move(control));
-    }
-    if (form->rowCount() == 0) {
-      delete page;
-      continue;
+  for (const SFormTab& tab : FormTabs(item.viewClass, item.document.areaType)) {
+    QWidget* page = nullptr;
+    switch (tab.kind) {
+      case EFormPage::Fields:
+        page = FieldsPage(tab);
+        break;
+      case EFormPage::FlagSet:
+        page = FlagSetPage(tab);
+        break;
+      case EFormPage::Summary:
+        page = SummaryPage();
+        break;
+      case EFormPage::References:
+        page = ReferencesPage();
+        break;
     }
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
-    tabs_->addTab(scroll, tab.title);
+    tabs_->addTab(scroll, FromBytes(tab.title));
   }
+  tabs_->tabBar()->setVisible(IsTabbedForm(item.viewClass));
+  // Every control that can take the focus passes its keys by the form first.
+  for (QWidget* control : tabs_->findChildren<QWidget*>())
+    if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
   if (context_.rememberedTabs) {
-    tabs_->setCurrentIndex(std::min((*context_.rememberedTabs)[item.viewClass], tabs_->count() - 1));
+    // A remembered tab beyond this form's tabs (the area changed type) opens the first.
+    int remembered = (*context_.rememberedTabs)[item.viewClass];
+    tabs_->setCurrentIndex(remembered < tabs_->count() ? remembered : 0);
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int index) { (*context_.rememberedTabs)[item_.viewClass] = index; });
   }
+  // A read-only page shows the item as it is whenever it comes to the front.
+  connect(tabs_, &QTabWidget::currentChanged, this, &CFormView::RefillReadOnlyPages);
   Load();
+}
+
+QWidget* CFormView::FieldsPage(const SFormTab& tab) {
+  auto* page = new QWidget;
+  auto* columns = new QHBoxLayout(page);
+  std::vector<QVBoxLayout*> columnLayouts;
+  for (const SFormGroup& group : tab.groups) {
+    while (static_cast<int>(columnLayouts.size()) <= group.column) {
+      columnLayouts.push_back(new QVBoxLayout);
+      columns->addLayout(columnLayouts.back(), 1);
+    }
+    QWidget* holder = page;
+    QVBoxLayout* column = columnLayouts[static_cast<size_t>(group.column)];
+    if (group.title) {
+      auto* box = new QGroupBox(group.title, page);
+      column->addWidget(box);
+      holder = box;
+    }
+    auto* form = new QFormLayout;
+    if (group.title)
+      holder->setLayout(form);
+    else
+      column->addLayout(form);
+    for (const std::vector<const SField*>& row : group.rows) {
+      std::vector<QWidget*> widgets;
+      for (const SField* field : row) {
+        auto control = std::make_unique<CFieldControl>(*field, item_, holder);
+        widgets.push_back(control->Widget());
+        controls_.push_back(std::move(control));
+      }
+      if (widgets.size() == 1) {
+        form->addRow(QString(row.front()->label), widgets.front());
+        continue;
+      }
+      // Several fields in one row: each after its label ("Hit:" n "d" size "+" plus), or each
+      // before it when the labels read as units ("billion, and", "gold coins").
+      QString first = row.front()->label;
+      bool unitLabels = !first.endsWith(':');
+      auto* line = new QHBoxLayout;
+      for (size_t i = 0; i < row.size(); ++i) {
+        if (unitLabels) {
+          line->addWidget(widgets[i]);
+          line->addWidget(new QLabel(row[i]->label, holder));
+        } else {
+          if (i > 0) line->addWidget(new QLabel(row[i]->label, holder));
+          line->addWidget(widgets[i]);
+        }
+      }
+      line->addStretch(1);
+      form->addRow(unitLabels ? QString() : first, line);
+    }
+  }
+  for (QVBoxLayout* column : columnLayouts) column->addStretch(1);
+  return page;
+}
+
+QWidget* CFormView::FlagSetPage(const SFormTab& tab) {
+  auto control = std::make_unique<CFieldControl>(*tab.groups.front().rows.front().front(), item_, nullptr, true);
+  QWidget* page = control->Widget();
+  controls_.push_back(std::move(control));
+  return page;
+}
+
+QWidget* CFormView::SummaryPage() {
+  std::vector<SSummaryRow> rows;
+  switch (item_.viewClass) {
+    case EItemView::Mobile:
+      rows = MobileSummaryRows(static_cast<const CMobile&>(item_));
+      break;
+    case EItemView::Object:
+      rows = ObjectSummaryRows(static_cast<const CMUDObject&>(item_));
+      break;
+    default:
+      rows = RoomSummaryRows(static_cast<const CRoom&>(item_));
+      break;
+  }
+  auto* summary = new CSummaryPage(std::move(rows));
+  readOnlyRefills_.push_back([summary] { summary->Refill(); });
+  if (item_.viewClass != EItemView::Room) return summary;
+  // The room's Summary also lists the exits that lead into it and what refers to it.
+  const auto& room = static_cast<const CRoom&>(item_);
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(summary);
+  const std::pair<const char*, CReferencesPage::FLines> lists[] = {
+      {"&Entered from:", [&room] { return RoomEntranceLines(room); }},
+      {"&References:", [&room] { return RoomReferenceLines(room); }}};
+  for (const auto& [heading, lines] : lists) {
+    auto* list = new CReferencesPage(heading, lines, page);
+    layout->addWidget(list, 1);
+    readOnlyRefills_.push_back([list] { list->Refill(); });
+  }
+  return page;
+}
+
+QWidget* CFormView::ReferencesPage() {
+  CReferencesPage* page = nullptr;
+  if (item_.viewClass == EItemView::Mobile) {
+    const auto& mobile = static_cast<const CMobile&>(item_);
+    page = new CReferencesPage("This mob is referred to in the following places:",
+                               [&mobile] { return MobileReferenceLines(mobile); });
+  } else {
+    const auto& object = static_cast<const CMUDObject&>(item_);
+    page = new CReferencesPage("This object is referred to in the following places:",
+                               [&object] { return ObjectReferenceLines(object); });
+  }
+  page->layout()->setContentsMargins(9, 9, 9, 9);
+  readOnlyRefills_.push_back([page] { page->Refill(); });
+  return page;
+}
+
+void CFormView::RefillReadOnlyPages() {
+  for (const auto& refill : readOnlyRefills_) refill();
 }
 
 CFormView::~CFormView() = default;
@@ -308,6 +584,7 @@ QWidget* CFormView::ControlOf(const char* fieldName) const {
 
 void CFormView::Load() {
   for (const auto& control : controls_) control->Load();
+  RefillReadOnlyPages();
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab go round the tabs; Enter and Escape do nothing outside a

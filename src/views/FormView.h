@@ -1,13 +1,16 @@
 #pragma once
 // The right-hand pane of an area window. CFormView edits one item: its controls are built
 // from the item kind's field table by one builder (a field kind maps to one kind of control),
-// laid out in tabs by the layout table in FormView.cpp. Save() reads and checks every control
-// and commits the changed fields as one undoable edit; it refuses with a message and leaves
-// the focus on the control that failed. CBlankView stands for a section node.
+// laid out in tabs by the layout table of the kind in FormView.cpp (tabs of fields, one flag
+// set page per flag field, read-only Summary and References pages). Save() reads and checks
+// every control and commits the changed fields as one undoable edit; it refuses with a message
+// and leaves the focus on the control that failed. CBlankView stands for a section node.
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/FieldTable.h"
@@ -16,6 +19,33 @@ class CEdit;
 class CTarnwickDoc;
 class CTreeHost;
 class QUndoStack;
+
+// What a tab of a form shows.
+enum class EFormPage {
+  Fields,      // controls of fields, in groups
+  FlagSet,     // one flag field on a CFlagSetPage
+  Summary,     // read-only boxes (with the entrance and reference lists for a room)
+  References,  // what refers to the item, with Go to
+};
+
+// A group of rows on a tab, framed when it has a title; a row holds one field or several side
+// by side (dice, ranges).
+struct SFormGroup {
+  const char* title = nullptr;
+  int column = 0;
+  std::vector<std::vector<const SField*>> rows;
+};
+
+struct SFormTab {
+  std::string title;
+  EFormPage kind = EFormPage::Fields;
+  std::vector<SFormGroup> groups;  // the fields, for Fields and FlagSet tabs
+};
+
+// The tabs of a kind's form for an area type, in order, without tabs that would show no field.
+// A form of a kind that is not tabbed has one tab, shown without a tab bar.
+std::vector<SFormTab> FormTabs(EItemView view, EAreaType areaType);
+bool IsTabbedForm(EItemView view);
 
 // What forms need from their window and the application.
 struct SFormContext {
@@ -55,8 +85,16 @@ class CFormView : public QWidget {
  private:
   // The vnum checks; a range widened on the user's word comes back as an edit to push.
   bool CheckOwnVnum(CFieldControl& control, int64_t vnum, std::unique_ptr<CEdit>& widenRange);
+  QWidget* FieldsPage(const SFormTab& tab);
+  QWidget* FlagSetPage(const SFormTab& tab);
+  QWidget* SummaryPage();
+  QWidget* ReferencesPage();
+  // Refills the read-only pages from the item.
+  void RefillReadOnlyPages();
+
   CMUDitem& item_;
   SFormContext context_;
   QTabWidget* tabs_;
   std::vector<std::unique_ptr<CFieldControl>> controls_;
+  std::vector<std::function<void()>> readOnlyRefills_;
 };

@@ -35,84 +35,13 @@
 #include "views/FindDialogs.h"
 #include "views/FormView.h"
 #include "views/TarnwickView.h"
+#include "ViewsFixture.h"
 
 namespace {
 
 const char* const kPoolArea =
     "#AREA Still Pool~\n\n"
     "#ROOMS\n#5100\nA still pool~\nWater.\n~\n0 0 1\nS\n#0\n\n#$\n";
-
-std::string ExampleArea() {
-  QFile file(TARNWICK_SOURCE_DIR "/examples/smaug/tarnwick.are");
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray bytes = file.readAll();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
-// Answers modal dialogs in order; each step waits for a modal widget it has not seen yet.
-class CModalScript : public QObject {
- public:
-  CModalScript() {
-    connect(&timer_, &QTimer::timeout, this, &CModalScript::Poll);
-    timer_.start(5);
-  }
-  template <class Dialog>
-  void Then(std::function<void(Dialog*)> act) {
-    steps_.push_back([act](QWidget* w) {
-      auto* dialog = qobject_cast<Dialog*>(w);
-      if (dialog) act(dialog);
-      return dialog != nullptr;
-    });
-  }
-  void ThenMessage(QMessageBox::StandardButton button) {
-    Then<QMessageBox>([this, button](QMessageBox* box) {
-      messages << box->text();
-      box->button(button)->click();
-    });
-  }
-  bool Done() const { return steps_.empty(); }
-  QStringList messages;
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || steps_.empty() || modal == last_) return;
-    if (steps_.front()(modal)) {
-      last_ = modal;
-      steps_.pop_front();
-    }
-  }
-  QTimer timer_;
-  std::deque<std::function<bool(QWidget*)>> steps_;
-  QPointer<QWidget> last_;
-};
-
-// One area window's parts: the document, its tree and the pane of its forms.
-struct SArea {
-  SArea(CWorkspace& workspace, const std::string& bytes, SViewServices& services) : doc(workspace) {
-    doc.areaType = EAreaType::Smaug;
-    loaded = LoadArea(doc, bytes);
-    auto* pane = new QWidget(&splitter);
-    view = new CTarnwickView(doc, pane, services, &splitter);
-    view->Rebuild();
-    splitter.addWidget(view);
-    splitter.addWidget(pane);
-    splitter.resize(900, 600);
-    splitter.show();
-  }
-  ~SArea() { delete view; }
-  std::string Saved() {
-    std::string out;
-    WriteArea(doc, out);
-    return out;
-  }
-  CFormView* Form() const { return view->ItemForm(); }
-
-  CTarnwickDoc doc;
-  bool loaded = false;
-  QSplitter splitter;
-  CTarnwickView* view = nullptr;
-};
 
 }  // namespace
 

@@ -1,0 +1,95 @@
+#pragma once
+// What the GUI tests of the area tree and its forms share: a script that answers modal dialogs,
+// and one area window's parts (document, tree, form pane) made from an area text.
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "formats/AreaReader.h"
+#include "formats/AreaWriter.h"
+#include "model/TarnwickDoc.h"
+#include "views/FormView.h"
+#include "views/TarnwickView.h"
+
+// The bytes of an example area of the project.
+inline std::string ExampleArea(const char* path = "/examples/smaug/tarnwick.are") {
+  QFile file(QString(TARNWICK_SOURCE_DIR) + path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.readAll();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// Answers modal dialogs in order; each step waits for a modal widget it has not seen yet.
+class CModalScript : public QObject {
+ public:
+  CModalScript() {
+    connect(&timer_, &QTimer::timeout, this, &CModalScript::Poll);
+    timer_.start(5);
+  }
+  template <class Dialog>
+  void Then(std::function<void(Dialog*)> act) {
+    steps_.push_back([act](QWidget* w) {
+      auto* dialog = qobject_cast<Dialog*>(w);
+      if (dialog) act(dialog);
+      return dialog != nullptr;
+    });
+  }
+  void ThenMessage(QMessageBox::StandardButton button) {
+    Then<QMessageBox>([this, button](QMessageBox* box) {
+      messages << box->text();
+      box->button(button)->click();
+    });
+  }
+  bool Done() const { return steps_.empty(); }
+  QStringList messages;
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || steps_.empty() || modal == last_) return;
+    if (steps_.front()(modal)) {
+      last_ = modal;
+      steps_.pop_front();
+    }
+  }
+  QTimer timer_;
+  std::deque<std::function<bool(QWidget*)>> steps_;
+  QPointer<QWidget> last_;
+};
+
+// One area window's parts: the document, its tree and the pane of its forms.
+struct SArea {
+  SArea(CWorkspace& workspace, const std::string& bytes, SViewServices& services,
+        EAreaType type = EAreaType::Smaug)
+      : doc(workspace) {
+    doc.areaType = type;
+    loaded = LoadArea(doc, bytes);
+    auto* pane = new QWidget(&splitter);
+    view = new CTarnwickView(doc, pane, services, &splitter);
+    view->Rebuild();
+    splitter.addWidget(view);
+    splitter.addWidget(pane);
+    splitter.resize(900, 600);
+    splitter.show();
+  }
+  ~SArea() { delete view; }
+  std::string Saved() {
+    std::string out;
+    WriteArea(doc, out);
+    return out;
+  }
+  CFormView* Form() const { return view->ItemForm(); }
+
+  CTarnwickDoc doc;
+  bool loaded = false;
+  QSplitter splitter;
+  CTarnwickView* view = nullptr;
+};
+
