@@ -24,7 +24,7 @@ CSpellCheckDlg::CSpellCheckDlg(CSpellEngine& engine, QWidget* edit, QWidget* par
   suggestions_->setObjectName("suggestions");
   auto* changeToLabel = new QLabel("C&hange to:", this);
   changeToLabel->setBuddy(changeTo_);
-  auto* suggestionsLabel = new QLabel("Su&ggestions:", this);
+  auto* suggestionsLabel = new QLabel(""Su&ggestions:"Suggestions:", this);
   suggestionsLabel->setBuddy(suggestions_);
 
   struct SButton {
