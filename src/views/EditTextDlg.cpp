@@ -137,7 +137,7 @@ void CEditTextDlg::accept() {
   } else {
     if (spellCheckOnOk_ && workspace_.spellEngine &&
         (SpellOptionsFromSettings(workspace_.settings) & kSpellWhenClosingEdit)) {
-      CheckEditSpelling(*workspace_.spellEngine, box_, this);
+      CheckEditSpelling(*workspace_.spellEngine, box_, this, ESpellCheckRun::Automatic);
       text = FromBoxText(box_->toPlainText());
     }
     SLineWidthCheck width = CheckLineWidth(text, DisplayedLineStarts(*box_), endsWithLineBreak_);

@@ -24,7 +24,7 @@ CSpellCheckDlg::CSpellCheckDlg(CSpellEngine& engine, QWidget* edit, QWidget* par
   suggestions_->setObjectName("suggestions");
   auto* changeToLabel = new QLabel("C&hange to:", this);
   changeToLabel->setBuddy(changeTo_);
-  auto* suggestionsLabel = new QLabel(""Su&ggestions:"Suggestions:", this);
+  auto* suggestionsLabel = new QLabel("&Suggestions:", this);
   suggestionsLabel->setBuddy(suggestions_);
 
   struct SButton {
@@ -192,10 +192,11 @@ void CSpellCheckDlg::Add() {
   Advance();
 }
 
-void CheckEditSpelling(CSpellEngine& engine, QWidget* edit, QWidget* parent) {
+void CheckEditSpelling(CSpellEngine& engine, QWidget* edit, QWidget* parent, ESpellCheckRun run) {
   if (!qobject_cast<QLineEdit*>(edit) && !qobject_cast<QPlainTextEdit*>(edit)) return;
   CSpellCheckDlg dialog(engine, edit, parent);
   if (!dialog.Advance()) {
+    if (run == ESpellCheckRun::Automatic) return;
     QMessageBox(QMessageBox::Information, "Tarnwick", "The spelling check is complete.", QMessageBox::Ok, parent).exec();
     return;
   }

@@ -64,5 +64,8 @@ class CSpellCheckDlg : public QDialog {
   QPushButton* cancel_;
 };
 
-// Checks the edit's text interactively; a short message says so when nothing is found.
-void CheckEditSpelling(CSpellEngine& engine, QWidget* edit, QWidget* parent);
+// Checks the edit's text interactively. Asked for by the user, a short message says so when
+// nothing is found; a check that runs by itself (on OK, on a save) stays silent then.
+enum class ESpellCheckRun { OnRequest, Automatic };
+void CheckEditSpelling(CSpellEngine& engine, QWidget* edit, QWidget* parent,
+                       ESpellCheckRun run = ESpellCheckRun::OnRequest);

@@ -217,18 +217,22 @@ class SpellTest : public QObject {
     QTRY_VERIFY(complete.Done());
     QCOMPARE(complete.messages, QStringList{"The spelling check is complete."});
 
-    // OK checks first only with the field's flag and "Check when closing edit window" on.
+    // OK checks first only with the field's flag and "Check when closing edit window" on,
+    // and says nothing when it finds nothing.
     struct SCase {
       bool fieldFlag;
       int options;
       const char* text;
+      const char* after;
     };
-    const SCase cases[] = {{true, kSpellEnabled | kSpellWhenClosingEdit, "A grass.\r\n"},
-                           {false, kSpellEnabled | kSpellWhenClosingEdit, "A glarb.\r\n"},
-                           {true, kSpellEnabled, "A glarb.\r\n"}};
+    const int both = kSpellEnabled | kSpellWhenClosingEdit;
+    const SCase cases[] = {{true, both, "A glarb.\r\n", "A grass.\r\n"},
+                           {false, both, "A glarb.\r\n", "A glarb.\r\n"},
+                           {true, kSpellEnabled, "A glarb.\r\n", "A glarb.\r\n"},
+                           {true, both, "The end\r\n", "The end\r\n"}};
     for (const SCase& c : cases) {
       fake.settings.SetInt("Global prefs", "SpellCheckOptions", c.options);
-      CEditTextDlg dialog(fake.workspace, "A glarb.\r\n", true, false);
+      CEditTextDlg dialog(fake.workspace, c.text, true, false);
       dialog.SetSpellCheckOnOk(c.fieldFlag);
       CModalScript script;
       script.Then<CSpellCheckDlg>([](CSpellCheckDlg* check) {
@@ -237,8 +241,8 @@ class SpellTest : public QObject {
       });
       dialog.accept();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
-      QCOMPARE(dialog.Text(), std::string(c.text));
-      QCOMPARE(script.Done(), std::string(c.text) == "A grass.\r\n");
+      QCOMPARE(dialog.Text(), std::string(c.after));
+      QCOMPARE(script.Done(), std::string(c.text) != c.after);
     }
   }
 
