@@ -5,7 +5,7 @@ build_dir="${TARNWICK_BUILD_DIR:-$root/build}"
 # Packages the build needs: the core and its tests, then the editor (Qt 6 Widgets, its SVG
 # icon support, hunspell) and what its tests under a virtual display need (fonts, Xvfb).
 packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-          qt6-base-dev libqt6svg6 libhunspell-dev hunspell-en-us xvfb xauth fontconfig fonts-dejavu-core)
+          qt6-base-dev libqt6svg6 libhunspell-dev hunspell-en-us pkgconf xvfb xauth fontconfig fonts-dejavu-core)
 
 ensure_packages() {
   local missing=()

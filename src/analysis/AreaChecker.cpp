@@ -36,7 +36,7 @@ struct SBoundedValue {
 SCheckOptions CheckOptionsFromSettings(const CSettingsStore& settings) {
   SCheckOptions options;
   options.warnVnumsOutOfRange = settings.GetInt("Global prefs", "Warn vnums out of range", 1) != 0;
-  options.spellOptions = static_cast<uint32_t>(settings.GetInt("Global prefs", "SpellCheckOptions", 0));
+  options.spellOptions = SpellOptionsFromSettings(settings);
   return options;
 }
 

@@ -1,8 +1,13 @@
 #include "analysis/SpellingCheck.h"
 
 #include "analysis/CheckReport.h"
+#include "platform/SettingsStore.h"
 #include "platform/SpellEngine.h"
 #include "platform/Text.h"
+
+uint32_t SpellOptionsFromSettings(const CSettingsStore& settings) {
+  return static_cast<uint32_t>(settings.GetInt("Global prefs", "SpellCheckOptions", 0));
+}
 
 void CItemSpelling::AcceptName(const std::string& name) {
   if (engine_ && (options_ & kSpellAcceptName)) engine_->CheckText(name, words_);

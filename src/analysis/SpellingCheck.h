@@ -7,11 +7,16 @@
 
 class CCheckReport;
 class CMUDitem;
+class CSettingsStore;
 class CSpellEngine;
 
-// Bits of the "SpellCheckOptions" setting that the area check reads.
+// Bits of the "SpellCheckOptions" setting.
 enum ESpellOption : uint32_t {
-  kSpellAcceptName = 1u << 4,  // an item's name is valid spelling for that item
+  kSpellEnabled = 1u << 0,          // connect the spell-check engine
+  kSpellWhenClosingEdit = 1u << 1,  // check the "Edit" dialog's text on OK
+  kSpellOnAreaCheck = 1u << 2,
+  kSpellWhenViewingItem = 1u << 3,  // check a form's text fields when it saves
+  kSpellAcceptName = 1u << 4,       // an item's name is valid spelling for that item
   kSpellHelpText = 1u << 5,
   kSpellMobileName = 1u << 6,
   kSpellMobileShort = 1u << 7,
@@ -25,6 +30,9 @@ enum ESpellOption : uint32_t {
   kSpellRoomName = 1u << 15,
   kSpellRoomDescription = 1u << 16,
 };
+
+// The "SpellCheckOptions" bits of the settings ("Global prefs").
+uint32_t SpellOptionsFromSettings(const CSettingsStore& settings);
 
 // The spelling checks of one item. Without an engine nothing is checked.
 class CItemSpelling {

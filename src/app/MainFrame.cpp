@@ -27,6 +27,7 @@
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
 #include "analysis/AreaChecker.h"
+#include "analysis/SpellingCheck.h"
 #include "analysis/Renumber.h"
 #include "model/Edit.h"
 #include "views/EditCommand.h"
@@ -368,6 +369,8 @@ void CMainFrame::OnPreferences() {
   if (dialog.exec() != QDialog::Accepted) return;
   app_.spellCheckOptions = app_.Settings().GetInt(kPrefs, kSpellCheckOptions, 0);
   app_.LoadConfiguration();
+  if (app_.spellCheckOptions & kSpellEnabled) app_.ConnectSpellChecker();
+  else app_.DisconnectSpellChecker();
 }
 
 void CMainFrame::OnIgnoreValidationErrors() { app_.ignoreValidationErrors = !app_.ignoreValidationErrors; }

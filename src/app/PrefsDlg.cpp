@@ -22,6 +22,7 @@
 #include "app/AppSettings.h"
 #include "app/QtPrompter.h"
 #include "app/QtText.h"
+#include "app/SpellOptionsDlg.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -238,6 +239,10 @@ QWidget* CPrefsDlg::SpellCheckPage() {
     spellBoxes_.push_back(box);
   }
   spellEnable_ = spellBoxes_.front();
+  spellOptions_ = new QPushButton("&Spell check preferences...", page);
+  spellOptions_->setObjectName("spellOptions");
+  connect(spellOptions_, &QPushButton::clicked, this, [this] { CSpellOptionsDlg(settings_, this).exec(); });
+  layout->addWidget(spellOptions_, 0, Qt::AlignLeft);
   connect(spellEnable_, &QCheckBox::toggled, this, &CPrefsDlg::UpdateSpellBoxes);
   UpdateSpellBoxes();
   layout->addStretch(1);
@@ -247,6 +252,7 @@ QWidget* CPrefsDlg::SpellCheckPage() {
 // The options mean nothing while spell checking is off.
 void CPrefsDlg::UpdateSpellBoxes() {
   for (size_t bit = 1; bit < spellBoxes_.size(); ++bit) spellBoxes_[bit]->setEnabled(spellEnable_->isChecked());
+  spellOptions_->setEnabled(spellEnable_->isChecked());
 }
 
 void CPrefsDlg::accept() {

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
@@ -63,4 +64,5 @@ class CPrefsDlg : public QDialog {
   QComboBox* lineEnds_ = nullptr;
   QCheckBox* spellEnable_ = nullptr;
   std::vector<QCheckBox*> spellBoxes_;  // bit n at index n
+  QPushButton* spellOptions_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
@@ -11,10 +12,12 @@
 #include "app/AreaSummaryDlg.h"
 #include "app/AreaTypeDlg.h"
 #include "app/ChildFrame.h"
+#include "app/HunspellEngine.h"
 #include "app/LoadProgressDlg.h"
 #include "app/MainFrame.h"
 #include "app/PrefsDlg.h"
 #include "app/RenumberDlg.h"
+#include "app/SpellOptionsDlg.h"
 #include "app/QtText.h"
 #include "app/TarnwickApp.h"
 #include "app/TipDlg.h"
@@ -23,6 +26,7 @@
 #include "formats/OpenSave.h"
 #include "views/Choosers.h"
 #include "views/FormView.h"
+#include "views/SpellCheckDlg.h"
 #include "tools/AreaSummary.h"
 
 namespace {
@@ -113,6 +117,18 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     prefs.Pages()->setCurrentIndex(page);
     prefs.adjustSize();
     ok = Shoot(prefs, dir, pageNames[page]) && ok;
+  }
+
+  CSpellOptionsDlg spellOptions(app.Settings(), &frame);
+  ok = Shoot(spellOptions, dir, "spell-options") && ok;
+  // The spelling check on a short misspelt text, when the dictionary is installed.
+  std::string missing;
+  if (auto engine = CHunspellEngine::Open(SSpellDictionaries::FromSettings(app.Settings(), DefaultPersonalWordList()),
+                                          missing)) {
+    QPlainTextEdit text("You stand on the shore of a dark tarn. Reeds bend in the wnid.");
+    CSpellCheckDlg check(*engine, &text, &frame);
+    check.Advance();
+    ok = Shoot(check, dir, "check-spelling") && ok;
   }
 
   CLoadProgressDlg progress("Loading areas ...", 0, 3, &frame);

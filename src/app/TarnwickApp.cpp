@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "analysis/SpellingCheck.h"
 #include "app/AppSettings.h"
+#include "app/HunspellEngine.h"
 #include "app/MainFrame.h"
 #include "app/NoteDlg.h"
 #include "app/QtText.h"
+#include "app/SpellOptionsDlg.h"
+#include "platform/Text.h"
 #include "serverdata/ServerDataFiles.h"
 #include "tables/ConfigFile.h"
 
@@ -48,6 +52,7 @@ bool CTarnwickApp::Start(const QStringList& areaFiles, bool showNotes) {
   // The built-in tables were built with the workspace; the files named in the settings
   // replace or fill them now.
   LoadStartupFiles();
+  if (spellCheckOptions & kSpellEnabled) ConnectSpellChecker();
   bool opened = true;
   for (const QString& file : areaFiles)
     if (!mainFrame_->OpenFile(ToPath(file))) opened = false;
@@ -77,6 +82,31 @@ void CTarnwickApp::SettleFirstRunFiles() {
 void CTarnwickApp::LoadConfiguration() {
   std::string path = settings_.GetString(kPrefs, kConfigFile, "");
   if (!path.empty()) LoadConfigFile(workspace_, path);
+}
+
+bool CTarnwickApp::ConnectSpellChecker() {
+  std::string missing;
+  std::unique_ptr<CHunspellEngine> engine =
+      CHunspellEngine::Open(SSpellDictionaries::FromSettings(settings_, DefaultPersonalWordList()), missing);
+  if (!engine) {
+    DisconnectSpellChecker();
+    prompter_.MessageBox(Format("Spell checker dictionary \"%s\" not found\n\n"
+                                "Spell checking is off. Please choose the dictionary under "
+                                "\"Spell check preferences...\" in Preferences.",
+                                missing.c_str()),
+                         EIcon::Stop, EButtons::Ok);
+    return false;
+  }
+  if (spellEngine_)
+    for (const std::string& word : spellEngine_->IgnoredWords()) engine->IgnoreWord(word);
+  spellEngine_ = std::move(engine);
+  workspace_.spellEngine = spellEngine_.get();
+  return true;
+}
+
+void CTarnwickApp::DisconnectSpellChecker() {
+  workspace_.spellEngine = nullptr;
+  spellEngine_.reset();
 }
 
 void CTarnwickApp::LoadStartupFiles() {

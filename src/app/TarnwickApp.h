@@ -11,6 +11,7 @@
 #include "app/QtSettingsStore.h"
 #include "model/Workspace.h"
 
+class CHunspellEngine;
 class CMainFrame;
 
 class CTarnwickApp {
@@ -27,6 +28,12 @@ class CTarnwickApp {
 
   // Loads the configuration file the settings name (after Preferences too).
   void LoadConfiguration();
+
+  // Opens the dictionaries the settings name and makes the engine the workspace's; a
+  // dictionary that is not there is named in a message and spell checking stays off.
+  // Words ignored with "Ignore All" stay ignored across a reconnection.
+  bool ConnectSpellChecker();
+  void DisconnectSpellChecker();
 
   CWorkspace& Workspace() { return workspace_; }
   CQtSettingsStore& Settings() { return settings_; }
@@ -55,5 +62,6 @@ class CTarnwickApp {
   CQtProgress progress_;
   CWorkspace workspace_;
   CServerProgramAnalyser analyser_;
+  std::unique_ptr<CHunspellEngine> spellEngine_;
   std::unique_ptr<CMainFrame> mainFrame_;
 };

@@ -99,3 +99,19 @@ bool CRecordingProgress::ProgressDialogCancelled() {
 }
 
 void CRecordingProgress::EndProgressDialog() { calls.push_back("dialog-end"); }
+
+std::vector<std::string> CWordListSpellEngine::Suggest(const std::string& word) {
+  auto found = suggestions.find(word);
+  return found == suggestions.end() ? std::vector<std::string>{} : found->second;
+}
+
+bool CWordListSpellEngine::AddWord(const std::string& word, std::string& /*error*/) {
+  added.push_back(word);
+  words_.insert(word);
+  return true;
+}
+
+void CWordListSpellEngine::IgnoreWord(const std::string& word) {
+  ignored.push_back(word);
+  words_.insert(word);
+}

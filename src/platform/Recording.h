@@ -2,12 +2,16 @@
 // Platform services that record what the core asked and answer from scripts: used by the
 // tests, the benchmarks and the fuzz targets, where no user is present.
 #include <deque>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
+#include "platform/SpellEngine.h"
 
 class CRecordingPrompter : public CPrompter {
  public:
@@ -73,4 +77,22 @@ class CRecordingProgress : public CProgress {
 
  private:
   int lastDialogPosition_ = -1;
+};
+
+// A spell-check engine over a word list: a word is correct when the list holds it exactly.
+class CWordListSpellEngine : public CSpellEngine {
+ public:
+  explicit CWordListSpellEngine(std::set<std::string> words) : words_(std::move(words)) {}
+
+  std::map<std::string, std::vector<std::string>> suggestions;  // what Suggest answers
+  std::vector<std::string> added;                                // AddWord's words, in order
+  std::vector<std::string> ignored;                              // IgnoreWord's words, in order
+
+  bool IsCorrect(const std::string& word) override { return words_.count(word) != 0; }
+  std::vector<std::string> Suggest(const std::string& word) override;
+  bool AddWord(const std::string& word, std::string& error) override;
+  void IgnoreWord(const std::string& word) override;
+
+ private:
+  std::set<std::string> words_;
 };

@@ -12,10 +12,12 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include "analysis/SpellingCheck.h"
 #include "model/Workspace.h"
 #include "serverdata/ServerTables.h"
 #include "model/ProgramVnums.h"
 #include "text/TextRules.h"
+#include "views/SpellCheckDlg.h"
 #include "views/ViewText.h"
 
 namespace {
@@ -83,7 +85,11 @@ CEditTextDlg::CEditTextDlg(CWorkspace& workspace, const std::string& text, bool 
   QPushButton* spell = buttons->addButton("&Spell check", QDialogButtonBox::ActionRole);
   QPushButton* wrap = buttons->addButton("&Wrap to edge", QDialogButtonBox::ActionRole);
   wrap->setObjectName("wrapToEdge");
-  spell->setEnabled(false);  // no spelling checker in this build
+  spell->setObjectName("spellCheck");
+  spell->setEnabled(workspace.spellEngine != nullptr);
+  connect(spell, &QPushButton::clicked, this, [this] {
+    if (workspace_.spellEngine) CheckEditSpelling(*workspace_.spellEngine, box_, this);
+  });
   spell->setVisible(!programText);
   wrap->setVisible(!programText);
   connect(wrap, &QPushButton::clicked, this, &CEditTextDlg::WrapToEdge);
@@ -129,6 +135,11 @@ void CEditTextDlg::accept() {
       }
     }
   } else {
+    if (spellCheckOnOk_ && workspace_.spellEngine &&
+        (SpellOptionsFromSettings(workspace_.settings) & kSpellWhenClosingEdit)) {
+      CheckEditSpelling(*workspace_.spellEngine, box_, this, ESpellCheckRun::Automatic);
+      text = FromBoxText(box_->toPlainText());
+    }
     SLineWidthCheck width = CheckLineWidth(text, DisplayedLineStarts(*box_), endsWithLineBreak_);
     if (!width.passed) {
       QMessageBox(QMessageBox::Warning, "Tarnwick", FromBytes(width.message), QMessageBox::Ok, this).exec();

@@ -17,6 +17,9 @@ class CEditTextDlg : public QDialog {
   // After OK: the text with CR LF between lines.
   const std::string& Text() const { return text_; }
   QPlainTextEdit* Box() const { return box_; }
+  // The field's own spell-check preference: with it, and "Check when closing edit window"
+  // on, OK checks the spelling of ordinary text first.
+  void SetSpellCheckOnOk(bool on) { spellCheckOnOk_ = on; }
 
   void accept() override;
   // Replaces the line breaks of the selection (the whole text without one) by blanks.
@@ -27,6 +30,7 @@ class CEditTextDlg : public QDialog {
   std::string text_;
   bool endsWithLineBreak_;
   bool programText_;
+  bool spellCheckOnOk_ = false;
   QPlainTextEdit* box_;
 };
 

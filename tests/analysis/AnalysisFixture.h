@@ -1,15 +1,14 @@
 #pragma once
-// Shared by the checker and renumbering tests: small server tables, programs on items, a
-// spell-check engine over a word list, and reading reports line by line.
+// Shared by the checker and renumbering tests: small server tables, programs on items and
+// reading reports line by line.
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/ModelFixture.h"
-#include "platform/SpellEngine.h"
+#include "platform/Recording.h"
 #include "platform/Text.h"
 
 namespace analysistest {
@@ -38,33 +37,6 @@ CMUDprogram& AddProgram(TOwner& owner, const std::string& text, int32_t type = 4
   owner.programs.push_back(std::move(program));
   return *owner.programs.back();
 }
-
-// Every word not in the list is misspelt; a word is a run of letters.
-class CWordListSpellEngine : public CSpellEngine {
- public:
-  explicit CWordListSpellEngine(std::set<std::string> words) : words_(std::move(words)) {}
-  int CheckText(const std::string& text, std::vector<std::string>& reported) override {
-    int added = 0;
-    std::string word;
-    auto finish = [&] {
-      if (!word.empty() && !words_.count(word) &&
-          std::find(reported.begin(), reported.end(), word) == reported.end()) {
-        reported.push_back(word);
-        ++added;
-      }
-      word.clear();
-    };
-    for (char c : text) {
-      if (IsAlpha(c)) word += c;
-      else finish();
-    }
-    finish();
-    return added;
-  }
-
- private:
-  std::set<std::string> words_;
-};
 
 // The report's lines without their CR LF.
 inline std::vector<std::string> Lines(const std::string& report) {

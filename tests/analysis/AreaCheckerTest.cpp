@@ -367,7 +367,7 @@ TEST_F(AreaChecker, SpellingOnlyWithAnEngineAndEachWordOncePerItem) {
   EXPECT_EQ(withoutEngine.Report().find("spelling errors:"), std::string::npos);
   EXPECT_FALSE(HasLine(withoutEngine.Report(), "Checking helps"));
 
-  analysistest::CWordListSpellEngine engine({"the", "The", "here", "A", "a", "room", "is", "More", "and"});
+  CWordListSpellEngine engine({"the", "The", "here", "A", "a", "room", "is", "More", "and"});
   workspace.spellEngine = &engine;
   CAreaChecker checker(workspace);
   checker.options.dateText = "DATE";

@@ -35,6 +35,8 @@
 #include "app/WarningsDlg.h"
 #include "views/AreaTreeModel.h"
 
+#include "ModalScript.h"
+
 namespace {
 
 const char* const kSmallArea =
@@ -53,53 +55,6 @@ const char* const kCountedArea =
     "#ROOMS\n#5000\nA hollow among reeds~\nReeds.\n~\n0 0 1\nD0\nNorth.\n~\n~\n0 0 5004\nS\n"
     "#5004\nA bank~\nMud.\n~\n0 0 1\nS\n#0\n\n"
     "#RESETS\nM 0 5999 1 5000\nS\n\n#$\n";
-
-// Answers the modal dialogs that appear, in order: each step waits for a modal widget of its
-// kind that it has not seen yet, then acts on it.
-class CModalScript : public QObject {
- public:
-  using Step = std::function<void(QWidget*)>;
-
-  CModalScript() {
-    connect(&timer_, &QTimer::timeout, this, &CModalScript::Poll);
-    timer_.start(10);
-  }
-
-  template <class Dialog>
-  void Then(std::function<void(Dialog*)> act) {
-    steps_.push_back({[](QWidget* w) { return qobject_cast<Dialog*>(w) != nullptr; },
-                      [act](QWidget* w) { act(qobject_cast<Dialog*>(w)); }});
-  }
-  bool Done() const { return steps_.empty(); }
-  QStringList messages;  // texts of the message boxes answered
-
-  // A message box answered with the given button; its text is recorded.
-  void ThenMessage(QMessageBox::StandardButton button) {
-    Then<QMessageBox>([this, button](QMessageBox* box) {
-      messages << box->text();
-      box->button(button)->click();
-    });
-  }
-
- private:
-  struct SStep {
-    std::function<bool(QWidget*)> matches;
-    Step act;
-  };
-
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || steps_.empty() || modal == last_ || !steps_.front().matches(modal)) return;
-    last_ = modal;
-    SStep step = steps_.front();
-    steps_.pop_front();
-    step.act(modal);
-  }
-
-  QTimer timer_;
-  std::deque<SStep> steps_;
-  QPointer<QWidget> last_;
-};
 
 // Types the path into the dialog's file name box and accepts. selectFile alone can lose the
 // race with the dialog's folder model on a loaded machine, so that the dialog accepts its
