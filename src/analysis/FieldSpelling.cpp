@@ -36,6 +36,6 @@ bool FormChecksSpelling(uint32_t options, EItemView kind, std::string_view field
   // The exit's form leaves its description to the Edit dialog's check.
   if (kind == EItemView::RoomExit) return false;
   uint32_t option = FieldSpellOption(kind, fieldName);
-  uint32_t needed = kSpellEnabled | kSpellWhenViewing | option;
+  uint32_t needed = kSpellEnabled | kSpellWhenViewingItem | option;
   return option != 0 && (options & needed) == needed;
 }

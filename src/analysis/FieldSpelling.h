@@ -8,12 +8,6 @@
 #include "analysis/SpellingCheck.h"
 #include "model/Item.h"
 
-inline constexpr uint32_t kSpellEnabled = 1u << 0;
-inline constexpr uint32_t kSpellOnEditClose = 1u << 1;
-inline constexpr uint32_t kSpellOnAreaCheck = 1u << 2;
-inline constexpr uint32_t kSpellWhenViewing = 1u << 3;
-inline constexpr uint32_t kSpellExitDescriptions = 1u << 17;
-
 // The option bit that selects the field of that item kind (for the form's save and the Edit
 // dialog's check on closing); 0 for a field never checked.
 uint32_t FieldSpellOption(EItemView kind, std::string_view fieldName);

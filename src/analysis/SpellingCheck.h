@@ -29,6 +29,7 @@ enum ESpellOption : uint32_t {
   kSpellObjectAction = 1u << 14,
   kSpellRoomName = 1u << 15,
   kSpellRoomDescription = 1u << 16,
+  kSpellExitDescriptions = 1u << 17,
 };
 
 // The "SpellCheckOptions" bits of the settings ("Global prefs").

@@ -164,6 +164,21 @@ constexpr std::array<const char*, 5> kTemperatures = {"cold", "cool", "normal", 
 constexpr std::array<const char*, 5> kPrecipitations = {"arid", "dry", "normal", "damp", "wet"};
 constexpr std::array<const char*, 5> kWinds = {"still", "calm", "normal", "breezy", "windy"};
 constexpr std::array<const char*, 2> kRepairTypes = {"standard", "recharge"};
+constexpr std::array<const char*, 2> kAreaTypes = {"SMAUG", "ROM"};
+
+// The document's area type, edited on the area form: entry 0 SMAUG, 1 ROM. A form commits it
+// through the area type edit, which relabels the tree, never through a field edit.
+SField AreaTypeField() {
+  SField field = Basic("areaType", "&Type:", EFieldKind::Choice);
+  field.choices = kAreaTypes;
+  field.get = [](const CMUDitem& item) -> FieldValue {
+    return int64_t{item.document.areaType == EAreaType::Rom ? 1 : 0};
+  };
+  field.set = [](CMUDitem& item, const FieldValue& value) {
+    item.document.areaType = std::get<int64_t>(value) == 1 ? EAreaType::Rom : EAreaType::Smaug;
+  };
+  return field;
+}
 
 template <class Item, auto Member>
 SField ChoiceField(const char* name, const char* label, std::span<const char* const> choices,
@@ -186,6 +201,7 @@ const std::vector<SField>& AreaFields() {
       Of<CArea, &CArea::resetMessage>("resetMessage", "Message shown on reset:", EFieldKind::MultiLineText,
                                       kNoTilde, kSmaug),
       Bounded<CArea, &CArea::version>("version", "Area version:", &Fixed<0, 1>, 0, kSmaug),
+      AreaTypeField(),
       Bounded<CArea, &CArea::resetFrequency>(
           "resetFrequency", "&Minutes before area repopulates (resets):",
           [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.general.maxresetfreq}; },

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string_view>
 
+#include "analysis/FieldSpelling.h"
 #include "analysis/Renumber.h"
 #include "model/EditSupport.h"
 #include "model/TarnwickDoc.h"
@@ -33,7 +34,9 @@
 #include "views/FlagSetPage.h"
 #include "views/FlagText.h"
 #include "views/ReferencesPage.h"
+#include "views/SpellCheckDlg.h"
 #include "views/SummaryPage.h"
+#include "views/ValueAssist.h"
 #include "views/ViewText.h"
 
 namespace {
@@ -111,7 +114,7 @@ const std::vector<SFormLayout>& FormLayouts() {
          {{nullptr, 0, {"description", "keywords", "direction", "toVnum", "key", "distance"}}}},
         {nullptr, ETabLayout::FlagPages, {}}}},
       {EItemView::Area,
-       {{"Name", ETabLayout::Fields, {{nullptr, 0, {"name", "author", "resetMessage", "version", "resetFrequency"}}}},
+       {{"Name", ETabLayout::Fields, {{nullptr, 0, {"name", "author", "resetMessage", "version", "areaType", "resetFrequency"}}}},
         {"Vnums",
          ETabLayout::Fields,
          {{"Mobiles (mobs)", 0, {"mobLowVnum", "mobHighVnum"}},
@@ -221,8 +224,10 @@ class CFieldControl {
   enum class ERead { Value, Unchanged, Refused };
 
   // A flag field gets a whole flag set page when it has a tab of its own (asPage), else a line
-  // of names with a chooser.
-  CFieldControl(const SField& field, CMUDitem& item, QWidget* parent, bool asPage = false)
+  // of names with a chooser. `typed` reads what other fields of the form hold (a reset's
+  // argument choosers follow its typed command).
+  CFieldControl(const SField& field, CMUDitem& item, QWidget* parent, bool asPage = false,
+                const CValueAssist::FTyped& typed = nullptr)
       : field_(field), item_(item) {
     const SLimits& limits = item.document.workspace.limits;
     const CWorkspace& workspace = item.document.workspace;
@@ -244,6 +249,8 @@ class CFieldControl {
           bool program = item_.viewClass == EItemView::MUDProgram;
           CEditTextDlg dialog(item_.document.workspace, FromBoxText(edit->toPlainText()),
                               (field_.rules & kEndsWithLineBreak) != 0, program, widget_);
+          uint32_t options = SpellOptionsFromSettings(item_.document.workspace.settings);
+          dialog.SetSpellCheckOnOk((options & FieldSpellOption(item_.viewClass, field_.name)) != 0);
           if (dialog.exec() == QDialog::Accepted) edit->setPlainText(ToBoxText(dialog.Text()));
         });
         break;
@@ -299,11 +306,15 @@ class CFieldControl {
           if (std::optional<size_t> most = field.maxLength(limits))
             edit->setMaxLength(static_cast<int>(std::min<size_t>(*most, 32767)));
         editor_ = widget_ = edit;
+        if (!field.IsText()) AddAssist(*edit, parent, typed);
         break;
       }
     }
     editor_->setObjectName(field.name);
   }
+
+  // The label of the field's row, which an object value's item type renames.
+  void SetRowLabel(QLabel* label) { rowLabel_ = label; }
 
   const SField& Field() const { return field_; }
   QWidget* Widget() const { return widget_; }
@@ -311,6 +322,11 @@ class CFieldControl {
 
   void Load() {
     FieldValue value = field_.Get(item_);
+    if (assist_) {
+      if (std::optional<QString> label = assist_->Label(); label && rowLabel_) rowLabel_->setText(*label);
+      choose_->setVisible(assist_->CanChoose());
+      if (goTo_) goTo_->setVisible(assist_->GoToApplies());
+    }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
       loadedText_ = ToBoxText(std::get<std::string>(value));
       edit->setPlainText(loadedText_);
@@ -332,6 +348,8 @@ class CFieldControl {
       else
         line->setText(QString::number(std::get<int64_t>(value)));
     }
+    // The meaning may change with the item (an object's type) even when the number does not.
+    if (refreshAssist_) refreshAssist_();
   }
 
   // The typed value, checked by the field's rules; a refusal has shown its message.
@@ -373,6 +391,24 @@ class CFieldControl {
     return ERead::Value;
   }
 
+  // The line-width rule alone, which a save applies to every long text before anything else.
+  bool PassesLineWidth() {
+    auto* edit = qobject_cast<QPlainTextEdit*>(editor_);
+    if (!edit || !(field_.rules & kLineWidth) || edit->toPlainText() == loadedText_) return true;
+    SLineWidthCheck width = CheckLineWidth(FromBoxText(edit->toPlainText()), DisplayedLineStarts(*edit),
+                                           (field_.rules & kEndsWithLineBreak) != 0);
+    if (width.passed) return true;
+    Refuse(width.message);
+    return false;
+  }
+
+  // The interactive spelling check of a text whose own option is on.
+  void CheckSpelling(uint32_t options) {
+    CSpellEngine* engine = item_.document.workspace.spellEngine;
+    if (!engine || !field_.IsText() || !FormChecksSpelling(options, item_.viewClass, field_.name)) return;
+    CheckEditSpelling(*engine, editor_, widget_, ESpellCheckRun::Automatic);
+  }
+
   ERead Refuse(const std::string& message) {
     Warn(widget_, message);
     Focus();
@@ -390,6 +426,53 @@ class CFieldControl {
   }
 
  private:
+  // The meaning box, "Choose ..." and "Go to" beside a number that names something.
+  void AddAssist(QLineEdit& edit, QWidget* parent, const CValueAssist::FTyped& typed) {
+    assist_ = CValueAssist::For(field_, item_, typed);
+    if (!assist_) return;
+    widget_ = new QWidget(parent);
+    auto* row = new QHBoxLayout(widget_);
+    row->setContentsMargins(0, 0, 0, 0);
+    edit.setParent(widget_);
+    edit.setMaximumWidth(110);
+    row->addWidget(&edit);
+    if (assist_->HasMeaning()) {
+      meaning_ = new QLineEdit(widget_);
+      meaning_->setReadOnly(true);
+      meaning_->setFocusPolicy(Qt::NoFocus);
+      meaning_->setObjectName(QString(field_.name) + "Meaning");
+      row->addWidget(meaning_, 1);
+    }
+    choose_ = new QPushButton("Choose ...", widget_);
+    choose_->setObjectName(QString(field_.name) + "Choose");
+    row->addWidget(choose_);
+    if (assist_->HasGoTo()) {
+      goTo_ = new QPushButton("Go to", widget_);
+      goTo_->setObjectName(QString(field_.name) + "GoTo");
+      row->addWidget(goTo_);
+    }
+    if (!meaning_) row->addStretch(1);
+    auto typedValue = [&edit] { return ParseInteger(edit.text()).value_or(0); };
+    auto refresh = [this, typedValue] {
+      int64_t value = typedValue();
+      if (meaning_) {
+        QString meaning = FromBytes(assist_->Meaning(value));
+        if (meaning_->text() != meaning) meaning_->setText(meaning);
+      }
+      if (goTo_) goTo_->setEnabled(assist_->GoToTarget(value) != nullptr);
+    };
+    refreshAssist_ = refresh;
+    QObject::connect(&edit, &QLineEdit::textChanged, widget_, refresh);
+    QObject::connect(choose_, &QPushButton::clicked, widget_, [this, &edit, typedValue] {
+      if (std::optional<int64_t> chosen = assist_->Choose(widget_, typedValue()))
+        edit.setText(QString::number(*chosen));
+    });
+    if (goTo_)
+      QObject::connect(goTo_, &QPushButton::clicked, widget_, [this, typedValue] {
+        if (CMUDitem* target = assist_->GoToTarget(typedValue())) target->Show();
+      });
+  }
+
   void SetFlags(int64_t flags) {
     flags_ = flags;
     static_cast<QLineEdit*>(editor_)->setText(FromBytes(FlagsToText(
@@ -402,6 +485,12 @@ class CFieldControl {
   QWidget* editor_ = nullptr;
   int64_t flags_ = 0;
   QString loadedText_;
+  std::unique_ptr<CValueAssist> assist_;
+  QLabel* rowLabel_ = nullptr;
+  QLineEdit* meaning_ = nullptr;
+  QPushButton* choose_ = nullptr;
+  QPushButton* goTo_ = nullptr;
+  std::function<void()> refreshAssist_;
 };
 
 CBlankView::CBlankView(QWidget* parent) : QWidget(parent) {
@@ -485,12 +574,14 @@ QWidget* CFormView::FieldsPage(const SFormTab& tab) {
     for (const std::vector<const SField*>& row : group.rows) {
       std::vector<QWidget*> widgets;
       for (const SField* field : row) {
-        auto control = std::make_unique<CFieldControl>(*field, item_, holder);
+        auto control = std::make_unique<CFieldControl>(*field, item_, holder, false,
+                                                       [this](const char* name) { return TypedText(name); });
         widgets.push_back(control->Widget());
         controls_.push_back(std::move(control));
       }
       if (widgets.size() == 1) {
         form->addRow(QString(row.front()->label), widgets.front());
+        controls_.back()->SetRowLabel(qobject_cast<QLabel*>(form->labelForField(widgets.front())));
         continue;
       }
       // Several fields in one row: each after its label ("Hit:" n "d" size "+" plus), or each
@@ -576,6 +667,13 @@ void CFormView::RefillReadOnlyPages() {
 
 CFormView::~CFormView() = default;
 
+QString CFormView::TypedText(const char* fieldName) const {
+  QWidget* control = ControlOf(fieldName);
+  if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
+  if (auto* box = qobject_cast<QComboBox*>(control)) return box->currentText();
+  return {};
+}
+
 QWidget* CFormView::ControlOf(const char* fieldName) const {
   for (const auto& control : controls_)
     if (std::string_view(control->Field().name) == fieldName) return control->Editor();
@@ -583,6 +681,7 @@ QWidget* CFormView::ControlOf(const char* fieldName) const {
 }
 
 void CFormView::Load() {
+  loadedAreaType_ = item_.document.areaType;
   for (const auto& control : controls_) control->Load();
   RefillReadOnlyPages();
 }
@@ -657,10 +756,18 @@ bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64, std::unique
 }
 
 bool CFormView::Save() {
+  // Long texts first meet the line-width rule, then the spelling check, before anything is read.
+  for (const auto& control : controls_)
+    if (!control->PassesLineWidth()) return false;
+  uint32_t spellOptions = SpellOptionsFromSettings(item_.document.workspace.settings);
+  for (const auto& control : controls_) control->CheckSpelling(spellOptions);
+
   std::vector<SFieldChange> changes;
   std::optional<int64_t> newVnum;
+  std::optional<EAreaType> newAreaType;
   std::unique_ptr<CEdit> widenRange;
   const SField* ownVnum = OwnVnum(item_) ? FieldTableOf(item_).Find("vnum") : nullptr;
+  const SField* areaType = item_.viewClass == EItemView::Area ? FieldTableOf(item_).Find("areaType") : nullptr;
   bool refused = false;
   for (const auto& control : controls_) {
     FieldValue value;
@@ -680,6 +787,14 @@ bool CFormView::Save() {
       }
       continue;
     }
+    if (&control->Field() == areaType) {
+      // Only a type chosen on this form since it loaded: the document's type may have been
+      // changed elsewhere meanwhile.
+      EAreaType chosen = std::get<int64_t>(value) == 1 ? EAreaType::Rom : EAreaType::Smaug;
+      EAreaType shown = loadedAreaType_ == EAreaType::Rom ? EAreaType::Rom : EAreaType::Smaug;
+      if (chosen != shown && chosen != item_.document.areaType) newAreaType = chosen;
+      continue;
+    }
     if (value != control->Field().Get(item_)) changes.push_back({&control->Field(), std::move(value)});
   }
   // What passed before a refusal is written; one save is one undo step.
@@ -688,6 +803,7 @@ bool CFormView::Save() {
   if (widenRange) edits.push_back(std::move(widenRange));
   if (newVnum)
     edits.push_back(MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), context_.tree, RenumberReferences(item_.document)));
+  if (newAreaType) edits.push_back(MakeAreaTypeEdit(item_.document, context_.tree, *newAreaType));
   std::erase(edits, nullptr);
   if (edits.size() > 1) context_.undo->beginMacro(FromBytes(edits.front()->Text()));
   for (auto& edit : edits) PushEdit(*context_.undo, std::move(edit));

@@ -89,6 +89,8 @@ class CFormView : public QWidget {
   QWidget* FlagSetPage(const SFormTab& tab);
   QWidget* SummaryPage();
   QWidget* ReferencesPage();
+  // What another field's box holds as text; empty for a field without a box.
+  QString TypedText(const char* fieldName) const;
   // Refills the read-only pages from the item.
   void RefillReadOnlyPages();
 
@@ -97,4 +99,5 @@ class CFormView : public QWidget {
   QTabWidget* tabs_;
   std::vector<std::unique_ptr<CFieldControl>> controls_;
   std::vector<std::function<void()>> readOnlyRefills_;
+  EAreaType loadedAreaType_ = EAreaType::Unset;
 };

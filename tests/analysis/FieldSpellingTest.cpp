@@ -5,7 +5,7 @@
 #include "analysis/FieldSpelling.h"
 
 TEST(FieldSpellingTest, FormChecksTheFieldsItsOptionsSelect) {
-  const uint32_t on = kSpellEnabled | kSpellWhenViewing;
+  const uint32_t on = kSpellEnabled | kSpellWhenViewingItem;
   struct SCase {
     uint32_t options;
     EItemView kind;
@@ -15,7 +15,7 @@ TEST(FieldSpellingTest, FormChecksTheFieldsItsOptionsSelect) {
   const SCase cases[] = {
       {on | kSpellMobileDescription, EItemView::Mobile, "description", true},
       {on | kSpellMobileDescription, EItemView::Mobile, "name", false},
-      {kSpellWhenViewing | kSpellMobileDescription, EItemView::Mobile, "description", false},
+      {kSpellWhenViewingItem | kSpellMobileDescription, EItemView::Mobile, "description", false},
       {kSpellEnabled | kSpellMobileDescription, EItemView::Mobile, "description", false},
       {on | kSpellRoomName, EItemView::Room, "name", true},
       {on | kSpellExtraDescriptions, EItemView::ObjectExtraDescription, "description", true},

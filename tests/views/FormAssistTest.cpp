@@ -1,0 +1,218 @@
+// What a form offers beside its numbers and on its save, driven offscreen as a user would:
+// object values named and chosen by item type, reset arguments chosen by command, Go to on a
+// keeper, the area type as one undo step, and the spelling check of a saved text.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+#include <memory>
+
+#include "ViewsFixture.h"
+#include "platform/Recording.h"
+#include "platform/SettingsStore.h"
+#include "serverdata/ServerDataFiles.h"
+#include "views/Choosers.h"
+#include "views/SpellCheckDlg.h"
+
+namespace {
+
+QLineEdit* Box(CFormView* form, const char* field) { return qobject_cast<QLineEdit*>(form->ControlOf(field)); }
+
+template <class T = QPushButton>
+T* Part(CFormView* form, const QString& name) {
+  return form->findChild<T*>(name);
+}
+
+// Selects the line of a chooser list that starts with the text and presses OK.
+void ChooseLine(CListChooserDlg* dialog, const QString& start) {
+  QListWidget* list = dialog->List();
+  for (int row = 0; row < list->count(); ++row)
+    if (list->item(row)->text().startsWith(start)) list->setCurrentRow(row);
+  dialog->OkButton()->click();
+}
+
+// The label of a field's row (the form's labels are buddies of their rows).
+QLabel* RowLabel(CFormView* form, const char* field) {
+  QWidget* editor = form->ControlOf(field);
+  for (QLabel* label : form->findChildren<QLabel*>())
+    if (label->buddy() && (label->buddy() == editor || label->buddy()->isAncestorOf(editor))) return label;
+  return nullptr;
+}
+
+}  // namespace
+
+class FormAssistTest : public QObject {
+  Q_OBJECT
+
+  CRecordingPrompter prompter_;
+  CRecordingProgress progress_;
+  CMemorySettingsStore settings_;
+  std::unique_ptr<CWorkspace> workspace_;
+  SViewServices services_;
+  bool ignore_ = false;
+
+  std::unique_ptr<SArea> OpenExample() {
+    auto area = std::make_unique<SArea>(*workspace_, ExampleArea(), services_);
+    return area->loaded ? std::move(area) : nullptr;
+  }
+
+ private slots:
+  void init() {
+    settings_ = CMemorySettingsStore();
+    workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
+    QVERIFY(LoadCommandsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/commands.dat"));
+    QVERIFY(LoadSocialsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/socials.dat"));
+    QVERIFY(LoadSkillsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/skills.dat"));
+    services_ = SViewServices{};
+    services_.ignoreValidationErrors = &ignore_;
+  }
+  void cleanup() { workspace_.reset(); }
+
+  // The chest's values are named by its type; its key is chosen from the takeable objects,
+  // and the save is one undo step.
+  void containerKeyChosenAndUndone() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    CMUDObject* chest = area->doc.FindObject(7108);
+    std::string before = area->Saved();
+    chest->Show();
+    CFormView* form = area->Form();
+    QVERIFY(form);
+    QCOMPARE(RowLabel(form, "value0")->text(), QString("Capacity:"));
+    QCOMPARE(RowLabel(form, "value2")->text(), QString("Key vnum:"));
+    QCOMPARE(Part<QLineEdit>(form, "value2Meaning")->text(), QString("an iron cellar key"));
+    QVERIFY(!Part(form, "value2Choose")->isHidden());
+    QVERIFY(Part(form, "value0Choose")->isHidden());
+    Box(form, "value2")->setText("0");
+    QCOMPARE(Part<QLineEdit>(form, "value2Meaning")->text(), QString("(no key)"));
+    QVERIFY(!Part(form, "value2GoTo")->isEnabled());
+
+    CModalScript script;
+    QString caption;
+    script.Then<CChooseObjectDlg>([&caption](CChooseObjectDlg* dialog) {
+      caption = dialog->windowTitle();
+      ChooseLine(dialog, "#7100");
+    });
+    Part(form, "value2Choose")->click();
+    QVERIFY(script.Done());
+    QCOMPARE(caption, QString("Choose object"));
+    QCOMPARE(Box(form, "value2")->text(), QString("7100"));
+    QCOMPARE(Part<QLineEdit>(form, "value2Meaning")->text(), QString("a brass lantern"));
+    QVERIFY(Part(form, "value2GoTo")->isEnabled());
+
+    QVERIFY(area->view->SaveForm());
+    QCOMPARE(chest->values[2], 7100);
+    QCOMPARE(area->view->UndoStack().count(), 1);
+    area->view->OnUndo();
+    QCOMPARE(area->Saved(), before);
+  }
+
+  // A door reset's direction comes from the door exits of its room; an equip reset's
+  // location from the equip-location dialog.
+  void resetArgumentsChosenByCommand() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    CReset* door = nullptr;
+    CReset* equip = nullptr;
+    for (const auto& reset : area->doc.resetList) {
+      if (reset->command == 'D' && reset->argument1 == 7102) door = reset.get();
+      if (reset->command == 'E' && reset->argument1 == 7104) equip = reset.get();
+    }
+    QVERIFY(door && equip);
+    door->Show();
+    CFormView* form = area->Form();
+    QVERIFY(form);
+    QStringList exits;
+    CModalScript script;
+    script.Then<CChooseExitDlg>([&exits](CChooseExitDlg* dialog) {
+      for (int row = 0; row < dialog->List()->count(); ++row) exits << dialog->List()->item(row)->text();
+      dialog->List()->setCurrentRow(0);
+      dialog->OkButton()->click();
+    });
+    Box(form, "argument2")->setText("0");
+    Part(form, "argument2Choose")->click();
+    QVERIFY(script.Done());
+    QCOMPARE(exits.size(), 1);  // only the trapdoor has a door
+    QCOMPARE(Box(form, "argument2")->text(), QString("5"));
+    QVERIFY(Part(form, "argument2GoTo")->isEnabled());
+
+    equip->Show();
+    form = area->Form();
+    CModalScript equipScript;
+    equipScript.Then<CEquipLocationDlg>([](CEquipLocationDlg* dialog) {
+      dialog->LocationCombo()->setCurrentIndex(dialog->LocationCombo()->findText("wield", Qt::MatchFixedString));
+      dialog->accept();
+    });
+    Part(form, "argument3Choose")->click();
+    QVERIFY(equipScript.Done());
+    QCOMPARE(Box(form, "argument3")->text(),
+             QString::number(workspace_->tables.List(EList::WearList).ValueOf("wield")));
+  }
+
+  // Go to beside a shop's keeper shows the keeper's form.
+  void keeperGoTo() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    area->doc.shopList.front()->Show();
+    CFormView* form = area->Form();
+    QVERIFY(form);
+    QCOMPARE(Part<QLineEdit>(form, "keeperMeaning")->text(), QString("Marda Quill"));
+    Part(form, "keeperGoTo")->click();
+    QTRY_COMPARE(area->view->SelectedItem(), static_cast<CMUDitem*>(area->doc.FindMobile(7100)));
+  }
+
+  // A new area type on the area form is one undo step; undone, the area saves as before.
+  void areaTypeIsOneStep() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    std::string before = area->Saved();
+    area->doc.areaHeader->Show();
+    auto* type = qobject_cast<QComboBox*>(area->Form()->ControlOf("areaType"));
+    QVERIFY(type);
+    QCOMPARE(type->currentText(), QString("SMAUG"));
+    type->setCurrentIndex(type->findText("ROM"));
+    QVERIFY(area->view->SaveForm());
+    QCOMPARE(area->doc.areaType, EAreaType::Rom);
+    QCOMPARE(area->view->UndoStack().undoText(), QString("Change area type to ROM"));
+    std::string rom = area->Saved();
+    QVERIFY(rom != before);
+    area->view->OnUndo();
+    QCOMPARE(area->doc.areaType, EAreaType::Smaug);
+    QCOMPARE(area->Saved(), before);
+    area->view->OnRedo();
+    QCOMPARE(area->Saved(), rom);
+  }
+
+  // With spell checking on for room names, saving a room checks its typed name first and the
+  // correction is what is saved.
+  void savedNameIsSpellCheckedFirst() {
+    CWordListSpellEngine engine({"The", "Tarnwick", "Road"});
+    engine.suggestions["Raod"] = {"Road"};
+    workspace_->spellEngine = &engine;
+    settings_.SetInt("Global prefs", "SpellCheckOptions", 1 | 8 | (1 << 15));
+    auto area = OpenExample();
+    QVERIFY(area);
+    CRoom* room = area->doc.FindRoom(7100);
+    room->Show();
+    Box(area->Form(), "name")->setText("The Tarnwick Raod");
+    CModalScript script;
+    QString word;
+    script.Then<CSpellCheckDlg>([&word](CSpellCheckDlg* dialog) {
+      word = dialog->Word()->text();
+      dialog->ChangeTo()->setText("Road");
+      dialog->Change();
+      dialog->reject();
+    });
+    QVERIFY(area->view->SaveForm());
+    QVERIFY(script.Done());
+    QCOMPARE(word, QString("Raod"));
+    QCOMPARE(room->name, std::string("The Tarnwick Road"));
+    workspace_->spellEngine = nullptr;
+  }
+};
+
+QTEST_MAIN(FormAssistTest)
+#include "FormAssistTest.moc"
