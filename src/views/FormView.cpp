@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -545,9 +546,18 @@ CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* paren
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int index) { (*context_.rememberedTabs)[item_.viewClass] = index; });
   }
-  // A read-only page shows the item as it is whenever it comes to the front.
-  connect(tabs_, &QTabWidget::currentChanged, this, &CFormView::RefillReadOnlyPages);
+  // Leaving a tab commits what was typed on it; a refusal keeps the user on that tab. A
+  // read-only page shows the item as it is whenever it comes to the front.
+  connect(tabs_, &QTabWidget::currentChanged, this, &CFormView::OnTabChanged);
   Load();
+}
+
+void CFormView::OnTabChanged() {
+  // A refused save has put the focus, and so the tab, back on the control that failed; the
+  // tab changes a save makes that way are no new tab changes.
+  if (saving_) return;
+  Save();
+  RefillReadOnlyPages();
 }
 
 QWidget* CFormView::FieldsPage(const SFormTab& tab) {
@@ -756,6 +766,7 @@ bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64, std::unique
 }
 
 bool CFormView::Save() {
+  QScopedValueRollback<bool> saving(saving_, true);
   // Long texts first meet the line-width rule, then the spelling check, before anything is read.
   for (const auto& control : controls_)
     if (!control->PassesLineWidth()) return false;

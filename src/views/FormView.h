@@ -89,6 +89,8 @@ class CFormView : public QWidget {
   QWidget* FlagSetPage(const SFormTab& tab);
   QWidget* SummaryPage();
   QWidget* ReferencesPage();
+  // Saves what the tab being left holds; a refusal brings its tab back.
+  void OnTabChanged();
   // What another field's box holds as text; empty for a field without a box.
   QString TypedText(const char* fieldName) const;
   // Refills the read-only pages from the item.
@@ -100,4 +102,5 @@ class CFormView : public QWidget {
   std::vector<std::unique_ptr<CFieldControl>> controls_;
   std::vector<std::function<void()>> readOnlyRefills_;
   EAreaType loadedAreaType_ = EAreaType::Unset;
+  bool saving_ = false;
 };

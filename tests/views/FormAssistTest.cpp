@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QUndoStack>
 #include <memory>
@@ -108,6 +109,37 @@ class FormAssistTest : public QObject {
     QCOMPARE(area->view->UndoStack().count(), 1);
     area->view->OnUndo();
     QCOMPARE(area->Saved(), before);
+  }
+
+  // Leaving a tab commits what it holds as one step; a refusal keeps the user on the tab.
+  void leavingTabCommitsIt() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    CMobile* mobile = area->doc.FindMobile(7100);
+    mobile->Show();
+    CFormView* form = area->Form();
+    QTabWidget* tabs = form->Tabs();
+    auto tabIndex = [tabs](const QString& title) {
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == title) return i;
+      return -1;
+    };
+    tabs->setCurrentIndex(tabIndex("Name"));
+    Box(form, "level")->setText("12x");
+    CModalScript script;
+    script.ThenMessage(QMessageBox::Ok);
+    tabs->setCurrentIndex(tabIndex("Stats"));
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages.value(0), QString("Please enter an integer."));
+    QCOMPARE(tabs->currentIndex(), tabIndex("Name"));
+    QCOMPARE(area->view->UndoStack().count(), 0);
+
+    Box(form, "level")->setText(QString::number(mobile->level + 1));
+    int raised = mobile->level + 1;
+    tabs->setCurrentIndex(tabIndex("Stats"));
+    QCOMPARE(tabs->currentIndex(), tabIndex("Stats"));
+    QCOMPARE(mobile->level, raised);
+    QCOMPARE(area->view->UndoStack().count(), 1);
   }
 
   // A door reset's direction comes from the door exits of its room; an equip reset's
