@@ -166,6 +166,18 @@ constexpr std::array<const char*, 5> kWinds = {"still", "calm", "normal", "breez
 constexpr std::array<const char*, 2> kRepairTypes = {"standard", "recharge"};
 constexpr std::array<const char*, 2> kAreaTypes = {"SMAUG", "ROM"};
 
+// The names of the neighbouring areas, edited as one list.
+SField NeighboursField() {
+  SField field = Basic("neighbors", "Neighbours", EFieldKind::NameList, 0, EFieldAreas::Smaug);
+  field.get = [](const CMUDitem& item) -> FieldValue {
+    return EncodeNameList(static_cast<const CArea&>(item).neighbors);
+  };
+  field.set = [](CMUDitem& item, const FieldValue& value) {
+    static_cast<CArea&>(item).neighbors = DecodeNameList(std::get<std::string>(value));
+  };
+  return field;
+}
+
 // The document's area type, edited on the area form: entry 0 SMAUG, 1 ROM. A form commits it
 // through the area type edit, which relabels the tree, never through a field edit.
 SField AreaTypeField() {
@@ -223,6 +235,7 @@ const std::vector<SField>& AreaFields() {
       ChoiceField<CArea, &CArea::climatePrecipitation>("climatePrecipitation", "Precipitation:", kPrecipitations,
                                                        kSmaug),
       ChoiceField<CArea, &CArea::climateWind>("climateWind", "Wind:", kWinds, kSmaug),
+      NeighboursField(),
   };
   return fields;
 }
@@ -622,8 +635,31 @@ const CFieldTable& FieldTableOf(EItemView kind) {
   return tables[static_cast<size_t>(kind)];
 }
 
+std::string EncodeNameList(const std::vector<std::string>& names) {
+  std::string value;
+  for (const std::string& name : names) value += name + '~';
+  return value;
+}
+
+std::vector<std::string> DecodeNameList(const std::string& value) {
+  std::vector<std::string> names;
+  size_t start = 0;
+  for (size_t tilde = value.find('~'); tilde != std::string::npos; tilde = value.find('~', start)) {
+    names.push_back(value.substr(start, tilde - start));
+    start = tilde + 1;
+  }
+  if (start < value.size()) names.push_back(value.substr(start));  // a last name without its tilde
+  return names;
+}
+
 std::string FieldText(const SField& field, const CMUDitem& item) {
   FieldValue value = field.Get(item);
+  if (field.kind == EFieldKind::NameList) {
+    std::string names;
+    for (const std::string& name : DecodeNameList(std::get<std::string>(value)))
+      names += (names.empty() ? "" : ", ") + name;
+    return names;
+  }
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   int64_t number = std::get<int64_t>(value);
   const CTables& tables = item.document.workspace.tables;

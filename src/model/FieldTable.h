@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/Item.h"
 #include "platform/AreaType.h"
@@ -36,6 +37,7 @@ enum class EFieldKind {
   YesNo,            // 0 for No, anything else Yes
   Skill,            // a spell by its slot (SMAUG skills table) or its romskill value (ROM)
   WeaponCondition,  // a weaponcondition entry counted from the end of the list
+  NameList,         // a list of names, each tilde-terminated in the file (EncodeNameList)
 };
 
 // Rules a value obeys when a form saves it, and how the item uses the field.
@@ -73,12 +75,19 @@ struct SField {
   FieldValue (*get)(const CMUDitem&) = nullptr;
   void (*set)(CMUDitem&, const FieldValue&) = nullptr;
 
-  bool IsText() const { return kind == EFieldKind::Text || kind == EFieldKind::MultiLineText; }
+  bool IsText() const {
+    return kind == EFieldKind::Text || kind == EFieldKind::MultiLineText || kind == EFieldKind::NameList;
+  }
   bool ShownIn(EAreaType areaType) const;
   FieldValue Get(const CMUDitem& item) const { return get(item); }
   // Vnums of mobiles, objects and rooms go through the document, which keeps its lookups.
   void Set(CMUDitem& item, const FieldValue& value) const { set(item, value); }
 };
+
+// A list of names as one field value: each name followed by a tilde, which no name holds
+// (names are tilde-terminated in the file), so an empty name and an empty list differ.
+std::string EncodeNameList(const std::vector<std::string>& names);
+std::vector<std::string> DecodeNameList(const std::string& value);
 
 // The fields of one item kind in the order the forms show them.
 class CFieldTable {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include "views/ChoiceDialogs.h"
 #include "views/EditCommand.h"
 #include "views/EditTextDlg.h"
+#include "views/FindDialogs.h"
 #include "views/FlagSetPage.h"
 #include "views/FlagText.h"
 #include "views/ReferencesPage.h"
@@ -127,7 +129,8 @@ const std::vector<SFormLayout>& FormLayouts() {
           {"Economy", 0, {"highEconomy lowEconomy"}}}},
         {nullptr, ETabLayout::FlagPages, {}},
         {"Climate", ETabLayout::Fields,
-         {{nullptr, 0, {"climateTemperature", "climatePrecipitation", "climateWind"}}}}}},
+         {{nullptr, 0, {"climateTemperature", "climatePrecipitation", "climateWind"}}}},
+        {"Neighbours", ETabLayout::Fields, {{nullptr, 0, {"neighbors"}}}}}},
   };
   return layouts;
 }
@@ -301,6 +304,9 @@ class CFieldControl {
       case EFieldKind::YesNo:
         editor_ = widget_ = new QCheckBox(parent);
         break;
+      case EFieldKind::NameList:
+        BuildNameList(parent);
+        break;
       default: {
         auto* edit = new QLineEdit(parent);
         if (field.IsText() && field.maxLength)
@@ -339,6 +345,9 @@ class CFieldControl {
       box->setCurrentIndex(found < 0 ? -1 : box->findText(box->itemText(found), Qt::MatchFixedString));
     } else if (auto* check = qobject_cast<QCheckBox*>(editor_)) {
       check->setChecked(std::get<int64_t>(value) != 0);
+    } else if (auto* names = qobject_cast<QListWidget*>(editor_)) {
+      names->clear();
+      for (const std::string& name : DecodeNameList(std::get<std::string>(value))) names->addItem(FromBytes(name));
     } else if (auto* page = qobject_cast<CFlagSetPage*>(editor_)) {
       page->SetValue(static_cast<uint64_t>(std::get<int64_t>(value)));
     } else if (field_.kind == EFieldKind::Flags) {
@@ -373,6 +382,10 @@ class CFieldControl {
     } else if (auto* check = qobject_cast<QCheckBox*>(editor_)) {
       int64_t before = std::get<int64_t>(field_.Get(item_));
       value = static_cast<int64_t>(check->isChecked() ? (before != 0 ? before : 1) : 0);
+    } else if (auto* names = qobject_cast<QListWidget*>(editor_)) {
+      std::vector<std::string> list;
+      for (int row = 0; row < names->count(); ++row) list.push_back(ToBytes(names->item(row)->text()));
+      value = EncodeNameList(list);
     } else if (auto* page = qobject_cast<CFlagSetPage*>(editor_)) {
       value = static_cast<int64_t>(page->Value());
     } else if (field_.kind == EFieldKind::Flags) {
@@ -427,6 +440,28 @@ class CFieldControl {
   }
 
  private:
+  // A list of names with Add (the name dialog) and Delete (the selected line, no question).
+  void BuildNameList(QWidget* parent) {
+    widget_ = new QWidget(parent);
+    auto* layout = new QGridLayout(widget_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* names = new QListWidget(widget_);
+    auto* add = new QPushButton("&Add...", widget_);
+    auto* remove = new QPushButton("&Delete...", widget_);
+    add->setObjectName(QString(field_.name) + "Add");
+    remove->setObjectName(QString(field_.name) + "Delete");
+    layout->addWidget(names, 0, 0, 3, 1);
+    layout->addWidget(add, 0, 1);
+    layout->addWidget(remove, 1, 1);
+    layout->addWidget(new QLabel("These settings only apply to a version 1 area file.", widget_), 3, 0, 1, 2);
+    editor_ = names;
+    QObject::connect(add, &QPushButton::clicked, widget_, [this, names] {
+      CNeighbourNameDlg dialog("", widget_);
+      if (dialog.exec() == QDialog::Accepted) names->addItem(FromBytes(dialog.Name()));
+    });
+    QObject::connect(remove, &QPushButton::clicked, widget_, [names] { qDeleteAll(names->selectedItems()); });
+  }
+
   // The meaning box, "Choose ..." and "Go to" beside a number that names something.
   void AddAssist(QLineEdit& edit, QWidget* parent, const CValueAssist::FTyped& typed) {
     assist_ = CValueAssist::For(field_, item_, typed);

@@ -48,6 +48,7 @@ class FieldTableTest : public AreaTest {
     FieldValue current = field.Get(item);
     if (const auto* text = std::get_if<std::string>(&current)) {
       if (field.maxLength && field.maxLength(workspace.limits) == size_t{1}) return std::string(*text == "Q" ? "R" : "Q");
+      if (field.kind == EFieldKind::NameList) return *text + "x~";  // one more name
       return *text + "x";
     }
     int64_t number = std::get<int64_t>(current);
@@ -247,3 +248,9 @@ TEST(ObjectValueSlotTest, LabelsAndChoosersFollowTheItemTypeAndTheAreaType) {
 }
 
 }  // namespace
+
+TEST(NameListTest, EncodingKeepsEmptyNamesAndEmptyLists) {
+  const std::vector<std::vector<std::string>> lists = {{}, {""}, {"Darkwood"}, {"a b", "", "c"}};
+  for (const auto& names : lists) EXPECT_EQ(DecodeNameList(EncodeNameList(names)), names);
+  EXPECT_EQ(DecodeNameList("a~b"), (std::vector<std::string>{"a", "b"}));
+}

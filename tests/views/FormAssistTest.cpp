@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "platform/SettingsStore.h"
 #include "serverdata/ServerDataFiles.h"
 #include "views/Choosers.h"
+#include "views/FindDialogs.h"
 #include "views/SpellCheckDlg.h"
 
 namespace {
@@ -216,6 +218,38 @@ class FormAssistTest : public QObject {
     QCOMPARE(area->Saved(), before);
     area->view->OnRedo();
     QCOMPARE(area->Saved(), rom);
+  }
+
+  // A neighbouring area's name is refused with a tilde, added without, and the save is one step.
+  void neighbourAddedThroughItsDialog() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    std::string before = area->Saved();
+    size_t neighbours = area->doc.areaHeader->neighbors.size();
+    area->doc.areaHeader->Show();
+    CFormView* form = area->Form();
+    Box(form, "version")->setText("1");  // only version 1 files hold neighbours
+    CModalScript script;
+    script.Then<CNeighbourNameDlg>([](CNeighbourNameDlg* dialog) {
+      dialog->findChild<QLineEdit*>()->setText("Dark~wood");
+      QTimer::singleShot(0, dialog, [dialog] {
+        dialog->accept();  // refused: the message box comes up over the dialog
+      });
+    });
+    script.ThenMessage(QMessageBox::Ok);
+    script.Then<CNeighbourNameDlg>([](CNeighbourNameDlg* dialog) {
+      dialog->findChild<QLineEdit*>()->setText("Darkwood");
+      dialog->accept();
+    });
+    Part(form, "neighborsAdd")->click();
+    QVERIFY(script.Done());
+    QCOMPARE(script.messages.value(0), QString("This field is not permitted to have a tilde (~) character in it"));
+    QVERIFY(area->view->SaveForm());
+    QCOMPARE(area->doc.areaHeader->neighbors.size(), neighbours + 1);
+    QCOMPARE(area->doc.areaHeader->neighbors.back(), std::string("Darkwood"));
+    QVERIFY(area->Saved().find("#NEIGHBOR Darkwood~") != std::string::npos);
+    area->view->OnUndo();
+    QCOMPARE(area->Saved(), before);
   }
 
   // With spell checking on for room names, saving a room checks its typed name first and the

@@ -306,7 +306,7 @@ class PagesTest : public QObject {
                             << QStringList{"Summary", "Name", "Stats", "Object Flags", "Wear Flags", "References"};
     QTest::newRow("exit") << int(EItemView::RoomExit) << int(EAreaType::Smaug) << QStringList{"Details", "Flags"};
     QTest::newRow("smaug area") << int(EItemView::Area) << int(EAreaType::Smaug)
-                                << QStringList{"Name", "Vnums", "Ranges / Economy", "Flags", "Climate"};
+                                << QStringList{"Name", "Vnums", "Ranges / Economy", "Flags", "Climate", "Neighbours"};
     QTest::newRow("rom area") << int(EItemView::Area) << int(EAreaType::Rom) << QStringList{"Name", "Vnums"};
     QTest::newRow("single form") << int(EItemView::ObjectAffect) << int(EAreaType::Rom) << QStringList{""};
   }
