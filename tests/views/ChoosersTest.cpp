@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "ViewsFixture.h"
 #include "formats/AreaReader.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Recording.h"
@@ -58,55 +59,6 @@ const char* const kAlderfen =
     "#ROOMS\n#200\nThe heron pool~\nStill water.\n~\n0 0 1 0 0 0\nS\n#0\n\n#$\n";
 
 const char* const kEmptyMarsh = "#AREA Empty Marsh~\n\n#$\n";
-
-// Answers modal dialogs in order; each step waits for a modal widget it has not seen yet.
-class CModalScript : public QObject {
- public:
-  CModalScript() {
-    connect(&timer_, &QTimer::timeout, this, &CModalScript::Poll);
-    timer_.start(5);
-  }
-  template <class Dialog>
-  void Then(std::function<void(Dialog*)> act) {
-    steps_.push_back([act](QWidget* w) {
-      auto* dialog = qobject_cast<Dialog*>(w);
-      if (dialog) act(dialog);
-      return dialog != nullptr;
-    });
-  }
-  // The simple Find dialog, given the text and accepted.
-  void ThenFind(const QString& text) {
-    Then<CSimpleFindDlg>([this, text](CSimpleFindDlg* dialog) {
-      offered << dialog->findChild<QLineEdit*>()->text();
-      dialog->findChild<QLineEdit*>()->setText(text);
-      dialog->accept();
-    });
-  }
-  void ThenMessage() {
-    Then<QMessageBox>([this](QMessageBox* box) {
-      messages << box->text();
-      icons << box->icon();
-      box->button(QMessageBox::Ok)->click();
-    });
-  }
-  bool Done() const { return steps_.empty(); }
-  QStringList offered;  // the texts the Find dialogs opened with
-  QStringList messages;
-  QList<QMessageBox::Icon> icons;
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || steps_.empty() || modal == last_) return;
-    if (steps_.front()(modal)) {
-      last_ = modal;
-      steps_.pop_front();
-    }
-  }
-  QTimer timer_;
-  std::deque<std::function<bool(QWidget*)>> steps_;
-  QPointer<QWidget> last_;
-};
 
 QStringList Lines(const QListWidget* list) {
   QStringList lines;

@@ -47,32 +47,12 @@ QLabel* RowLabel(CFormView* form, const char* field) {
 
 }  // namespace
 
-class FormAssistTest : public QObject {
+class FormAssistTest : public CViewsTestBase {
   Q_OBJECT
 
-  CRecordingPrompter prompter_;
-  CRecordingProgress progress_;
-  CMemorySettingsStore settings_;
-  std::unique_ptr<CWorkspace> workspace_;
-  SViewServices services_;
-  bool ignore_ = false;
-
-  std::unique_ptr<SArea> OpenExample() {
-    auto area = std::make_unique<SArea>(*workspace_, ExampleArea(), services_);
-    return area->loaded ? std::move(area) : nullptr;
-  }
-
  private slots:
-  void init() {
-    settings_ = CMemorySettingsStore();
-    workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
-    QVERIFY(LoadCommandsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/commands.dat"));
-    QVERIFY(LoadSocialsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/socials.dat"));
-    QVERIFY(LoadSkillsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/skills.dat"));
-    services_ = SViewServices{};
-    services_.ignoreValidationErrors = &ignore_;
-  }
-  void cleanup() { workspace_.reset(); }
+  void init() { QVERIFY(Start()); }
+  void cleanup() { Stop(); }
 
   // The chest's values are named by its type; its key is chosen from the takeable objects,
   // and the save is one undo step.

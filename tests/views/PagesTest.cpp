@@ -50,36 +50,16 @@ const EItemView kAllViews[] = {EItemView::Area,   EItemView::Mobile,  EItemView:
 
 }  // namespace
 
-class PagesTest : public QObject {
+class PagesTest : public CViewsTestBase {
   Q_OBJECT
-
-  CRecordingPrompter prompter_;
-  CRecordingProgress progress_;
-  CMemorySettingsStore settings_;
-  std::unique_ptr<CWorkspace> workspace_;
-  SViewServices services_;
-  bool ignore_ = false;
-
-  std::unique_ptr<SArea> OpenExample() {
-    auto area = std::make_unique<SArea>(*workspace_, ExampleArea(), services_);
-    return area->loaded ? std::move(area) : nullptr;
-  }
 
   static CFlagSetPage* FlagPage(CFormView* form, const char* field) {
     return qobject_cast<CFlagSetPage*>(form->ControlOf(field));
   }
 
  private slots:
-  void init() {
-    settings_ = CMemorySettingsStore();
-    workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
-    QVERIFY(LoadCommandsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/commands.dat"));
-    QVERIFY(LoadSocialsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/socials.dat"));
-    QVERIFY(LoadSkillsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/skills.dat"));
-    services_ = SViewServices{};
-    services_.ignoreValidationErrors = &ignore_;
-  }
-  void cleanup() { workspace_.reset(); }
+  void init() { QVERIFY(Start()); }
+  void cleanup() { Stop(); }
 
   // Names for bits 0-4 only and a value with bits 0 and 40: the unnamed set bit shows as
   // "Flag 40", can be deleted, and is never offered again.

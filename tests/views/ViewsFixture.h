@@ -3,6 +3,7 @@
 // and one area window's parts (document, tree, form pane) made from an area text.
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -10,11 +11,16 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
 #include "model/TarnwickDoc.h"
+#include "platform/Recording.h"
+#include "platform/SettingsStore.h"
+#include "serverdata/ServerDataFiles.h"
+#include "views/FindDialogs.h"
 #include "views/FormView.h"
 #include "views/TarnwickView.h"
 
@@ -41,14 +47,25 @@ class CModalScript : public QObject {
       return dialog != nullptr;
     });
   }
-  void ThenMessage(QMessageBox::StandardButton button) {
+  void ThenMessage(QMessageBox::StandardButton button = QMessageBox::Ok) {
     Then<QMessageBox>([this, button](QMessageBox* box) {
       messages << box->text();
+      icons << box->icon();
       box->button(button)->click();
+    });
+  }
+  // The simple Find dialog of a chooser, given the text and accepted.
+  void ThenFind(const QString& text) {
+    Then<CSimpleFindDlg>([this, text](CSimpleFindDlg* dialog) {
+      offered << dialog->findChild<QLineEdit*>()->text();
+      dialog->findChild<QLineEdit*>()->setText(text);
+      dialog->accept();
     });
   }
   bool Done() const { return steps_.empty(); }
   QStringList messages;
+  QList<QMessageBox::Icon> icons;
+  QStringList offered;  // the texts the Find dialogs opened with
 
  private:
   void Poll() {
@@ -93,3 +110,35 @@ struct SArea {
   CTarnwickView* view = nullptr;
 };
 
+// The workspace of a views test, made afresh for each test function with the example world's
+// three tables loaded: a test class's init() starts it and cleanup() stops it.
+class CViewsTestBase : public QObject {
+ protected:
+  CRecordingPrompter prompter_;
+  CRecordingProgress progress_;
+  CMemorySettingsStore settings_;
+  std::unique_ptr<CWorkspace> workspace_;
+  SViewServices services_;
+  bool ignore_ = false;
+
+  // False when a table does not load.
+  bool Start() {
+    settings_ = CMemorySettingsStore();
+    workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
+    services_ = SViewServices{};
+    services_.ignoreValidationErrors = &ignore_;
+    ignore_ = false;
+    // Renumbering a vnum that programs may name needs the three tables.
+    return LoadCommandsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/commands.dat") &&
+           LoadSocialsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/socials.dat") &&
+           LoadSkillsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/skills.dat");
+  }
+  void Stop() { workspace_.reset(); }
+
+  // An area window over the text; none when it does not load.
+  std::unique_ptr<SArea> Open(const std::string& bytes) {
+    auto area = std::make_unique<SArea>(*workspace_, bytes, services_);
+    return area->loaded ? std::move(area) : nullptr;
+  }
+  std::unique_ptr<SArea> OpenExample() { return Open(ExampleArea()); }
+};

@@ -45,22 +45,10 @@ const char* const kPoolArea =
 
 }  // namespace
 
-class ViewsTest : public QObject {
+class ViewsTest : public CViewsTestBase {
   Q_OBJECT
 
-  CRecordingPrompter prompter_;
-  CRecordingProgress progress_;
-  CMemorySettingsStore settings_;
-  std::unique_ptr<CWorkspace> workspace_;
-  SViewServices services_;
-  bool ignore_ = false;
   QTemporaryDir settingsDir_;
-
-  std::unique_ptr<SArea> Open(const std::string& bytes) {
-    auto area = std::make_unique<SArea>(*workspace_, bytes, services_);
-    if (!area->loaded) return nullptr;
-    return area;
-  }
 
   static void Type(QWidget* control, const QString& text) {
     auto* edit = qobject_cast<QLineEdit*>(control);
@@ -73,17 +61,8 @@ class ViewsTest : public QObject {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
   }
 
-  void init() {
-    workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
-    // Renumbering a vnum that programs may name needs the three tables.
-    QVERIFY(LoadCommandsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/commands.dat"));
-    QVERIFY(LoadSocialsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/socials.dat"));
-    QVERIFY(LoadSkillsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/skills.dat"));
-    services_ = SViewServices{};
-    services_.ignoreValidationErrors = &ignore_;
-    ignore_ = false;
-  }
-  void cleanup() { workspace_.reset(); }
+  void init() { QVERIFY(Start()); }
+  void cleanup() { Stop(); }
 
   void treeShowsSectionsAndItems() {
     auto area = Open(ExampleArea());
