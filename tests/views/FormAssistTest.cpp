@@ -93,6 +93,41 @@ class FormAssistTest : public CViewsTestBase {
     QCOMPARE(area->Saved(), before);
   }
 
+  // A scroll's spells are named from the skills table and chosen from its spells; without the
+  // table the chooser refuses with a message and the value stays.
+  void scrollSpellsChosenFromSkills() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    area->doc.FindObject(7106)->Show();
+    CFormView* form = area->Form();
+    QCOMPARE(RowLabel(form, "value1")->text(), QString("Spell 1:"));
+    QString slot = Box(form, "value1")->text();
+    QCOMPARE(Part<QLineEdit>(form, "value1Meaning")->text(),
+             QString::fromStdString(workspace_->serverData.SkillNameOfSlot(slot.toInt(), false)));
+    QCOMPARE(Part<QLineEdit>(form, "value2Meaning")->text(), QString("(none)"));
+
+    CModalScript script;
+    int32_t chosen = 0;
+    script.Then<CChooseSpellDlg>([&chosen](CChooseSpellDlg* dialog) {
+      dialog->List()->setCurrentRow(0);
+      dialog->OkButton()->click();
+      chosen = dialog->Slot();
+    });
+    Part(form, "value2Choose")->click();
+    QVERIFY(script.Done());
+    QCOMPARE(Box(form, "value2")->text(), QString::number(chosen));
+
+    workspace_->serverData.skills.clear();
+    CModalScript refused;
+    refused.ThenMessage();
+    Part(form, "value3Choose")->click();
+    QVERIFY(refused.Done());
+    QCOMPARE(refused.messages.value(0), QString("Please load the skills table before choosing spells"));
+    QCOMPARE(Box(form, "value3")->text(), QString("-1"));
+    Box(form, "value3")->setText("3");
+    QCOMPARE(Part<QLineEdit>(form, "value3Meaning")->text(), QString("(Skill list not loaded)"));
+  }
+
   // Leaving a tab commits what it holds as one step; a refusal keeps the user on the tab.
   void leavingTabCommitsIt() {
     auto area = OpenExample();
