@@ -53,14 +53,17 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   frame.resize(1180, 740);
   bool ok = Shoot(frame, dir, "editor");
 
-  // The tree with the form of the first room, mobile and object, and of the area header.
+  // The tree with the form of the first room, mobile and object, of the area header, and of
+  // the last reset and first shop (single forms with Choose and Go to beside their numbers).
   if (CChildFrame* child = frame.ActiveChild()) {
     CTarnwickDoc& doc = child->Document();
     const std::pair<CMUDitem*, const char*> forms[] = {
         {doc.roomList.empty() ? nullptr : doc.roomList.front().get(), "tree-room"},
         {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"},
         {doc.objectList.empty() ? nullptr : doc.objectList.front().get(), "tree-object"},
-        {doc.areaHeader.get(), "tree-area"}};
+        {doc.areaHeader.get(), "tree-area"},
+        {doc.resetList.empty() ? nullptr : doc.resetList.back().get(), "tree-reset"},
+        {doc.shopList.empty() ? nullptr : doc.shopList.front().get(), "tree-shop"}};
     for (const auto& [item, name] : forms) {
       if (!item) continue;
       item->Show();
