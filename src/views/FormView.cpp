@@ -405,6 +405,11 @@ class CFieldControl {
     return ERead::Value;
   }
 
+  // Follows what the other boxes of the form hold now (a reset's command, say).
+  void RefreshAssist() {
+    if (refreshAssist_) refreshAssist_();
+  }
+
   // The line-width rule alone, which a save applies to every long text before anything else.
   bool PassesLineWidth() {
     auto* edit = qobject_cast<QPlainTextEdit*>(editor_);
@@ -495,6 +500,7 @@ class CFieldControl {
         QString meaning = FromBytes(assist_->Meaning(value));
         if (meaning_->text() != meaning) meaning_->setText(meaning);
       }
+      choose_->setEnabled(assist_->ChooseEnabled());
       if (goTo_) goTo_->setEnabled(assist_->GoToTarget(value) != nullptr);
     };
     refreshAssist_ = refresh;
@@ -571,6 +577,11 @@ CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* paren
     tabs_->addTab(scroll, FromBytes(tab.title));
   }
   tabs_->tabBar()->setVisible(IsTabbedForm(item.viewClass));
+  // A value's chooser and go-to may follow what other boxes hold.
+  for (QLineEdit* line : tabs_->findChildren<QLineEdit*>())
+    connect(line, &QLineEdit::textChanged, this, [this] {
+      for (const auto& control : controls_) control->RefreshAssist();
+    });
   // Every control that can take the focus passes its keys by the form first.
   for (QWidget* control : tabs_->findChildren<QWidget*>())
     if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);

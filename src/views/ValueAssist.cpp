@@ -228,6 +228,10 @@ std::unique_ptr<CValueAssist> CValueAssist::For(const SField& field, CMUDitem& i
       return std::nullopt;
     };
     assist->chooser_ = [choose] { return choose; };
+    assist->chooseEnabled_ = [reset, argument, typed] {
+      static constexpr std::string_view kCommandsWithChooser[] = {"", "DEGHMOPR", "D", "EMOP"};
+      return kCommandsWithChooser[argument].find(TypedCommand(typed, *reset)) != std::string_view::npos;
+    };
     assist->goTo_ = [&doc, reset, argument, typed](int64_t value) -> CMUDitem* {
       char command = TypedCommand(typed, *reset);
       auto vnum = static_cast<int32_t>(value);

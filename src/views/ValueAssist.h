@@ -32,6 +32,9 @@ class CValueAssist {
   std::string Meaning(int64_t value) const { return meaning_ ? meaning_(value) : std::string(); }
   // Whether the value has a chooser now (an object value's depends on the item type).
   bool CanChoose() const { return chooser_ && chooser_(); }
+  // Whether the chooser has something to choose for what the form holds now (a reset's
+  // arguments follow its typed command).
+  bool ChooseEnabled() const { return !chooseEnabled_ || chooseEnabled_(); }
   // The chosen value; none when the chooser was cancelled or chose nothing.
   std::optional<int64_t> Choose(QWidget* parent, int64_t value) const;
   bool HasGoTo() const { return static_cast<bool>(goTo_); }
@@ -44,6 +47,7 @@ class CValueAssist {
   std::function<std::optional<QString>()> label_;
   std::function<std::string(int64_t)> meaning_;
   std::function<FChoose()> chooser_;
+  std::function<bool()> chooseEnabled_;
   std::function<CMUDitem*(int64_t)> goTo_;
   std::function<bool()> goToApplies_;
 };

@@ -174,6 +174,13 @@ class FormAssistTest : public CViewsTestBase {
     door->Show();
     CFormView* form = area->Form();
     QVERIFY(form);
+    // The choosers follow the command typed: a door's Arg3 has none, a mobile's names a room.
+    QVERIFY(Part(form, "argument2Choose")->isEnabled());
+    QVERIFY(!Part(form, "argument3Choose")->isEnabled());
+    Box(form, "command")->setText("M");
+    QVERIFY(Part(form, "argument3Choose")->isEnabled());
+    QVERIFY(!Part(form, "argument2Choose")->isEnabled());
+    Box(form, "command")->setText("D");
     QStringList exits;
     CModalScript script;
     script.Then<CChooseExitDlg>([&exits](CChooseExitDlg* dialog) {
