@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "model/TarnwickDoc.h"
+#include "tables/ItemTypes.h"
 #include "platform/Text.h"
 #include "views/ViewText.h"
 
@@ -33,7 +34,6 @@ std::vector<std::pair<QString, int>> EntriesOf(const CValueList& list) {
 // The take flag, and the wear flags other than it that make an object wearable.
 constexpr uint64_t kTakeFlag = 1;
 constexpr uint64_t kWearLocationFlags = ((uint64_t{1} << 19) - 1) & ~kTakeFlag;
-constexpr int32_t kContainerType = 15;
 
 bool MeetsCondition(EObjectChooserMode mode, const CMUDObject& object) {
   switch (mode) {
@@ -41,7 +41,7 @@ bool MeetsCondition(EObjectChooserMode mode, const CMUDObject& object) {
     case EObjectChooserMode::Priced: return object.cost > 0;
     case EObjectChooserMode::Wearable: return (object.wearFlags & kWearLocationFlags) != 0;
     case EObjectChooserMode::Takeable: return (object.wearFlags & kTakeFlag) != 0;
-    case EObjectChooserMode::Container: return object.itemType == kContainerType;
+    case EObjectChooserMode::Container: return object.itemType == kItemContainer;
   }
   return true;
 }

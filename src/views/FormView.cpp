@@ -739,6 +739,15 @@ QWidget* CFormView::ControlOf(const char* fieldName) const {
 void CFormView::Load() {
   loadedAreaType_ = item_.document.areaType;
   for (const auto& control : controls_) control->Load();
+  // A room's teleport fields mean something only while its Teleport flag is set; loading
+  // again after the Flags tab was left follows a change made there.
+  if (const auto* room = dynamic_cast<const CRoom*>(&item_)) {
+    constexpr uint64_t kTeleportFlag = uint64_t{1} << 22;
+    for (const auto& control : controls_) {
+      std::string_view name = control->Field().name;
+      if (name == "teleVnum" || name == "teleDelay") control->Widget()->setEnabled((room->flags & kTeleportFlag) != 0);
+    }
+  }
   RefillReadOnlyPages();
 }
 

@@ -9,6 +9,7 @@
 #include "model/TarnwickDoc.h"
 #include "model/ValueMeaning.h"
 #include "serverdata/ServerDataContext.h"
+#include "tables/ItemTypes.h"
 #include "views/ChoiceDialogs.h"
 #include "views/FlagText.h"
 #include "views/Choosers.h"
@@ -215,7 +216,7 @@ std::unique_ptr<CValueAssist> CValueAssist::For(const SField& field, CMUDitem& i
         return Chosen(dialog.Direction());
       } else if (argument == 3) {
         if (command == 'M' || command == 'O') return ChooseRoom(doc)(parent, value);
-        if (command == 'P') return ChooseObject(doc, EObjectChooserMode::Container, 15)(parent, value);
+        if (command == 'P') return ChooseObject(doc, EObjectChooserMode::Container, kItemContainer)(parent, value);
         if (command == 'E') {
           const CMUDObject* object = doc.FindObjectInAnyArea(TypedNumber(typed, "argument1", reset->argument1));
           if (!object) return std::nullopt;

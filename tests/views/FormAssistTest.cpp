@@ -18,6 +18,7 @@
 #include "serverdata/ServerDataFiles.h"
 #include "views/Choosers.h"
 #include "views/FindDialogs.h"
+#include "views/FlagSetPage.h"
 #include "views/SpellCheckDlg.h"
 
 namespace {
@@ -126,6 +127,32 @@ class FormAssistTest : public CViewsTestBase {
     QCOMPARE(Box(form, "value3")->text(), QString("-1"));
     Box(form, "value3")->setText("3");
     QCOMPARE(Part<QLineEdit>(form, "value3Meaning")->text(), QString("(Skill list not loaded)"));
+  }
+
+  // A room's teleport fields are live only while its Teleport flag is set, following a change
+  // made on the Flags tab.
+  void teleportFollowsItsFlag() {
+    auto area = OpenExample();
+    QVERIFY(area);
+    CRoom* room = area->doc.FindRoom(7100);
+    QVERIFY(!(room->flags & (uint64_t{1} << 22)));
+    room->Show();
+    CFormView* form = area->Form();
+    QTabWidget* tabs = form->Tabs();
+    QVERIFY(!Box(form, "teleVnum")->isEnabled());
+    QVERIFY(!Part(form, "teleVnumChoose")->isEnabled());
+    QVERIFY(!Box(form, "teleDelay")->isEnabled());
+    auto* flags = qobject_cast<CFlagSetPage*>(form->ControlOf("flags"));
+    QVERIFY(flags);
+    tabs->setCurrentWidget(tabs->widget(tabs->count() - 1));
+    QList<QListWidgetItem*> teleport = flags->NotSetList()->findItems("Teleport", Qt::MatchFixedString);
+    QCOMPARE(teleport.size(), 1);
+    teleport.front()->setSelected(true);
+    flags->InsertButton()->click();
+    tabs->setCurrentIndex(1);  // Name
+    QVERIFY(room->flags & (uint64_t{1} << 22));
+    QVERIFY(Box(form, "teleVnum")->isEnabled());
+    QVERIFY(Part(form, "teleVnumChoose")->isEnabled());
   }
 
   // Leaving a tab commits what it holds as one step; a refusal keeps the user on the tab.
