@@ -6,17 +6,8 @@
 #include "model/References.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
+#include "tables/ItemTypes.h"
 #include "tables/Tables.h"
-
-namespace {
-
-// Item types with a values summary.
-enum EItemType : int32_t {
-  kLight = 1, kScroll = 2, kWand = 3, kStaff = 4, kWeapon = 5, kArmour = 9, kPotion = 10,
-  kContainer = 15, kDrinkContainer = 17, kFood = 19, kPill = 26, kSalve = 60
-};
-
-}  // namespace
 
 SObjectProfile::SObjectProfile(const SLimits& limits)
     : name(limits.objects.defaultname),
@@ -42,32 +33,32 @@ std::string CMUDObject::SpellNames(std::initializer_list<int32_t> valueIndexes) 
 std::string CMUDObject::GetValuesSummary() const {
   const auto& v = values;
   switch (itemType) {
-    case kLight:
+    case kItemLight:
       return v[2] == -1 ? "Hours left: infinite" : Format("Hours left: %i", v[2]);
-    case kScroll:
-    case kPotion:
-    case kPill:
+    case kItemScroll:
+    case kItemPotion:
+    case kItemPill:
       return Format("Level %i, spell(s): %s", v[0], SpellNames({1, 2, 3}).c_str());
-    case kWand:
-    case kStaff:
+    case kItemWand:
+    case kItemStaff:
       return Format("Level: %i, charges: %i, max charges: %i, spell: '%s'", v[0], v[1], v[2],
                     document.SkillNameOf(v[3], true).c_str());
-    case kWeapon: {
+    case kItemWeapon: {
       std::string text = Format("Attack: %id%i, weapon type: %s", v[1], v[2],
                                 Tables().List(EList::AttackList).NameOf(v[3], false).c_str());
       if (IsRomArea() && v[4] != 0)
         text += ", flags: " + FlagsToText(static_cast<uint32_t>(v[4]), Tables().Flags(EFlags::WeaponFlags));
       return text;
     }
-    case kArmour:
+    case kItemArmour:
       return Format("AC: %lld, current AC: %lld", -static_cast<long long>(v[0]), -static_cast<long long>(v[1]));
-    case kContainer:
+    case kItemContainer:
       return Format("Capacity: %i", v[0]);
-    case kDrinkContainer:
+    case kItemDrinkContainer:
       return Format("Capacity: %i, quantity %i", v[0], v[1]);
-    case kFood:
+    case kItemFood:
       return Format("Food value: %i", v[0]);
-    case kSalve:
+    case kItemSalve:
       return Format("Level %i, max charge: %i, charges: %i, delay: %i, spell(s): %s", v[0], v[1], v[2],
                     v[3], SpellNames({4, 5}).c_str());
     default:

@@ -1,19 +1,22 @@
 #pragma once
-// The item types whose values the area formats read and write in a way of their own, and the
-// object values that name spells in each form. One table, for both readers and both writers.
+// The item types whose values the area formats read and write, and objects summarise, in a way
+// of their own, and the object values that name spells in each form. One table, for both readers and both writers.
 #include <cstdint>
 #include <span>
 
 #include "platform/AreaType.h"
 
 enum EItemType : int32_t {
+  kItemLight = 1,
   kItemScroll = 2,
   kItemWand = 3,
   kItemStaff = 4,
   kItemWeapon = 5,
+  kItemArmour = 9,
   kItemPotion = 10,
   kItemContainer = 15,
   kItemDrinkContainer = 17,
+  kItemFood = 19,
   kItemFountain = 25,
   kItemPill = 26,
   kItemSalve = 60,

@@ -166,6 +166,26 @@ char TypedCommand(const CValueAssist::FTyped& typed, const CReset& reset) {
 
 const char* const kNotImplementedChoose = "Choosing for this reset type not implemented yet, sorry";
 
+// What a reset argument names, by the reset's command; one table for its chooser, its Go to
+// and whether its "Choose ..." is live.
+enum class EResetTarget { None, Mobile, Object, Room, Container, DoorExit, WearLocation };
+struct SResetArgument {
+  int argument;
+  std::string_view commands;
+  EResetTarget target;
+};
+constexpr SResetArgument kResetArguments[] = {
+    {1, "M", EResetTarget::Mobile},   {1, "DR", EResetTarget::Room},    {1, "EGHOP", EResetTarget::Object},
+    {2, "D", EResetTarget::DoorExit}, {3, "MO", EResetTarget::Room},    {3, "P", EResetTarget::Container},
+    {3, "E", EResetTarget::WearLocation},
+};
+
+EResetTarget ResetTarget(int argument, char command) {
+  for (const SResetArgument& entry : kResetArguments)
+    if (entry.argument == argument && entry.commands.find(command) != std::string_view::npos) return entry.target;
+  return EResetTarget::None;
+}
+
 }  // namespace
 
 std::optional<int64_t> CValueAssist::Choose(QWidget* parent, int64_t value) const {
@@ -200,54 +220,55 @@ std::unique_ptr<CValueAssist> CValueAssist::For(const SField& field, CMUDitem& i
   if (auto* reset = dynamic_cast<CReset*>(&item); reset && name.starts_with("argument") && name != "argument4") {
     int argument = name.back() - '0';
     // What each argument names follows the command typed on the form.
-    FChoose choose = [&doc, reset, argument, typed](QWidget* parent, int64_t value) -> std::optional<int64_t> {
-      char command = TypedCommand(typed, *reset);
-      std::string_view objects = "EGHOP";
-      if (argument == 1) {
-        if (command == 'M') return ChooseMobile(doc)(parent, value);
-        if (command == 'D' || command == 'R') return ChooseRoom(doc)(parent, value);
-        if (objects.find(command) != std::string_view::npos)
+    auto target = [reset, argument, typed] { return ResetTarget(argument, TypedCommand(typed, *reset)); };
+    auto typedArgument1 = [reset, typed] { return TypedNumber(typed, "argument1", reset->argument1); };
+    FChoose choose = [&doc, target, typedArgument1](QWidget* parent, int64_t value) -> std::optional<int64_t> {
+      switch (target()) {
+        case EResetTarget::Mobile:
+          return ChooseMobile(doc)(parent, value);
+        case EResetTarget::Object:
           return ChooseObject(doc, EObjectChooserMode::All)(parent, value);
-      } else if (argument == 2 && command == 'D') {
-        const CRoom* room = doc.FindRoomInAnyArea(TypedNumber(typed, "argument1", reset->argument1));
-        if (!room) return std::nullopt;
-        CChooseExitDlg dialog(*room, static_cast<int32_t>(value), parent);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return Chosen(dialog.Direction());
-      } else if (argument == 3) {
-        if (command == 'M' || command == 'O') return ChooseRoom(doc)(parent, value);
-        if (command == 'P') return ChooseObject(doc, EObjectChooserMode::Container, kItemContainer)(parent, value);
-        if (command == 'E') {
-          const CMUDObject* object = doc.FindObjectInAnyArea(TypedNumber(typed, "argument1", reset->argument1));
+        case EResetTarget::Room:
+          return ChooseRoom(doc)(parent, value);
+        case EResetTarget::Container:
+          return ChooseObject(doc, EObjectChooserMode::Container, kItemContainer)(parent, value);
+        case EResetTarget::DoorExit: {
+          const CRoom* room = doc.FindRoomInAnyArea(typedArgument1());
+          if (!room) return std::nullopt;
+          CChooseExitDlg dialog(*room, static_cast<int32_t>(value), parent);
+          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          return Chosen(dialog.Direction());
+        }
+        case EResetTarget::WearLocation: {
+          const CMUDObject* object = doc.FindObjectInAnyArea(typedArgument1());
           if (!object) return std::nullopt;
           CEquipLocationDlg dialog(*object, static_cast<int32_t>(value), parent);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
           return dialog.Location();
         }
+        case EResetTarget::None:
+          break;
       }
       QMessageBox::information(parent, "Tarnwick", kNotImplementedChoose);
       return std::nullopt;
     };
     assist->chooser_ = [choose] { return choose; };
-    assist->chooseEnabled_ = [reset, argument, typed] {
-      static constexpr std::string_view kCommandsWithChooser[] = {"", "DEGHMOPR", "D", "EMOP"};
-      return kCommandsWithChooser[argument].find(TypedCommand(typed, *reset)) != std::string_view::npos;
-    };
-    assist->goTo_ = [&doc, reset, argument, typed](int64_t value) -> CMUDitem* {
-      char command = TypedCommand(typed, *reset);
+    assist->chooseEnabled_ = [target] { return target() != EResetTarget::None; };
+    assist->goTo_ = [&doc, target, typedArgument1](int64_t value) -> CMUDitem* {
       auto vnum = static_cast<int32_t>(value);
-      std::string_view objects = "EGHOP";
-      if (argument == 1) {
-        if (command == 'M') return doc.FindMobileInAnyArea(vnum);
-        if (command == 'D' || command == 'R') return doc.FindRoomInAnyArea(vnum);
-        if (objects.find(command) != std::string_view::npos) return doc.FindObjectInAnyArea(vnum);
-      } else if (argument == 2 && command == 'D') {
-        return CTarnwickDoc::FindExit(doc.FindRoomInAnyArea(TypedNumber(typed, "argument1", reset->argument1)), vnum);
-      } else if (argument == 3) {
-        if (command == 'M' || command == 'O') return doc.FindRoomInAnyArea(vnum);
-        if (command == 'P') return doc.FindObjectInAnyArea(vnum);
+      switch (target()) {
+        case EResetTarget::Mobile:
+          return doc.FindMobileInAnyArea(vnum);
+        case EResetTarget::Object:
+        case EResetTarget::Container:
+          return doc.FindObjectInAnyArea(vnum);
+        case EResetTarget::Room:
+          return doc.FindRoomInAnyArea(vnum);
+        case EResetTarget::DoorExit:
+          return CTarnwickDoc::FindExit(doc.FindRoomInAnyArea(typedArgument1()), vnum);
+        default:
+          return nullptr;
       }
-      return nullptr;
     };
     return assist;
   }
