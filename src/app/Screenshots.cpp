@@ -97,7 +97,8 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
         {firstReset('M'), "tree-reset-mobile"},
         {firstReset('E'), "tree-reset-equip"},
         {firstReset('D'), "tree-reset-door"},
-        {doc.shopList.empty() ? nullptr : doc.shopList.front().get(), "tree-shop"}};
+        {doc.shopList.empty() ? nullptr : doc.shopList.front().get(), "tree-shop"},
+        {doc.repairList.empty() ? nullptr : doc.repairList.front().get(), "tree-repair"}};
     for (const auto& [item, name] : forms) {
       if (!item) continue;
       item->Show();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/ReferenceLines.h"
 #include "model/ResetCommands.h"
@@ -53,6 +54,11 @@ CRoomWorkbench::CRoomWorkbench(CRoom& room, const SFormContext& context, QWidget
                                {"Add mob...", "addMobile", &CRoomWorkbench::AddMobile, &CRoomWorkbench::Always},
                                {"Add object...", "addObject", &CRoomWorkbench::AddObject, &CRoomWorkbench::Always},
                            });
+  // The buttons beside both lists share one width, so the lists line up.
+  QList<QPushButton*> buttons = findChildren<QPushButton*>();
+  int widest = 0;
+  for (QPushButton* button : buttons) widest = std::max(widest, button->sizeHint().width());
+  for (QPushButton* button : buttons) button->setFixedWidth(widest);
   connect(references_, &CReferencesPage::refilled, this, &CRoomWorkbench::NoteMobileResets);
   connect(references_, &CReferencesPage::selectionChanged, this, &CRoomWorkbench::FollowSelection);
   Load();

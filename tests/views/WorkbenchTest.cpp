@@ -404,6 +404,35 @@ class WorkbenchTest : public CViewsTestBase {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
 
+  // An exit back into a room of another open area is a step of that area's own undo stack.
+  void reverseExitInAnotherArea() {
+    auto marsh = OpenMarsh();
+    QVERIFY(marsh);
+    auto fen = Open("#AREA Far Fen~\n\n#ROOMS\n#400\nThe Fen~\nMud.\n~\n0 0 1 0 0 0\nS\n#0\n\n#$\n");
+    QVERIFY(fen);
+    CRoomWorkbench* bench = Workbench(*marsh, 301);
+    CModalScript script;
+    script.Then<CAddExitDlg>([](CAddExitDlg* dialog) {
+      dialog->DirectionCombo()->setCurrentIndex(dialog->DirectionCombo()->findText("North"));
+      dialog->ReverseBox()->setChecked(true);
+      dialog->accept();
+    });
+    script.Then<CChooseRoomDlg>([](CChooseRoomDlg* dialog) {
+      dialog->AreaCombo()->setCurrentIndex(dialog->AreaCombo()->findText("Far Fen"));
+      ChooseLine(dialog, "#400");
+    });
+    bench->Entrances()->findChild<QPushButton*>("addExit")->click();
+    QVERIFY(script.Done());
+    CRoom* fenRoom = fen->doc.FindRoom(400);
+    QCOMPARE(marsh->doc.FindRoom(301)->exits.back()->GetSummary(), std::string("North to #400 (The Fen [Far Fen])"));
+    QCOMPARE(fenRoom->exits.back()->GetSummary(), std::string("South to #301 (The Reed Bank [Reedmarsh])"));
+    QCOMPARE(marsh->view->UndoStack().count(), 1);
+    QCOMPARE(fen->view->UndoStack().count(), 1);
+    fen->view->OnUndo();
+    QVERIFY(fenRoom->exits.empty());
+    QCOMPARE(marsh->doc.FindRoom(301)->exits.size(), size_t{1});
+  }
+
   // The keeper's gives after each of its mobile resets, without those of cost 0; Add item after
   // the keeper's last mobile reset; Remove item; an unknown keeper lists nothing.
   void shopSellingList() {
