@@ -3,6 +3,7 @@
 #include "analysis/LevelStatistics.h"
 #include "analysis/SpellingCheck.h"
 #include "analysis/StepProgress.h"
+#include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -438,38 +439,37 @@ void CAreaChecker::CheckResets(CTarnwickDoc& doc) {
       if (!found) report_.Warning(&reset, "%s", "");
       return found;
     };
-    switch (reset.command) {
-      case 'D': {
-        if (!room(reset.argument1)) break;
-        const CExit* exit = CTarnwickDoc::FindExit(doc.FindRoomInAnyArea(reset.argument1), reset.argument2);
-        bool door = reset.argument2 >= 0 && reset.argument2 <= 10 && exit && (exit->flags & kExitIsDoor);
-        if (!door) report_.Warning(&reset, "Exit %i not door.", reset.argument2);
-        if (reset.argument3 < 0 || reset.argument3 > 2) report_.Warning(&reset, "Bad 'locks': %i.", reset.argument3);
-        break;
+    const SResetCommand* command = ResetCommandOf(reset.command);
+    if (!command) {
+      report_.Warning(&reset, "Bad command '%c'.", reset.command);
+      continue;
+    }
+    // What each number names, as the command table says; a door's checks need its room.
+    bool roomFound = true;
+    for (EResetSlot slot : kResetSlots) {
+      const SResetArgument& argument = command->Argument(slot);
+      int32_t value = reset.*ResetSlotMember(slot);
+      if (argument.zeroNamesNothing && value <= 0) continue;
+      switch (argument.names) {
+        case EResetNames::Mobile: mobile(value); break;
+        case EResetNames::Object:
+        case EResetNames::Container: object(value); break;
+        case EResetNames::Room: roomFound = room(value); break;
+        case EResetNames::Door: {
+          if (!roomFound) break;
+          const CExit* exit = DoorExitOf(doc, reset.*ResetSlotMember(EResetSlot::Arg1), value);
+          bool door = value >= 0 && value <= 10 && exit && (exit->flags & kExitIsDoor);
+          if (!door) report_.Warning(&reset, "Exit %i not door.", value);
+          break;
+        }
+        case EResetNames::LockState:
+          if (roomFound && (value < 0 || value > 2)) report_.Warning(&reset, "Bad 'locks': %i.", value);
+          break;
+        case EResetNames::ExitCount:
+          if (value < 0 || value > 6) report_.Warning(&reset, "Bad exit %i.", value);
+          break;
+        default: break;
       }
-      case 'E':
-      case 'G': object(reset.argument1); break;
-      case 'H':
-        if (reset.argument1 > 0) object(reset.argument1);
-        break;
-      case 'M':
-        mobile(reset.argument1);
-        room(reset.argument3);
-        break;
-      case 'O':
-        object(reset.argument1);
-        room(reset.argument3);
-        break;
-      case 'P':
-        object(reset.argument1);
-        if (reset.argument3 > 0) object(reset.argument3);
-        break;
-      case 'R':
-        room(reset.argument1);
-        if (reset.argument2 < 0 || reset.argument2 > 6) report_.Warning(&reset, "Bad exit %i.", reset.argument2);
-        break;
-      case 'T': break;
-      default: report_.Warning(&reset, "Bad command '%c'.", reset.command); break;
     }
   }
   int resets = static_cast<int>(doc.resetList.size());

@@ -6,6 +6,7 @@
 
 #include "analysis/RenumberMap.h"
 #include "model/Reset.h"
+#include "model/ResetCommands.h"
 #include "platform/AreaType.h"
 
 class CTarnwickDoc;
@@ -17,30 +18,15 @@ const char* VnumKindName(EVnumKind kind);
 const CVnumPairs& PairsOf(const CRenumberMap& map, EVnumKind kind);
 
 // Calls visit(field, argument number, kind) for each argument of the reset that names a
-// vnum: D and R a room (1); E, G and H an object (1); M a mobile (1) and a room (3); O an
-// object (1) and a room (3); P two objects (1 and 3). Other letters name none.
+// mobile, object or room vnum, as the reset command table says.
 template <class TReset, class TVisit>
 void ForEachResetVnum(TReset& reset, TVisit visit) {
-  switch (reset.command) {
-    case 'D':
-    case 'R': visit(reset.argument1, 1, EVnumKind::kRoom); break;
-    case 'E':
-    case 'G':
-    case 'H': visit(reset.argument1, 1, EVnumKind::kObject); break;
-    case 'M':
-      visit(reset.argument1, 1, EVnumKind::kMobile);
-      visit(reset.argument3, 3, EVnumKind::kRoom);
-      break;
-    case 'O':
-      visit(reset.argument1, 1, EVnumKind::kObject);
-      visit(reset.argument3, 3, EVnumKind::kRoom);
-      break;
-    case 'P':
-      visit(reset.argument1, 1, EVnumKind::kObject);
-      visit(reset.argument3, 3, EVnumKind::kObject);
-      break;
-    default: break;
-  }
+  ForEachNamedVnum(reset, [&visit](auto& value, EResetSlot slot, EItemView kind) {
+    EVnumKind vnumKind = kind == EItemView::Mobile ? EVnumKind::kMobile
+                         : kind == EItemView::Object ? EVnumKind::kObject
+                                                     : EVnumKind::kRoom;
+    visit(value, static_cast<int>(slot) + 1, vnumKind);
+  });
 }
 
 // An object value that names a vnum: which item type, which value (from 0), what it names.

@@ -2,17 +2,14 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QStringList>
-#include <QVBoxLayout>
 
 #include "app/AreaTypeDlg.h"
 #include "app/QtText.h"
+#include "views/ChoiceDialogs.h"
 
 namespace {
 
@@ -108,24 +105,8 @@ int CQtPrompter::AskAddWhat(const std::vector<std::string>& choices) {
 }
 
 bool CQtPrompter::AskDeleteReferences(const std::string& itemSummary, std::vector<SReferenceLine>& lines) {
-  QDialog dialog(parent_);
-  dialog.setWindowTitle("Delete referencing items?");
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(ToQString(itemSummary), &dialog));
-  auto* list = new QListWidget(&dialog);
-  for (const SReferenceLine& line : lines) {
-    auto* row = new QListWidgetItem(ToQString(line.text), list);
-    row->setCheckState(line.selected ? Qt::Checked : Qt::Unchecked);
-  }
-  layout->addWidget(list);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  for (int i = 0; i < list->count(); ++i)
-    lines[static_cast<size_t>(i)].selected = list->item(i)->checkState() == Qt::Checked;
-  return true;
+  CDeleteReferencesDlg dialog(itemSummary, lines, parent_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 EAreaType CQtPrompter::AskAreaType() {

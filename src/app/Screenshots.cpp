@@ -1,6 +1,8 @@
 #include "app/Screenshots.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QDir>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
@@ -24,8 +26,12 @@
 #include "app/WarningsDlg.h"
 #include "analysis/Renumber.h"
 #include "formats/OpenSave.h"
+#include "model/ReferenceLines.h"
+#include "views/AddExitDlg.h"
 #include "views/Choosers.h"
 #include "views/FormView.h"
+#include "views/ReferencesPage.h"
+#include "views/RoomWorkbench.h"
 #include "views/SpellCheckDlg.h"
 #include "tools/AreaSummary.h"
 
@@ -44,6 +50,27 @@ bool Shoot(QWidget& widget, const QString& dir, const QString& name) {
   return widget.grab().save(QDir(dir).filePath(name + ".png"));
 }
 
+// The room workbench of the room with the most references, a mobile reset selected, and the
+// Add exit dialog over it with a direction chosen.
+bool ShootRoomWorkbench(CChildFrame& child, const QString& dir) {
+  CTarnwickDoc& doc = child.Document();
+  CRoom* busiest = nullptr;
+  size_t most = 0;
+  for (const auto& room : doc.roomList)
+    if (size_t lines = RoomReferenceLines(*room).size(); !busiest || lines > most) busiest = room.get(), most = lines;
+  if (!busiest) return true;
+  busiest->Show();
+  CFormView* form = child.View()->ItemForm();
+  if (!form) return false;
+  form->Tabs()->setCurrentIndex(0);
+  auto* workbench = form->findChild<CRoomWorkbench*>();
+  if (workbench && workbench->References()->List()->count() > 0) workbench->References()->List()->setCurrentRow(0);
+  bool ok = Shoot(*child.window(), dir, "room-workbench");
+  CAddExitDlg addExit(*busiest, true, child.window());
+  addExit.DirectionCombo()->setCurrentIndex(addExit.DirectionCombo()->count() > 4 ? 4 : 0);
+  return Shoot(addExit, dir, "add-exit") && ok;
+}
+
 }  // namespace
 
 bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
@@ -57,13 +84,21 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   // the last reset and first shop (single forms with Choose and Go to beside their numbers).
   if (CChildFrame* child = frame.ActiveChild()) {
     CTarnwickDoc& doc = child->Document();
+    auto firstReset = [&doc](char command) -> CMUDitem* {
+      for (const auto& reset : doc.resetList)
+        if (reset->command == command) return reset.get();
+      return nullptr;
+    };
     const std::pair<CMUDitem*, const char*> forms[] = {
         {doc.roomList.empty() ? nullptr : doc.roomList.front().get(), "tree-room"},
         {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"},
         {doc.objectList.empty() ? nullptr : doc.objectList.front().get(), "tree-object"},
         {doc.areaHeader.get(), "tree-area"},
-        {doc.resetList.empty() ? nullptr : doc.resetList.back().get(), "tree-reset"},
-        {doc.shopList.empty() ? nullptr : doc.shopList.front().get(), "tree-shop"}};
+        {firstReset('M'), "tree-reset-mobile"},
+        {firstReset('E'), "tree-reset-equip"},
+        {firstReset('D'), "tree-reset-door"},
+        {doc.shopList.empty() ? nullptr : doc.shopList.front().get(), "tree-shop"},
+        {doc.repairList.empty() ? nullptr : doc.repairList.front().get(), "tree-repair"}};
     for (const auto& [item, name] : forms) {
       if (!item) continue;
       item->Show();
@@ -79,6 +114,7 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
       }
       if (form) form->Tabs()->setCurrentIndex(0);
     }
+    ok = ShootRoomWorkbench(*child, dir) && ok;
     child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
   }
 

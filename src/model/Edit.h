@@ -21,6 +21,7 @@
 #include "platform/AreaType.h"
 
 class CMUDitem;
+class CRoom;
 class CTarnwickDoc;
 class CTreeHost;
 
@@ -65,6 +66,32 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::v
 // None when parent is not of a kind that holds the item.
 std::unique_ptr<CEdit> MakeAddEdit(CTarnwickDoc& doc, CTreeHost* tree, EItemView kind, CMUDitem* parent = nullptr,
                                    CMUDitem* after = nullptr);
+
+// A new reset's command, "if" flag and arguments.
+struct SNewReset {
+  char command = 'M';
+  int32_t extra = 0;
+  int32_t argument1 = 0;
+  int32_t argument2 = 1;
+  int32_t argument3 = 0;
+  int32_t argument4 = 1;
+};
+
+// Adds a reset with those fields right after `after`, or last in the reset list when `after`
+// is none ("Add mobile reset", ...). None when `after` is not in the document's reset list.
+std::unique_ptr<CEdit> MakeAddResetEdit(CTarnwickDoc& doc, CTreeHost* tree, const SNewReset& fields,
+                                        const CMUDitem* after);
+
+// A new exit of a room: its direction and destination; the other fields are a new exit's.
+struct SNewExit {
+  CRoom* room = nullptr;
+  int32_t direction = 0;
+  int32_t toVnum = -1;
+};
+
+// Adds each exit last among its room's exits, in order, as one step ("Add exit"): an exit and
+// the reverse exit that leads back come and go together. The rooms must be of one document.
+std::unique_ptr<CEdit> MakeAddExitsEdit(CTreeHost* tree, const std::vector<SNewExit>& exits);
 
 // Adds a copy of the item where its Duplicate puts it (mobiles, objects and rooms with the
 // first free vnum and copies of their children, analysed again where programs are). None for

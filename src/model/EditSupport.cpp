@@ -1,5 +1,7 @@
 #include "model/EditSupport.h"
 
+#include "model/ResetCommands.h"
+
 namespace {
 
 template <class T>
@@ -134,8 +136,7 @@ void InsertNodes(CMUDitem& item, CTreeHost& tree, const CMUDitem* previous) {
 }
 
 void RefreshLabelsNaming(CTarnwickDoc& doc, EItemView kind, int32_t vnum) {
-  for (auto& reset : doc.resetList)
-    RefreshIf(*reset, reset->argument1 == vnum || reset->argument2 == vnum || reset->argument3 == vnum);
+  for (auto& reset : doc.resetList) RefreshIf(*reset, ResetNames(*reset, kind, vnum));
   if (kind == EItemView::Mobile) {
     for (auto& shop : doc.shopList) RefreshIf(*shop, shop->keeper == vnum);
     for (auto& repair : doc.repairList) RefreshIf(*repair, repair->keeper == vnum);

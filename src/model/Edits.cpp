@@ -4,6 +4,7 @@
 #include "model/Edit.h"
 #include "model/EditSupport.h"
 #include "model/References.h"
+#include "model/ResetCommands.h"
 #include "platform/Text.h"
 
 namespace {
@@ -235,6 +236,39 @@ std::unique_ptr<CEdit> MakeAddEdit(CTarnwickDoc& doc, CTreeHost* tree, EItemView
   return AddingEdit(Format("Add %s", KindName(kind)), NewItemSlot(doc, tree, kind, parent, after));
 }
 
+std::unique_ptr<CEdit> MakeAddResetEdit(CTarnwickDoc& doc, CTreeHost* tree, const SNewReset& fields,
+                                        const CMUDitem* after) {
+  auto before = doc.resetList.cend();
+  if (after) {
+    auto at = PositionIn(doc.resetList, *after);
+    if (at == doc.resetList.end()) return nullptr;
+    before = std::next(at);
+  }
+  CReset prototype(doc);
+  prototype.command = fields.command;
+  prototype.extra = fields.extra;
+  prototype.argument1 = fields.argument1;
+  prototype.argument2 = fields.argument2;
+  prototype.argument3 = fields.argument3;
+  prototype.argument4 = fields.argument4;
+  std::string word = ResetCommandWord(fields.command);
+  return AddingEdit(word.empty() ? "Add reset" : "Add " + word + " reset",
+                    NewIn(doc.resetList, before, doc, tree, &prototype));
+}
+
+std::unique_ptr<CEdit> MakeAddExitsEdit(CTreeHost* tree, const std::vector<SNewExit>& exits) {
+  std::vector<std::unique_ptr<CItemSlot>> slots;
+  for (const SNewExit& wanted : exits) {
+    if (!wanted.room) return nullptr;
+    CExit prototype(*wanted.room);
+    prototype.direction = wanted.direction;
+    prototype.toVnum = wanted.toVnum;
+    slots.push_back(NewIn(wanted.room->exits, wanted.room->exits.cend(), *wanted.room, tree, &prototype));
+  }
+  if (slots.empty()) return nullptr;
+  return std::make_unique<CSlotsEdit>("Add exit", std::move(slots), true);
+}
+
 std::unique_ptr<CEdit> MakeDuplicateEdit(CMUDitem& item, CTreeHost* tree) {
   return AddingEdit("Duplicate " + ItemLabel(item), DuplicateSlot(item, tree));
 }
@@ -258,15 +292,10 @@ std::unique_ptr<CEdit> MakeDeleteEdit(CMUDitem& item, CTreeHost* tree, const std
   if (item.viewClass == EItemView::Reset) resets.insert(&item);
   else own = SlotOf(item, tree);
   if (!own && resets.count(&item) == 0) return nullptr;
-  // Resets in one walk of the list; an "M" reset takes the "E" and "G" resets after it.
-  bool takingEquipment = false;
-  for (auto it = doc.resetList.begin(); it != doc.resetList.end() && !resets.empty(); ++it) {
-    const CReset& reset = **it;
-    bool take = resets.count(&reset) != 0;
-    if (reset.command == 'M') takingEquipment = take;
-    else if (takingEquipment && (reset.command == 'E' || reset.command == 'G')) take = true;
-    if (take) slots.push_back(std::make_unique<CListSlot<CReset>>(doc.resetList, it, tree));
-  }
+  // Resets in one walk of the list; a mobile reset takes its equip and give resets along.
+  if (!resets.empty())
+    for (auto it : ResetsGoingWith(doc.resetList, [&resets](const CReset& reset) { return resets.count(&reset) != 0; }))
+      slots.push_back(std::make_unique<CListSlot<CReset>>(doc.resetList, it, tree));
   if (own) slots.push_back(std::move(own));
   return std::make_unique<CSlotsEdit>("Delete " + ItemLabel(item), std::move(slots), false);
 }

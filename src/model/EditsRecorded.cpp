@@ -4,6 +4,7 @@
 
 #include "model/Edit.h"
 #include "model/EditSupport.h"
+#include "model/ResetCommands.h"
 #include "platform/Text.h"
 
 namespace {
@@ -28,10 +29,6 @@ struct SRecording {
     for (const SItemState& state : states) RestoreState(state);
   }
 };
-
-bool NamesVnum(const CReset& reset, int32_t vnum) {
-  return reset.argument1 == vnum || reset.argument2 == vnum || reset.argument3 == vnum || reset.argument4 == vnum;
-}
 
 // Everything a renumbering of one vnum may change: the resets, exits, teleports and keepers
 // naming it, and the programs whose text contains the number.
@@ -60,7 +57,7 @@ std::vector<SItemState> ReferenceCandidates(CTarnwickDoc& doc, CMUDitem& item, i
   for (auto& object : doc.objectList) withPrograms(*object);
   for (auto& room : doc.roomList) withPrograms(*room);
   for (auto& reset : doc.resetList)
-    if (NamesVnum(*reset, vnum)) states.push_back(CaptureState(*reset));
+    if (ResetNames(*reset, item.viewClass, vnum)) states.push_back(CaptureState(*reset));
   for (auto& shop : doc.shopList)
     if (shop->keeper == vnum) states.push_back(CaptureState(*shop));
   for (auto& repair : doc.repairList)

@@ -1,5 +1,7 @@
 #include "model/Exit.h"
 
+#include <iterator>
+
 #include "model/FieldTable.h"
 #include "model/ItemFormView.h"
 #include "model/ItemText.h"
@@ -10,6 +12,12 @@
 
 SExitFields::SExitFields(const SLimits& limits)
     : keywords(limits.exits.defaultkeywords), description(limits.exits.defaultdescription) {}
+
+int32_t ReverseDirection(int32_t direction) {
+  static constexpr int32_t kReverse[] = {2, 3, 0, 1, 5, 4, 9, 8, 7, 6, 10};
+  if (direction < 0 || direction >= static_cast<int32_t>(std::size(kReverse))) return -1;
+  return kReverse[direction];
+}
 
 CExit::CExit(CRoom& room) : CMUDitem(EItemView::RoomExit, room.document, &room), SExitFields(room.document.workspace.limits) {}
 

@@ -22,6 +22,10 @@ struct SExitFields {
   int32_t distance = 0;
 };
 
+// The direction that leads back: north and south, east and west, up and down, northeast and
+// southwest, northwest and southeast; somewhere leads back somewhere. -1 for any other value.
+int32_t ReverseDirection(int32_t direction);
+
 class CExit : public CMUDitem, public SExitFields {
  public:
   explicit CExit(CRoom& room);

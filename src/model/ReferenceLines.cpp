@@ -1,5 +1,6 @@
 #include "model/ReferenceLines.h"
 
+#include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tables/Tables.h"
@@ -25,31 +26,32 @@ void AddEachOwnersProgramLines(const ItemList<Owner>& owners, FNamedVnums named,
   for (const auto& owner : owners) AddProgramLines(*owner, owner->programs, named, vnum, prefix, lines);
 }
 
-bool IsEquipOrGive(const CReset& reset) { return reset.command == 'E' || reset.command == 'G'; }
-
-// How an item of the object page's reset lines reads: its summary in the reset's own area, its
-// display name in another open area, else its vnum.
-template <class T>
-std::string ReferenceText(const T* here, const T* elsewhere, std::string (*displayName)(const T*), int32_t vnum) {
-  if (here) return here->GetSummary();
-  if (elsewhere) return displayName(elsewhere);
-  return Format("#%i (not in area)", vnum);
+// A number of the reset that names an item, with what it names.
+struct SNamed {
+  EResetNames names;
+  int32_t vnum;
+};
+std::vector<SNamed> NamedItems(const CReset& reset) {
+  std::vector<SNamed> named;
+  ForEachNamedVnum(reset, [&](int32_t vnum, EResetSlot slot, EItemView) {
+    named.push_back({ResetArgumentOf(reset.command, slot).names, vnum});
+  });
+  return named;
 }
 
-std::string RoomText(const CTarnwickDoc& doc, int32_t vnum) {
-  const CRoom* here = doc.FindRoom(vnum);
-  return ReferenceText(here, here ? nullptr : doc.FindRoomInAnyArea(vnum), &CTarnwickDoc::RoomDisplayName, vnum);
-}
-
-std::string MobileText(const CTarnwickDoc& doc, int32_t vnum) {
-  const CMobile* here = doc.FindMobile(vnum);
-  return ReferenceText(here, here ? nullptr : doc.FindMobileInAnyArea(vnum), &CTarnwickDoc::MobileDisplayName, vnum);
-}
-
-std::string ObjectText(const CTarnwickDoc& doc, int32_t vnum) {
-  const CMUDObject* here = doc.FindObject(vnum);
-  return ReferenceText(here, here ? nullptr : doc.FindObjectInAnyArea(vnum), &CTarnwickDoc::ObjectDisplayName, vnum);
-}
+// How the object page reads a reset that names the object in one number, by what that number
+// and the reset's other named item are: the room it loads into, the container it goes into,
+// the object put into it.
+struct SObjectLine {
+  EResetNames names;
+  EResetNames other;
+  const char* prefix;
+};
+constexpr SObjectLine kObjectLines[] = {
+    {EResetNames::Object, EResetNames::Room, "Room: "},
+    {EResetNames::Object, EResetNames::Container, "Put into object: "},
+    {EResetNames::Container, EResetNames::Object, "Contains object: "},
+};
 
 }  // namespace
 
@@ -57,18 +59,19 @@ std::vector<SReferringLine> MobileReferenceLines(const CMobile& mobile) {
   std::vector<SReferringLine> lines;
   const int32_t vnum = mobile.vnum;
   for (CTarnwickDoc* doc : mobile.document.workspace.openAreas) {
-    // Equip and give resets belong to the latest mobile reset before them.
-    bool ours = false;
-    for (const auto& reset : doc->resetList) {
-      if (reset->command == 'M') {
-        ours = reset->argument1 == vnum;
-        if (!ours) continue;
-        if (const CRoom* room = doc->FindRoomInAnyArea(reset->argument3))
-          lines.push_back({room->GetSummary(), reset.get()});
-      } else if (ours && IsEquipOrGive(*reset) && doc->FindObjectInAnyArea(reset->argument1)) {
-        lines.push_back({reset->GetSummary(), reset.get()});
+    // A mobile reset of this mobile reads as the room it loads into; the equip and give resets
+    // that belong to it as themselves.
+    ForEachResetWithItsMobile(doc->resetList, [&](CReset& reset, const CReset* mobileReset) {
+      if (mobileReset) {
+        std::optional<int32_t> object = NamedVnum(reset, EItemView::Object);
+        if (ResetNames(*mobileReset, EItemView::Mobile, vnum) && object && doc->FindObjectInAnyArea(*object))
+          lines.push_back({reset.GetSummary(), &reset});
+        return;
       }
-    }
+      if (!LoadsMobile(reset.command) || !ResetNames(reset, EItemView::Mobile, vnum)) return;
+      if (std::optional<int32_t> room = NamedVnum(reset, EItemView::Room))
+        if (const CRoom* found = doc->FindRoomInAnyArea(*room)) lines.push_back({found->GetSummary(), &reset});
+    });
     AddEachOwnersProgramLines(doc->mobileList, &SProgramVnums::mobiles, vnum, "Program", lines);
     AddEachOwnersProgramLines(doc->objectList, &SProgramVnums::mobiles, vnum, "Object prog", lines);
     AddEachOwnersProgramLines(doc->roomList, &SProgramVnums::mobiles, vnum, "Room prog", lines);
@@ -81,31 +84,22 @@ std::vector<SReferringLine> ObjectReferenceLines(const CMUDObject& object) {
   const int32_t vnum = object.vnum;
   for (CTarnwickDoc* doc : object.document.workspace.openAreas) {
     const CValueList& directions = doc->workspace.tables.List(EList::Direction);
-    std::string mobileText;  // the mobile of the latest mobile reset
-    for (const auto& reset : doc->resetList) {
-      CReset* line = reset.get();
-      switch (reset->command) {
-        case 'M':
-          mobileText = MobileText(*doc, reset->argument1);
-          break;
-        case 'E':
-        case 'G':
-          if (reset->argument1 == vnum)
-            lines.push_back({Format("Mob %s: %s", reset->command == 'E' ? "equip" : "give", mobileText.c_str()), line});
-          break;
-        case 'O':
-          if (reset->argument1 == vnum) lines.push_back({"Room: " + RoomText(*doc, reset->argument3), line});
-          break;
-        case 'P':
-          if (reset->argument1 == vnum)
-            lines.push_back({"Put into object: " + ObjectText(*doc, reset->argument3), line});
-          if (reset->argument3 == vnum)
-            lines.push_back({"Contains object: " + ObjectText(*doc, reset->argument1), line});
-          break;
-        default:
-          break;
+    ForEachResetWithItsMobile(doc->resetList, [&](CReset& reset, const CReset* mobileReset) {
+      std::vector<SNamed> named = NamedItems(reset);
+      for (const SNamed& each : named) {
+        if (NamedItemKind(each.names) != EItemView::Object || each.vnum != vnum) continue;
+        if (FollowsMobile(reset.command)) {
+          std::string mobile =
+              mobileReset ? NamedItemText(*doc, EItemView::Mobile, LoadedMobileVnum(*mobileReset)) : std::string();
+          lines.push_back({Format("Mob %s: %s", ResetCommandWord(reset.command).c_str(), mobile.c_str()), &reset});
+          continue;
+        }
+        for (const SNamed& other : named)
+          for (const SObjectLine& line : kObjectLines)
+            if (&other != &each && line.names == each.names && line.other == other.names)
+              lines.push_back({line.prefix + NamedItemText(*doc, *NamedItemKind(other.names), other.vnum), &reset});
       }
-    }
+    });
     AddEachOwnersProgramLines(doc->mobileList, &SProgramVnums::objects, vnum, "Mob prog", lines);
     for (const auto& room : doc->roomList) {
       AddProgramLines(*room, room->programs, &SProgramVnums::objects, vnum, "Room prog", lines);
@@ -138,21 +132,24 @@ std::vector<SReferringLine> RoomReferenceLines(const CRoom& room) {
   std::vector<SReferringLine> lines;
   const int32_t vnum = room.vnum;
   for (CTarnwickDoc* doc : room.document.workspace.openAreas) {
-    // Equip and give resets belong to the latest mobile reset before them.
-    bool ours = false;
-    for (const auto& reset : doc->resetList) {
-      if (reset->command == 'M') {
-        ours = reset->argument3 == vnum;
-        if (!ours) continue;
-        if (const CMobile* mobile = doc->FindMobileInAnyArea(reset->argument1))
-          lines.push_back({"Mobile: " + mobile->GetSummary(), reset.get()});
-      } else if (ours && IsEquipOrGive(*reset)) {
-        if (doc->FindObjectInAnyArea(reset->argument1)) lines.push_back({reset->GetSummary(), reset.get()});
-      } else if (reset->command == 'O' && reset->argument3 == vnum) {
-        if (const CMUDObject* object = doc->FindObjectInAnyArea(reset->argument1))
-          lines.push_back({"Object: " + object->GetSummary(), reset.get()});
+    // What loads into the room: a mobile with the equip and give resets that belong to it, an
+    // object; each only while what it names is in an open area.
+    ForEachResetWithItsMobile(doc->resetList, [&](CReset& reset, const CReset* mobileReset) {
+      std::optional<int32_t> object = NamedVnum(reset, EItemView::Object);
+      if (mobileReset) {
+        if (ResetNames(*mobileReset, EItemView::Room, vnum) && object && doc->FindObjectInAnyArea(*object))
+          lines.push_back({reset.GetSummary(), &reset});
+        return;
       }
-    }
+      if (!ResetNames(reset, EItemView::Room, vnum)) return;
+      if (std::optional<int32_t> mobile = NamedVnum(reset, EItemView::Mobile)) {
+        if (const CMobile* found = doc->FindMobileInAnyArea(*mobile))
+          lines.push_back({"Mobile: " + found->GetSummary(), &reset});
+      } else if (object) {
+        if (const CMUDObject* found = doc->FindObjectInAnyArea(*object))
+          lines.push_back({"Object: " + found->GetSummary(), &reset});
+      }
+    });
     AddEachOwnersProgramLines(doc->mobileList, &SProgramVnums::rooms, vnum, "Program", lines);
     AddEachOwnersProgramLines(doc->roomList, &SProgramVnums::rooms, vnum, "Room prog", lines);
     AddEachOwnersProgramLines(doc->objectList, &SProgramVnums::rooms, vnum, "Object prog", lines);

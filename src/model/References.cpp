@@ -1,53 +1,37 @@
 #include "model/References.h"
 
+#include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Prompter.h"
 
 namespace {
 
-void AddMobileReferences(const CMobile& mobile, std::vector<SReferencingItem>& references) {
-  for (const auto& reset : mobile.document.resetList)
-    if (reset->command == 'M' && reset->argument1 == mobile.vnum) references.push_back({reset.get()});
-}
-
-void AddObjectReferences(const CMUDObject& object, std::vector<SReferencingItem>& references) {
-  const CTarnwickDoc& document = object.document;
-  const CReset* lastMobileReset = nullptr;
-  for (const auto& reset : document.resetList) {
-    switch (reset->command) {
-      case 'M':
-        lastMobileReset = reset.get();
-        break;
-      case 'E':
-      case 'G':
-        if (reset->argument1 == object.vnum)
-          references.push_back(
-              {reset.get(), lastMobileReset ? document.FindMobile(lastMobileReset->argument1) : nullptr});
-        break;
-      case 'H':
-      case 'O':
-        if (reset->argument1 == object.vnum) references.push_back({reset.get()});
-        break;
-      case 'P':
-        if (reset->argument1 == object.vnum || reset->argument3 == object.vnum) references.push_back({reset.get()});
-        break;
-      default:
-        break;
+// The resets that name the mobile, object or room, in list order. A listed mobile reset
+// brings along the equip and give resets that belong to it, since they go with it. Equip and
+// give resets name the mobile they belong to when it is in this document.
+void AddResetReferences(const CMUDitem& item, EItemView kind, int32_t vnum,
+                        std::vector<SReferencingItem>& references) {
+  const CTarnwickDoc& doc = item.document;
+  const CReset* listedMobileReset = nullptr;
+  int listedAt = -1;
+  ForEachResetWithItsMobile(doc.resetList, [&](CReset& reset, const CReset* mobileReset) {
+    bool named = ResetNames(reset, kind, vnum);
+    if (LoadsMobile(reset.command)) {
+      listedMobileReset = named ? &reset : nullptr;
+      listedAt = static_cast<int>(references.size());
     }
-  }
+    bool goesAlong = mobileReset && mobileReset == listedMobileReset;
+    if (!named && !goesAlong) return;
+    references.push_back({&reset, mobileReset ? doc.FindMobile(LoadedMobileVnum(*mobileReset)) : nullptr,
+                          goesAlong ? listedAt : -1});
+  });
 }
 
-void AddRoomReferences(const CRoom& target, std::vector<SReferencingItem>& references) {
-  const CTarnwickDoc& document = target.document;
-  for (const auto& room : document.roomList) {
+void AddEntrances(const CRoom& target, std::vector<SReferencingItem>& references) {
+  for (const auto& room : target.document.roomList) {
     if (room.get() == &target) continue;
     for (const auto& exit : room->exits)
       if (exit->toVnum == target.vnum) references.push_back({exit.get(), room.get()});
-  }
-  for (const auto& reset : document.resetList) {
-    bool onRoom = ((reset->command == 'D' || reset->command == 'R') && reset->argument1 == target.vnum) ||
-                  ((reset->command == 'M' || reset->command == 'O') && reset->argument3 == target.vnum);
-    if (onRoom) references.push_back({reset.get()});
   }
 }
 
@@ -55,23 +39,33 @@ void AddRoomReferences(const CRoom& target, std::vector<SReferencingItem>& refer
 
 std::vector<SReferencingItem> FindReferencingItems(const CMUDitem& item) {
   std::vector<SReferencingItem> references;
-  if (const auto* mobile = dynamic_cast<const CMobile*>(&item)) AddMobileReferences(*mobile, references);
-  else if (const auto* object = dynamic_cast<const CMUDObject*>(&item)) AddObjectReferences(*object, references);
-  else if (const auto* room = dynamic_cast<const CRoom*>(&item)) AddRoomReferences(*room, references);
+  if (const auto* mobile = dynamic_cast<const CMobile*>(&item)) {
+    AddResetReferences(item, EItemView::Mobile, mobile->vnum, references);
+  } else if (const auto* object = dynamic_cast<const CMUDObject*>(&item)) {
+    AddResetReferences(item, EItemView::Object, object->vnum, references);
+  } else if (const auto* room = dynamic_cast<const CRoom*>(&item)) {
+    AddEntrances(*room, references);
+    AddResetReferences(item, EItemView::Room, room->vnum, references);
+  }
   return references;
+}
+
+std::vector<SReferenceLine> ReferenceDialogLines(const std::vector<SReferencingItem>& references) {
+  std::vector<SReferenceLine> lines;
+  for (const SReferencingItem& reference : references) {
+    std::string text = reference.item->CapitalisedTypeName() + ": ";
+    if (reference.owner) text += reference.owner->GetSummary() + ": ";
+    text += reference.item->GetSummary();
+    lines.push_back({std::move(text), true, reference.goesWith});
+  }
+  return lines;
 }
 
 bool ChooseReferencesToDelete(CTarnwickDoc& doc, const CMUDitem& deleted,
                               const std::vector<SReferencingItem>& references, std::vector<CMUDitem*>& chosen) {
   chosen.clear();
   if (references.empty()) return true;
-  std::vector<SReferenceLine> lines;
-  for (const SReferencingItem& reference : references) {
-    std::string text = reference.item->CapitalisedTypeName() + ": ";
-    if (reference.owner) text += reference.owner->GetSummary() + ": ";
-    text += reference.item->GetSummary();
-    lines.push_back({std::move(text), true});
-  }
+  std::vector<SReferenceLine> lines = ReferenceDialogLines(references);
   if (!doc.workspace.prompter.AskDeleteReferences(deleted.GetSummary(), lines)) return false;
   for (size_t i = 0; i < references.size(); ++i)
     if (i < lines.size() && lines[i].selected) chosen.push_back(references[i].item);

@@ -2,58 +2,21 @@
 
 #include "model/FieldTable.h"
 #include "model/ItemFormView.h"
+#include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
 #include "tables/Tables.h"
 
-namespace {
-
-// How an item a reset names reads: its summary when it is in the reset's own area, its
-// display name when it is in another open area.
-template <class T>
-std::string ReferenceText(const T* here, const T* elsewhere, std::string (*displayName)(const T*),
-                          int32_t vnum) {
-  if (here) return here->GetSummary();
-  if (elsewhere) return displayName(elsewhere);
-  return Format("#%i (not in area)", vnum);
-}
-
-const char* LockText(int32_t lock) {
-  switch (lock) {
-    case 0:
-      return "open";
-    case 1:
-      return "closed";
-    case 2:
-      return "closed and locked";
-    default:
-      return "Bad lock";
-  }
-}
-
-}  // namespace
-
 CReset::CReset(CTarnwickDoc& doc) : CMUDitem(EItemView::Reset, doc) {}
 
 void CReset::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachReset(tree, *this); }
 
-std::string CReset::RoomText(int32_t vnum) const {
-  const CRoom* here = document.FindRoom(vnum);
-  return ReferenceText(here, here ? nullptr : document.FindRoomInAnyArea(vnum), &CTarnwickDoc::RoomDisplayName, vnum);
-}
+std::string CReset::RoomText(int32_t vnum) const { return NamedItemText(document, EItemView::Room, vnum); }
 
-std::string CReset::MobileText(int32_t vnum) const {
-  const CMobile* here = document.FindMobile(vnum);
-  return ReferenceText(here, here ? nullptr : document.FindMobileInAnyArea(vnum), &CTarnwickDoc::MobileDisplayName,
-                       vnum);
-}
+std::string CReset::MobileText(int32_t vnum) const { return NamedItemText(document, EItemView::Mobile, vnum); }
 
-std::string CReset::ObjectText(int32_t vnum) const {
-  const CMUDObject* here = document.FindObject(vnum);
-  return ReferenceText(here, here ? nullptr : document.FindObjectInAnyArea(vnum), &CTarnwickDoc::ObjectDisplayName,
-                       vnum);
-}
+std::string CReset::ObjectText(int32_t vnum) const { return NamedItemText(document, EItemView::Object, vnum); }
 
 std::string CReset::GetSummary() const {
   const CTables& tables = Tables();
@@ -71,7 +34,7 @@ std::string CReset::GetSummary() const {
                     tables.List(EList::WearList).NameOf(argument3, false).c_str());
     case 'D':
       return Format("Door: %s/%s => %s", RoomText(argument1).c_str(),
-                    tables.List(EList::Direction).NameOf(argument2, false).c_str(), LockText(argument3));
+                    tables.List(EList::Direction).NameOf(argument2, false).c_str(), LockStateText(argument3));
     case 'R':
       return Format("Rand: %s (%i exit%s)", RoomText(argument1).c_str(), argument2, PluralS(argument2));
     default:

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <unordered_set>
 
+#include "model/ResetCommands.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
@@ -302,25 +303,10 @@ size_t CTarnwickDoc::DeleteResets(const std::vector<const CReset*>& resets) {
   std::unordered_set<const CReset*> targets(resets.begin(), resets.end());
   std::vector<std::unique_ptr<CReset>> doomed;
   size_t found = 0;
-  bool takingEquipment = false;  // after a deleted "M" reset, until the next "M"
-  for (auto it = resetList.begin(); it != resetList.end();) {
-    const CReset& reset = **it;
-    bool doom = false;
-    if (targets.count(&reset)) {
-      doom = true;
-      ++found;
-      if (reset.command == 'M') takingEquipment = true;
-    } else if (reset.command == 'M') {
-      takingEquipment = false;
-    } else if (takingEquipment && (reset.command == 'E' || reset.command == 'G')) {
-      doom = true;
-    }
-    if (doom) {
-      doomed.push_back(std::move(*it));
-      it = resetList.erase(it);
-    } else {
-      ++it;
-    }
+  for (auto it : ResetsGoingWith(resetList, [&targets](const CReset& reset) { return targets.count(&reset) != 0; })) {
+    found += targets.count(it->get());
+    doomed.push_back(std::move(*it));
+    resetList.erase(it);
   }
   for (auto& reset : doomed) reset->DetachNode();
   if (!doomed.empty()) SetModifiedFlag();

@@ -25,6 +25,7 @@ struct SFileDialog {
 struct SReferenceLine {
   std::string text;
   bool selected = true;
+  int goesWith = -1;  // the line this one goes with while that one is selected (-1: none)
 };
 
 class CPrompter {

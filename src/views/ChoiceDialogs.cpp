@@ -113,6 +113,8 @@ CDeleteReferencesDlg::CDeleteReferencesDlg(const std::string& itemSummary, std::
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
   for (const SReferenceLine& line : lines) new QListWidgetItem(FromBytes(line.text), list_);
   list_->selectAll();
+  // Equip and give resets go with their mobile reset: they follow its line.
+  connect(list_, &QListWidget::itemSelectionChanged, this, &CDeleteReferencesDlg::FollowLeaders);
   layout->addWidget(list_);
   auto* row = new QHBoxLayout;
   auto* all = new QPushButton("Select &All", this);
@@ -125,6 +127,22 @@ CDeleteReferencesDlg::CDeleteReferencesDlg(const std::string& itemSummary, std::
   layout->addLayout(row);
   layout->addWidget(OkCancel(*this));
   resize(520, 360);
+}
+
+void CDeleteReferencesDlg::FollowLeaders() {
+  QSignalBlocker quiet(list_);
+  for (int i = 0; i < list_->count(); ++i) {
+    bool leaderSelected = list_->item(i)->isSelected();
+    if (leaderSelected == leaderSelected_.value(i, true)) continue;
+    leaderSelected_[i] = leaderSelected;
+    for (int j = 0; j < list_->count(); ++j)
+      if (lines_[static_cast<size_t>(j)].goesWith == i) list_->item(j)->setSelected(leaderSelected);
+  }
+  // A line cannot be left behind by the selected line it goes with.
+  for (int j = 0; j < list_->count(); ++j) {
+    int leader = lines_[static_cast<size_t>(j)].goesWith;
+    if (leader >= 0 && leader < list_->count() && list_->item(leader)->isSelected()) list_->item(j)->setSelected(true);
+  }
 }
 
 void CDeleteReferencesDlg::accept() {

@@ -2,6 +2,7 @@
 // The small choice dialogs of the forms and the tree: flags, a value of a value list,
 // "Add what?" and "Delete referencing items?".
 #include <QDialog>
+#include <QHash>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ class CDeleteReferencesDlg : public QDialog {
   void accept() override;
 
  private:
+  // Lines that go with another line follow its selection and stay selected while it is.
+  void FollowLeaders();
+
   std::vector<SReferenceLine>& lines_;
   QListWidget* list_;
+  QHash<int, bool> leaderSelected_;  // each line's selection as last seen
 };

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,6 +38,9 @@
 #include "views/FlagSetPage.h"
 #include "views/FlagText.h"
 #include "views/ReferencesPage.h"
+#include "views/ResetForm.h"
+#include "views/RoomWorkbench.h"
+#include "views/ShopSellingList.h"
 #include "views/SpellCheckDlg.h"
 #include "views/SummaryPage.h"
 #include "views/ValueAssist.h"
@@ -558,7 +562,9 @@ CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* paren
     QWidget* page = nullptr;
     switch (tab.kind) {
       case EFormPage::Fields:
-        page = FieldsPage(tab);
+        page = item.viewClass == EItemView::Reset ? AddPart(new CResetForm(static_cast<CReset&>(item), context_))
+                                                  : FieldsPage(tab);
+        if (item.viewClass == EItemView::Shop) page = WithSellingList(page, static_cast<CShop&>(item));
         break;
       case EFormPage::FlagSet:
         page = FlagSetPage(tab);
@@ -685,19 +691,11 @@ QWidget* CFormView::SummaryPage() {
   auto* summary = new CSummaryPage(std::move(rows));
   readOnlyRefills_.push_back([summary] { summary->Refill(); });
   if (item_.viewClass != EItemView::Room) return summary;
-  // The room's Summary also lists the exits that lead into it and what refers to it.
-  const auto& room = static_cast<const CRoom&>(item_);
+  // The room's Summary is also its workbench: what leads into it and what it holds.
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(summary);
-  const std::pair<const char*, CReferencesPage::FLines> lists[] = {
-      {"&Entered from:", [&room] { return RoomEntranceLines(room); }},
-      {"&References:", [&room] { return RoomReferenceLines(room); }}};
-  for (const auto& [heading, lines] : lists) {
-    auto* list = new CReferencesPage(heading, lines, page);
-    layout->addWidget(list, 1);
-    readOnlyRefills_.push_back([list] { list->Refill(); });
-  }
+  layout->addWidget(AddPart(new CRoomWorkbench(static_cast<CRoom&>(item_), context_, page)), 1);
   return page;
 }
 
@@ -721,6 +719,26 @@ void CFormView::RefillReadOnlyPages() {
   for (const auto& refill : readOnlyRefills_) refill();
 }
 
+CFormPart* CFormView::AddPart(CFormPart* part) {
+  parts_.push_back(part);
+  return part;
+}
+
+QWidget* CFormView::WithSellingList(QWidget* fields, CShop& shop) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(fields);
+  auto keeper = [this] { return TypedText("keeper"); };
+  auto* list = new CShopSellingList(shop, context_, keeper, [this] { return Save(); }, page);
+  layout->addWidget(AddPart(list), 1);
+  // The list follows the keeper as it is typed.
+  QWidget* keeperBox = ControlOf("keeper");
+  if (auto* line = qobject_cast<QLineEdit*>(keeperBox)) connect(line, &QLineEdit::textChanged, list, &CShopSellingList::Refill);
+  if (auto* spin = qobject_cast<QSpinBox*>(keeperBox)) connect(spin, &QSpinBox::textChanged, list, &CShopSellingList::Refill);
+  return page;
+}
+
 CFormView::~CFormView() = default;
 
 QString CFormView::TypedText(const char* fieldName) const {
@@ -739,6 +757,7 @@ QWidget* CFormView::ControlOf(const char* fieldName) const {
 void CFormView::Load() {
   loadedAreaType_ = item_.document.areaType;
   for (const auto& control : controls_) control->Load();
+  for (CFormPart* part : parts_) part->Load();
   // A room's teleport fields mean something only while its Teleport flag is set; loading
   // again after the Flags tab was left follows a change made there.
   if (const auto* room = dynamic_cast<const CRoom*>(&item_)) {
@@ -863,6 +882,8 @@ bool CFormView::Save() {
     }
     if (value != control->Field().Get(item_)) changes.push_back({&control->Field(), std::move(value)});
   }
+  for (CFormPart* part : parts_)
+    if (!refused && !part->Read(changes)) refused = true;
   // What passed before a refusal is written; one save is one undo step.
   std::vector<std::unique_ptr<CEdit>> edits;
   if (!changes.empty()) edits.push_back(MakeSetFieldsEdit(item_, context_.tree, std::move(changes)));

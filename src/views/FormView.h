@@ -53,6 +53,7 @@ struct SFormContext {
   QUndoStack* undo = nullptr;
   const bool* ignoreValidationErrors = nullptr;
   std::map<EItemView, int>* rememberedTabs = nullptr;
+  bool* makeReverseExit = nullptr;  // the Add exit dialog's choice, remembered for the run
 };
 
 class CBlankView : public QWidget {
@@ -62,6 +63,8 @@ class CBlankView : public QWidget {
 };
 
 class CFieldControl;
+class CFormPart;
+class CShop;
 
 class CFormView : public QWidget {
   Q_OBJECT
@@ -96,10 +99,17 @@ class CFormView : public QWidget {
   // Refills the read-only pages from the item.
   void RefillReadOnlyPages();
 
+  // A hand-made part of the form (reset form, room workbench, selling list), loaded and saved
+  // with the fields.
+  CFormPart* AddPart(CFormPart* part);
+  // The shop's fields with the list of what its keeper sells below them.
+  QWidget* WithSellingList(QWidget* fields, CShop& shop);
+
   CMUDitem& item_;
   SFormContext context_;
   QTabWidget* tabs_;
   std::vector<std::unique_ptr<CFieldControl>> controls_;
+  std::vector<CFormPart*> parts_;
   std::vector<std::function<void()>> readOnlyRefills_;
   EAreaType loadedAreaType_ = EAreaType::Unset;
   bool saving_ = false;

@@ -20,13 +20,15 @@ CReferencesPage::CReferencesPage(const QString& heading, FLines lines, QWidget* 
   layout->addWidget(label);
   auto* row = new QHBoxLayout;
   row->addWidget(list_, 1);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(goTo_);
-  buttons->addStretch(1);
-  row->addLayout(buttons);
+  buttons_ = new QVBoxLayout;
+  buttons_->addWidget(goTo_);
+  buttons_->addStretch(1);
+  row->addLayout(buttons_);
   layout->addLayout(row, 1);
-  connect(list_, &QListWidget::itemSelectionChanged, this,
-          [this] { goTo_->setEnabled(!list_->selectedItems().isEmpty()); });
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+    goTo_->setEnabled(!list_->selectedItems().isEmpty());
+    emit selectionChanged();
+  });
   connect(list_, &QListWidget::itemDoubleClicked, this, &CReferencesPage::GoTo);
   connect(goTo_, &QPushButton::clicked, this, &CReferencesPage::GoTo);
   goTo_->setEnabled(false);
@@ -37,19 +39,36 @@ void CReferencesPage::Refill() {
   list_->clear();
   for (const SReferringLine& line : lines_) list_->addItem(FromBytes(line.text));
   goTo_->setEnabled(false);
+  emit refilled();
+  emit selectionChanged();
+}
+
+QPushButton* CReferencesPage::AddButton(const QString& text, const QString& objectName) {
+  auto* button = new QPushButton(text, this);
+  button->setObjectName(objectName);
+  buttons_->insertWidget(buttons_->count() - 1, button);
+  return button;
+}
+
+CMUDitem* CReferencesPage::SelectedItem() const {
+  int row = list_->currentRow();
+  if (row < 0 || static_cast<size_t>(row) >= lines_.size() || !list_->item(row)->isSelected()) return nullptr;
+  return lines_[static_cast<size_t>(row)].item;
+}
+
+CMUDitem* CReferencesPage::CheckedSelectedItem() {
+  int row = list_->currentRow();
+  if (!SelectedItem()) return nullptr;
+  std::vector<SReferringLine> now = source_();
+  auto at = static_cast<size_t>(row);
+  if (at >= now.size() || now[at].item != lines_[at].item || now[at].text != lines_[at].text) {
+    Refill();
+    return nullptr;
+  }
+  return now[at].item;
 }
 
 void CReferencesPage::GoTo() {
-  int row = list_->currentRow();
-  if (row < 0 || !list_->item(row)->isSelected()) return;
-  // Another window may have removed the item since the list was filled: go only to a line that
-  // still stands for the same item, else show the list as it now is.
-  std::vector<SReferringLine> now = source_();
-  auto at = static_cast<size_t>(row);
-  if (at >= now.size() || at >= lines_.size() || now[at].item != lines_[at].item || now[at].text != lines_[at].text) {
-    Refill();
-    return;
-  }
   // Showing the item replaces the form this page belongs to.
-  now[at].item->Show();
+  if (CMUDitem* item = CheckedSelectedItem()) item->Show();
 }

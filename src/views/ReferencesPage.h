@@ -20,7 +20,22 @@ class CReferencesPage : public QWidget {
 
   void Refill();
   QListWidget* List() const { return list_; }
+  // The lines as the last refill made them.
+  const std::vector<SReferringLine>& Lines() const { return lines_; }
   QPushButton* GoToButton() const { return goTo_; }
+  // Adds a button below the others beside the list.
+  QPushButton* AddButton(const QString& text, const QString& objectName);
+  // The item the selected line stands for; none without a selected line.
+  CMUDitem* SelectedItem() const;
+  // The same after checking that the line still stands for it (another window may have removed
+  // it since the list was filled); when it does not, the list is refilled and none is given.
+  CMUDitem* CheckedSelectedItem();
+
+ signals:
+  // The lines were refilled (their items are those of the document as it is now).
+  void refilled();
+  // The selection changed, or the lines were refilled.
+  void selectionChanged();
 
  private:
   void GoTo();
@@ -29,4 +44,5 @@ class CReferencesPage : public QWidget {
   std::vector<SReferringLine> lines_;
   QListWidget* list_;
   QPushButton* goTo_;
+  class QVBoxLayout* buttons_;
 };

@@ -196,7 +196,8 @@ void CTarnwickView::ShowFormFor(const QModelIndex& index) {
   DropForm();
   HTreeNode node = model_->NodeOf(index);
   CMUDitem* item = model_->ItemOf(node);
-  SFormContext context{this, undo_, services_.ignoreValidationErrors, &services_.rememberedTabs};
+  SFormContext context{this, undo_, services_.ignoreValidationErrors, &services_.rememberedTabs,
+                       &services_.makeReverseExit};
   if (item)
     form_ = new CFormView(*item, context, formPane_);
   else
@@ -389,12 +390,7 @@ void CTarnwickView::OnRemove() {
   std::vector<SReferencingItem> references = FindReferencingItems(*item);
   std::vector<CMUDitem*> chosen;
   if (!references.empty()) {
-    std::vector<SReferenceLine> lines;
-    for (const SReferencingItem& reference : references) {
-      std::string text = reference.item->CapitalisedTypeName() + ": ";
-      if (reference.owner) text += reference.owner->GetSummary() + ": ";
-      lines.push_back({text + reference.item->GetSummary(), true});
-    }
+    std::vector<SReferenceLine> lines = ReferenceDialogLines(references);
     CDeleteReferencesDlg dialog(item->GetSummary(), lines, this);
     if (dialog.exec() != QDialog::Accepted) return;
     for (size_t i = 0; i < references.size(); ++i)

@@ -34,6 +34,8 @@ struct SViewServices {
   const bool* ignoreValidationErrors = nullptr;
   SFindOptions find;
   std::map<EItemView, int> rememberedTabs;
+  // The Add exit dialog's "Make a reverse exit too" choice; off at the start of every run.
+  bool makeReverseExit = false;
   // Called when the selection or the undo stack changed what the menus show.
   std::function<void()> commandsChanged;
 };

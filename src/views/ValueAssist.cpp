@@ -5,6 +5,7 @@
 #include "model/Exit.h"
 #include "model/MUDObject.h"
 #include "model/Reset.h"
+#include "model/ResetCommands.h"
 #include "model/Room.h"
 #include "model/TarnwickDoc.h"
 #include "model/ValueMeaning.h"
@@ -153,10 +154,13 @@ FChoose ValueChooser(CMUDObject& object, const SObjectValueSlot& slot) {
   }
 }
 
-int32_t TypedNumber(const CValueAssist::FTyped& typed, const char* fieldName, int32_t otherwise) {
+// What a reset number's box holds: its integer value, 0 for text that is not a number; the
+// item's value when the form has no such box.
+int32_t TypedNumber(const CValueAssist::FTyped& typed, const char* fieldName, int32_t itemValue) {
+  if (!typed) return itemValue;
   bool ok = false;
-  int32_t number = typed ? typed(fieldName).trimmed().toInt(&ok) : 0;
-  return ok ? number : otherwise;
+  int32_t number = typed(fieldName).trimmed().toInt(&ok);
+  return ok ? number : 0;
 }
 
 char TypedCommand(const CValueAssist::FTyped& typed, const CReset& reset) {
@@ -166,30 +170,81 @@ char TypedCommand(const CValueAssist::FTyped& typed, const CReset& reset) {
 
 const char* const kNotImplementedChoose = "Choosing for this reset type not implemented yet, sorry";
 
-// What a reset argument names, by the reset's command; one table for its chooser, its Go to
-// and whether its "Choose ..." is live.
-enum class EResetTarget { None, Mobile, Object, Room, Container, DoorExit, WearLocation };
-struct SResetArgument {
-  int argument;
-  std::string_view commands;
-  EResetTarget target;
-};
-constexpr SResetArgument kResetArguments[] = {
-    {1, "M", EResetTarget::Mobile},   {1, "DR", EResetTarget::Room},    {1, "EGHOP", EResetTarget::Object},
-    {2, "D", EResetTarget::DoorExit}, {3, "MO", EResetTarget::Room},    {3, "P", EResetTarget::Container},
-    {3, "E", EResetTarget::WearLocation},
-};
+std::optional<EResetSlot> ResetSlotNamed(std::string_view name) {
+  for (EResetSlot slot : kResetSlots)
+    if (name == ResetSlotFieldName(slot)) return slot;
+  return std::nullopt;
+}
 
-EResetTarget ResetTarget(int argument, char command) {
-  for (const SResetArgument& entry : kResetArguments)
-    if (entry.argument == argument && entry.commands.find(command) != std::string_view::npos) return entry.target;
-  return EResetTarget::None;
+// The chooser of what a reset number names; none for what has no chooser.
+FChoose ResetChooser(CTarnwickDoc& doc, EResetNames names, std::function<int32_t()> roomOfDoor) {
+  switch (names) {
+    case EResetNames::Mobile:
+      return ChooseMobile(doc);
+    case EResetNames::Object:
+      return ChooseObject(doc, EObjectChooserMode::All);
+    case EResetNames::Container:
+      return ChooseObject(doc, EObjectChooserMode::Container, kItemContainer);
+    case EResetNames::Room:
+      return ChooseRoom(doc);
+    case EResetNames::Door:
+      return [&doc, roomOfDoor](QWidget* parent, int64_t value) -> std::optional<int64_t> {
+        const CRoom* room = doc.FindRoomInAnyArea(roomOfDoor());
+        if (!room) return std::nullopt;
+        CChooseExitDlg dialog(*room, static_cast<int32_t>(value), parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return Chosen(dialog.Direction());
+      };
+    default:
+      return nullptr;
+  }
+}
+
+// A reset's number: its label, meaning, chooser and Go to follow the command and the other
+// numbers as the form holds them, as the reset command table says.
+CValueAssist::SParts ResetNumberParts(CReset& reset, EResetSlot slot, const CValueAssist::FTyped& typed) {
+  CValueAssist::SParts parts;
+  CTarnwickDoc& doc = reset.document;
+  auto command = [&reset, typed] { return TypedCommand(typed, reset); };
+  auto values = [&reset, typed] {
+    SResetValues typedValues = ResetValuesOf(reset);
+    for (EResetSlot each : kResetSlots) {
+      int32_t& value = typedValues[static_cast<size_t>(each)];
+      value = TypedNumber(typed, ResetSlotFieldName(each), value);
+    }
+    return typedValues;
+  };
+  auto names = [command, slot] { return ResetArgumentOf(command(), slot).names; };
+  if (slot != EResetSlot::Extra)
+    parts.label = [command, slot] { return std::optional<QString>(ResetArgumentOf(command(), slot).label); };
+  parts.meaning = [&doc, command, values, slot](int64_t value) {
+    SResetValues shown = values();
+    shown[static_cast<size_t>(slot)] = static_cast<int32_t>(value);
+    return ResetArgumentMeaning(doc, command(), slot, shown);
+  };
+  if (!ResetSlotCanName(slot)) return parts;
+  auto roomOfDoor = [values] { return values()[static_cast<size_t>(EResetSlot::Arg1)]; };
+  FChoose choose = [&doc, names, roomOfDoor](QWidget* parent, int64_t value) -> std::optional<int64_t> {
+    if (FChoose chooser = ResetChooser(doc, names(), roomOfDoor)) return chooser(parent, value);
+    QMessageBox::information(parent, "Tarnwick", kNotImplementedChoose);
+    return std::nullopt;
+  };
+  parts.chooser = [choose] { return choose; };
+  parts.chooseEnabled = [&doc, names, roomOfDoor] { return ResetChooser(doc, names(), roomOfDoor) != nullptr; };
+  parts.goTo = [&doc, names, roomOfDoor](int64_t value) -> CMUDitem* {
+    auto vnum = static_cast<int32_t>(value);
+    EResetNames named = names();
+    if (named == EResetNames::Door) return DoorExitOf(doc, roomOfDoor(), vnum);
+    std::optional<EItemView> kind = NamedItemKind(named);
+    return kind ? NamedItem(doc, *kind, vnum) : nullptr;
+  };
+  return parts;
 }
 
 }  // namespace
 
 std::optional<int64_t> CValueAssist::Choose(QWidget* parent, int64_t value) const {
-  FChoose choose = chooser_ ? chooser_() : nullptr;
+  FChoose choose = parts_.chooser ? parts_.chooser() : nullptr;
   if (!choose) return std::nullopt;
   return choose(parent, value);
 }
@@ -202,14 +257,14 @@ std::unique_ptr<CValueAssist> CValueAssist::For(const SField& field, CMUDitem& i
     // What a value means follows the object's item type, which a save of the form may change.
     auto index = static_cast<size_t>(name.back() - '0');
     auto slot = [&doc, object, index] { return ObjectValueSlot(doc.areaType, object->itemType, index); };
-    assist->label_ = [slot] { return std::optional<QString>(slot().label); };
-    assist->meaning_ = [&doc, slot](int64_t value) { return ObjectValueMeaning(doc, slot(), value); };
-    assist->chooser_ = [object, slot] { return ValueChooser(*object, slot()); };
-    assist->goToApplies_ = [slot] {
+    assist->parts_.label = [slot] { return std::optional<QString>(slot().label); };
+    assist->parts_.meaning = [&doc, slot](int64_t value) { return ObjectValueMeaning(doc, slot(), value); };
+    assist->parts_.chooser = [object, slot] { return ValueChooser(*object, slot()); };
+    assist->parts_.goToApplies = [slot] {
       EFieldKind kind = slot().kind;
       return kind == EFieldKind::ObjectVnum || kind == EFieldKind::RoomVnum;
     };
-    assist->goTo_ = [&doc, slot](int64_t value) -> CMUDitem* {
+    assist->parts_.goTo = [&doc, slot](int64_t value) -> CMUDitem* {
       EFieldKind kind = slot().kind;
       if (kind == EFieldKind::ObjectVnum) return doc.FindObjectInAnyArea(static_cast<int32_t>(value));
       if (kind == EFieldKind::RoomVnum) return doc.FindRoomInAnyArea(static_cast<int32_t>(value));
@@ -217,80 +272,31 @@ std::unique_ptr<CValueAssist> CValueAssist::For(const SField& field, CMUDitem& i
     };
     return assist;
   }
-  if (auto* reset = dynamic_cast<CReset*>(&item); reset && name.starts_with("argument") && name != "argument4") {
-    int argument = name.back() - '0';
-    // What each argument names follows the command typed on the form.
-    auto target = [reset, argument, typed] { return ResetTarget(argument, TypedCommand(typed, *reset)); };
-    auto typedArgument1 = [reset, typed] { return TypedNumber(typed, "argument1", reset->argument1); };
-    FChoose choose = [&doc, target, typedArgument1](QWidget* parent, int64_t value) -> std::optional<int64_t> {
-      switch (target()) {
-        case EResetTarget::Mobile:
-          return ChooseMobile(doc)(parent, value);
-        case EResetTarget::Object:
-          return ChooseObject(doc, EObjectChooserMode::All)(parent, value);
-        case EResetTarget::Room:
-          return ChooseRoom(doc)(parent, value);
-        case EResetTarget::Container:
-          return ChooseObject(doc, EObjectChooserMode::Container, kItemContainer)(parent, value);
-        case EResetTarget::DoorExit: {
-          const CRoom* room = doc.FindRoomInAnyArea(typedArgument1());
-          if (!room) return std::nullopt;
-          CChooseExitDlg dialog(*room, static_cast<int32_t>(value), parent);
-          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-          return Chosen(dialog.Direction());
-        }
-        case EResetTarget::WearLocation: {
-          const CMUDObject* object = doc.FindObjectInAnyArea(typedArgument1());
-          if (!object) return std::nullopt;
-          CEquipLocationDlg dialog(*object, static_cast<int32_t>(value), parent);
-          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-          return dialog.Location();
-        }
-        case EResetTarget::None:
-          break;
-      }
-      QMessageBox::information(parent, "Tarnwick", kNotImplementedChoose);
-      return std::nullopt;
-    };
-    assist->chooser_ = [choose] { return choose; };
-    assist->chooseEnabled_ = [target] { return target() != EResetTarget::None; };
-    assist->goTo_ = [&doc, target, typedArgument1](int64_t value) -> CMUDitem* {
-      auto vnum = static_cast<int32_t>(value);
-      switch (target()) {
-        case EResetTarget::Mobile:
-          return doc.FindMobileInAnyArea(vnum);
-        case EResetTarget::Object:
-        case EResetTarget::Container:
-          return doc.FindObjectInAnyArea(vnum);
-        case EResetTarget::Room:
-          return doc.FindRoomInAnyArea(vnum);
-        case EResetTarget::DoorExit:
-          return CTarnwickDoc::FindExit(doc.FindRoomInAnyArea(typedArgument1()), vnum);
-        default:
-          return nullptr;
-      }
-    };
+  if (auto* reset = dynamic_cast<CReset*>(&item)) {
+    std::optional<EResetSlot> slot = ResetSlotNamed(name);
+    if (!slot) return nullptr;
+    assist->parts_ = ResetNumberParts(*reset, *slot, typed);
     return assist;
   }
   FChoose choose;
   switch (field.kind) {
     case EFieldKind::MobileVnum:
       choose = ChooseMobile(doc);
-      assist->goTo_ = GoToMobile(doc);
+      assist->parts_.goTo = GoToMobile(doc);
       break;
     case EFieldKind::ObjectVnum:
       choose = ChooseObject(doc, EObjectChooserMode::All);
-      assist->goTo_ = GoToObject(doc);
+      assist->parts_.goTo = GoToObject(doc);
       break;
     case EFieldKind::RoomVnum:
       choose = ChooseRoom(doc);
-      assist->goTo_ = GoToRoom(doc);
+      assist->parts_.goTo = GoToRoom(doc);
       break;
     default:
       return nullptr;
   }
-  assist->chooser_ = [choose] { return choose; };
+  assist->parts_.chooser = [choose] { return choose; };
   const SField* shown = &field;
-  assist->meaning_ = [&item, shown](int64_t value) { return VnumFieldMeaning(item, *shown, value); };
+  assist->parts_.meaning = [&item, shown](int64_t value) { return VnumFieldMeaning(item, *shown, value); };
   return assist;
 }

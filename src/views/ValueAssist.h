@@ -25,29 +25,34 @@ class CValueAssist {
 
   using FChoose = std::function<std::optional<int64_t>(QWidget*, int64_t)>;
 
+  // What an assist is made of; each part may be empty.
+  struct SParts {
+    std::function<std::optional<QString>()> label;
+    std::function<std::string(int64_t)> meaning;
+    std::function<FChoose()> chooser;
+    std::function<bool()> chooseEnabled;
+    std::function<CMUDitem*(int64_t)> goTo;
+    std::function<bool()> goToApplies;
+  };
+
   // What an object value's row is called for the object's item type as it stands now; none
   // keeps the field's own label.
-  std::optional<QString> Label() const { return label_ ? label_() : std::nullopt; }
-  bool HasMeaning() const { return static_cast<bool>(meaning_); }
-  std::string Meaning(int64_t value) const { return meaning_ ? meaning_(value) : std::string(); }
+  std::optional<QString> Label() const { return parts_.label ? parts_.label() : std::nullopt; }
+  bool HasMeaning() const { return static_cast<bool>(parts_.meaning); }
+  std::string Meaning(int64_t value) const { return parts_.meaning ? parts_.meaning(value) : std::string(); }
   // Whether the value has a chooser now (an object value's depends on the item type).
-  bool CanChoose() const { return chooser_ && chooser_(); }
+  bool CanChoose() const { return parts_.chooser && parts_.chooser(); }
   // Whether the chooser has something to choose for what the form holds now (a reset's
   // arguments follow its typed command).
-  bool ChooseEnabled() const { return !chooseEnabled_ || chooseEnabled_(); }
+  bool ChooseEnabled() const { return !parts_.chooseEnabled || parts_.chooseEnabled(); }
   // The chosen value; none when the chooser was cancelled or chose nothing.
   std::optional<int64_t> Choose(QWidget* parent, int64_t value) const;
-  bool HasGoTo() const { return static_cast<bool>(goTo_); }
+  bool HasGoTo() const { return static_cast<bool>(parts_.goTo); }
   // Whether a "Go to" makes sense now (an object value's depends on the item type).
-  bool GoToApplies() const { return goTo_ && (!goToApplies_ || goToApplies_()); }
+  bool GoToApplies() const { return parts_.goTo && (!parts_.goToApplies || parts_.goToApplies()); }
   // The item the value names; none when no open area holds it.
-  CMUDitem* GoToTarget(int64_t value) const { return goTo_ ? goTo_(value) : nullptr; }
+  CMUDitem* GoToTarget(int64_t value) const { return parts_.goTo ? parts_.goTo(value) : nullptr; }
 
  private:
-  std::function<std::optional<QString>()> label_;
-  std::function<std::string(int64_t)> meaning_;
-  std::function<FChoose()> chooser_;
-  std::function<bool()> chooseEnabled_;
-  std::function<CMUDitem*(int64_t)> goTo_;
-  std::function<bool()> goToApplies_;
+  SParts parts_;
 };

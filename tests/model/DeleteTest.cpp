@@ -1,6 +1,7 @@
 // Deleting items: the "Delete referencing items?" decision for mobiles, objects and rooms, the
 // equipment an "M" reset takes along, and what the default delete does to lists and nodes.
 #include "ModelFixture.h"
+#include "model/References.h"
 
 using namespace modeltest;
 
@@ -157,10 +158,41 @@ TEST_F(DeleteTest, RoomListsTheResetsThatActOnIt) {
 
   doc->roomList.front()->Delete();
 
-  EXPECT_EQ(LastDialog().lines.size(), 4u);
-  // The "M" reset took its equipment along.
+  // The equipment of the "M" reset is listed with it, under its mobile, and goes with it.
+  EXPECT_EQ(LastDialog().lines, (Lines{"Reset: Door: #3001 The Temple/North => closed",
+                                       "Reset: Rand: #3001 The Temple (4 exits)",
+                                       "Reset: Mob: #3001 the guard => #3001 The Temple",
+                                       "Reset: #3001 the guard: -- Equip: #3010 a sword (Wield)",
+                                       "Reset: Object: #3010 a sword => #3001 The Temple"}));
   EXPECT_EQ(Commands(*doc), (std::vector<char>{'D', 'O'}));
   EXPECT_EQ(doc->resetList.front()->argument1, 3002);
+}
+
+// Equip and give resets go with their mobile reset: listed after it, tied to its line; kept
+// with it when it is kept, and free to go alone when it stays.
+TEST_F(DeleteTest, EquipmentIsListedWithItsMobileReset) {
+  CMobile& guard = *doc->FindMobile(3001);
+  AddReset(*doc, 'M', 3001, 1, 3001);
+  AddReset(*doc, 'E', 3010, 1, 16);
+  AddReset(*doc, 'O', 3011, 0, 3001);
+  AddReset(*doc, 'G', 3011);
+  AddReset(*doc, 'M', 3002, 1, 3002);
+  AddReset(*doc, 'G', 3010);
+  AddReset(*doc, 'M', 3001, 1, 3003);
+  AddReset(*doc, 'G', 3010);
+  std::vector<SReferencingItem> references = FindReferencingItems(guard);
+  std::vector<int> goesWith;
+  for (const SReferencingItem& reference : references) goesWith.push_back(reference.goesWith);
+  EXPECT_EQ(goesWith, (std::vector<int>{-1, 0, 0, -1, 3}));
+  EXPECT_EQ(ReferenceDialogLines(references)[1].text, "Reset: #3001 the guard: -- Equip: #3010 a sword (Wield)");
+  EXPECT_EQ(ReferenceDialogLines(references)[1].goesWith, 0);
+  ShowTree();
+  // Keep the first mobile reset, but not the give of the second.
+  Prompter().referenceAnswers.push_back(std::vector<bool>{false, true, false, true, false});
+  guard.Delete();
+  EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O', 'G', 'M', 'G'}));
+  EXPECT_EQ(doc->resetList.back()->argument1, 3010);
+  EXPECT_EQ((*std::next(doc->resetList.begin(), 3))->argument1, 3002);
 }
 
 TEST_F(DeleteTest, MResetTakesEquipmentUpToTheNextMReset) {

@@ -233,6 +233,27 @@ const std::vector<SEditCase>& EditCases() {
          CReset* reset = FirstWhere(doc.resetList, [](const CReset& r) { return r.command == 'M'; });
          return reset ? MakeAddEdit(doc, tree, EItemView::Reset, nullptr, reset) : nullptr;
        }},
+      {"add a mobile reset last",
+       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+         CMobile* mobile = First(doc.mobileList);
+         CRoom* room = First(doc.roomList);
+         if (!mobile || !room) return nullptr;
+         return MakeAddResetEdit(doc, tree, {'M', 0, mobile->vnum, 1, room->vnum, 1}, nullptr);
+       }},
+      {"add an equip reset after a mobile reset",
+       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+         CReset* reset = FirstWhere(doc.resetList, [](const CReset& r) { return r.command == 'M'; });
+         CMUDObject* object = First(doc.objectList);
+         if (!reset || !object) return nullptr;
+         return MakeAddResetEdit(doc, tree, {'E', 1, object->vnum, 1, 16, 1}, reset);
+       }},
+      {"add an exit with its reverse",
+       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+         if (doc.roomList.size() < 2) return nullptr;
+         CRoom& from = *doc.roomList.front();
+         CRoom& to = *doc.roomList.back();
+         return MakeAddExitsEdit(tree, {{&to, 2, from.vnum}, {&from, 0, to.vnum}});
+       }},
       {"add shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Shop); }},
       {"add repair shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Repair); }},
       {"add help", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Help); }},
@@ -559,6 +580,51 @@ TEST_F(AreaTest, DeleteTakesTheReferencesChosenInTheDialog) {
   EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O'}));
   twice->Revert();
   EXPECT_EQ(doc->resetList.front().get(), first);
+}
+
+// The workbench's adds: a reset with its fields, last or right after another; an exit and the
+// exit back as one step, which its undo takes away together.
+TEST_F(AreaTest, AddedResetsAndExitsComeAndGoAsOneStep) {
+  CRoom& temple = AddRoom(*doc, 3001, "The Temple");
+  CRoom& hall = AddRoom(*doc, 3002, "The Hall");
+  AddMobile(*doc, 3001, "the guard");
+  AddObject(*doc, 3010, "a sword");
+  CReset& mobileReset = AddReset(*doc, 'M', 3001, 1, 3001);
+  AddReset(*doc, 'O', 3010, 1, 3001);
+  ShowTree();
+
+  auto equip = MakeAddResetEdit(*doc, &tree, {'E', 1, 3010, 1, 16, 1}, &mobileReset);
+  ASSERT_NE(equip, nullptr);
+  EXPECT_EQ(equip->Text(), "Add equip reset");
+  equip->Apply();
+  EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'E', 'O'}));
+  const CReset& added = **std::next(doc->resetList.begin());
+  EXPECT_EQ(added.GetSummary(), "-- Equip: #3010 a sword (Wield)");
+  EXPECT_EQ(added.extra, 1);
+  EXPECT_EQ(SectionTexts(ESection::Resets)[1], "-- Equip: #3010 a sword (Wield)");
+  auto last = MakeAddResetEdit(*doc, &tree, {'M', 0, 3001, 1, 3002, 1}, nullptr);
+  EXPECT_EQ(last->Text(), "Add mobile reset");
+  last->Apply();
+  EXPECT_EQ(doc->resetList.back()->GetSummary(), "Mob: #3001 the guard => #3002 The Hall");
+  last->Revert();
+  equip->Revert();
+  EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O'}));
+  CReset stray(*doc);
+  EXPECT_EQ(MakeAddResetEdit(*doc, &tree, {}, &stray), nullptr) << "after a reset outside the list";
+
+  auto exits = MakeAddExitsEdit(&tree, {{&hall, 2, 3001}, {&temple, 0, 3002}});
+  ASSERT_NE(exits, nullptr);
+  EXPECT_EQ(exits->Text(), "Add exit");
+  exits->Apply();
+  ASSERT_EQ(temple.exits.size(), 1u);
+  ASSERT_EQ(hall.exits.size(), 1u);
+  EXPECT_EQ(tree.ChildTexts(temple.treeNode), (std::vector<std::string>{temple.exits.front()->GetSummary()}));
+  EXPECT_EQ(temple.exits.front()->GetSummary(), "North to #3002 (The Hall)");
+  EXPECT_EQ(hall.exits.front()->GetSummary(), "South to #3001 (The Temple)");
+  exits->Revert();
+  EXPECT_TRUE(temple.exits.empty());
+  EXPECT_TRUE(hall.exits.empty());
+  EXPECT_TRUE(tree.Children(hall.treeNode).empty());
 }
 
 TEST_F(AreaTest, MenuTextsNameTheEdit) {

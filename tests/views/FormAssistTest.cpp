@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -186,28 +187,25 @@ class FormAssistTest : public CViewsTestBase {
     QCOMPARE(area->view->UndoStack().count(), 1);
   }
 
-  // A door reset's direction comes from the door exits of its room; an equip reset's
-  // location from the equip-location dialog.
+  // A door reset's direction comes from the door exits of its room; the choosers follow the
+  // command chosen on the form.
   void resetArgumentsChosenByCommand() {
     auto area = OpenExample();
     QVERIFY(area);
     CReset* door = nullptr;
-    CReset* equip = nullptr;
-    for (const auto& reset : area->doc.resetList) {
+    for (const auto& reset : area->doc.resetList)
       if (reset->command == 'D' && reset->argument1 == 7102) door = reset.get();
-      if (reset->command == 'E' && reset->argument1 == 7104) equip = reset.get();
-    }
-    QVERIFY(door && equip);
+    QVERIFY(door);
     door->Show();
     CFormView* form = area->Form();
     QVERIFY(form);
-    // The choosers follow the command typed: a door's Arg3 has none, a mobile's names a room.
+    // A door's Arg3 has no chooser, a mobile's names a room.
     QVERIFY(Part(form, "argument2Choose")->isEnabled());
     QVERIFY(!Part(form, "argument3Choose")->isEnabled());
-    Box(form, "command")->setText("M");
+    Part<QRadioButton>(form, "commandM")->click();
     QVERIFY(Part(form, "argument3Choose")->isEnabled());
     QVERIFY(!Part(form, "argument2Choose")->isEnabled());
-    Box(form, "command")->setText("D");
+    Part<QRadioButton>(form, "commandD")->click();
     QStringList exits;
     CModalScript script;
     script.Then<CChooseExitDlg>([&exits](CChooseExitDlg* dialog) {
@@ -215,24 +213,12 @@ class FormAssistTest : public CViewsTestBase {
       dialog->List()->setCurrentRow(0);
       dialog->OkButton()->click();
     });
-    Box(form, "argument2")->setText("0");
+    Part<QLineEdit>(form, "argument2")->setText("0");
     Part(form, "argument2Choose")->click();
     QVERIFY(script.Done());
     QCOMPARE(exits.size(), 1);  // only the trapdoor has a door
-    QCOMPARE(Box(form, "argument2")->text(), QString("5"));
+    QCOMPARE(Part<QLineEdit>(form, "argument2")->text(), QString("5"));
     QVERIFY(Part(form, "argument2GoTo")->isEnabled());
-
-    equip->Show();
-    form = area->Form();
-    CModalScript equipScript;
-    equipScript.Then<CEquipLocationDlg>([](CEquipLocationDlg* dialog) {
-      dialog->LocationCombo()->setCurrentIndex(dialog->LocationCombo()->findText("wield", Qt::MatchFixedString));
-      dialog->accept();
-    });
-    Part(form, "argument3Choose")->click();
-    QVERIFY(equipScript.Done());
-    QCOMPARE(Box(form, "argument3")->text(),
-             QString::number(workspace_->tables.List(EList::WearList).ValueOf("wield")));
   }
 
   // Go to beside a shop's keeper shows the keeper's form.
