@@ -37,7 +37,7 @@
 #include "views/RoomWorkbench.h"
 #include "views/TarnwickView.h"
 
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 namespace {
 
