@@ -31,6 +31,7 @@
 #include "analysis/Renumber.h"
 #include "model/Edit.h"
 #include "views/EditCommand.h"
+#include "views/TableListDlgs.h"
 #include "views/TarnwickView.h"
 #include "formats/OpenSave.h"
 #include "tools/AreaListing.h"
@@ -441,6 +442,20 @@ void CMainFrame::OnCloseCommands() { CloseCommandsFile(app_.Workspace()); }
 void CMainFrame::OnLoadSocials() { AskAndLoadSocialsFile(app_.Workspace()); }
 void CMainFrame::OnSaveSocials() { SaveSocialsFile(app_.Workspace()); }
 void CMainFrame::OnCloseSocials() { CloseSocialsFile(app_.Workspace()); }
+
+// The lists change their tables at once; Save follows their changed marks.
+void CMainFrame::OnEditSkills() {
+  CSkillsListDlg(app_.Workspace(), this).exec();
+  UpdateUi();
+}
+void CMainFrame::OnEditCommands() {
+  CCommandsListDlg(app_.Workspace(), this).exec();
+  UpdateUi();
+}
+void CMainFrame::OnEditSocials() {
+  CSocialsListDlg(app_.Workspace(), this).exec();
+  UpdateUi();
+}
 
 void CMainFrame::OnTipOfTheDay() {
   QString tips = QFileInfo::exists("tips.txt") ? QFileInfo("tips.txt").absoluteFilePath()

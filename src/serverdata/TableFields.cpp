@@ -183,10 +183,11 @@ STableField<CSkillAffect> AffectBits() {
   return field;
 }
 
-// Checked in this order: the type, the duration, the modifier.
+// An empty duration is the server's own: the affect applies once (a heal's hit points), as
+// the stock tables have it, so only the modifier must be given.
 const std::vector<STableField<CSkillAffect>> kSkillAffectFields = {
     AffectType(),
-    TextOf<CSkillAffect>("&Duration:", &CSkillAffect::duration, kTableNoQuote, "Duration cannot be blank", EIcon::Stop),
+    TextOf<CSkillAffect>("&Duration:", &CSkillAffect::duration, kTableNoQuote),
     TextOf<CSkillAffect>("&Modifier:", &CSkillAffect::modifier, kTableNoQuote, "Modifier cannot be blank", EIcon::Stop),
     AffectBits(),
 };

@@ -204,11 +204,12 @@ TEST_F(TableEditorsTest, AffectDialogKeepsTheCasterAndRefusesWhatTheFileCannotHo
   };
   const SCase cases[] = {
       {entries(std::nullopt, "", ""), "Please choose an affect type"},
-      {entries(int64_t{12}, " ", ""), "Duration cannot be blank"},
-      {entries(int64_t{12}, "1", ""), "Modifier cannot be blank"},
+      {entries(int64_t{12}, "", " "), "Modifier cannot be blank"},
       {entries(int64_t{12}, "1", "o'clock"), "This field is not permitted to have a quote (') character in it"},
   };
   for (const SCase& c : cases) EXPECT_EQ(CheckTableEntries(SkillAffectFields(), c.entries, limits_).message, c.message);
+  // An affect without a duration applies once; the stock tables have such affects.
+  EXPECT_TRUE(CheckTableEntries(SkillAffectFields(), entries(int64_t{13}, "", "200"), limits_).passed);
 }
 
 TEST_F(TableEditorsTest, AffectRowsNameTheCasterAndResistBits) {
