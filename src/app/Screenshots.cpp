@@ -34,7 +34,6 @@
 
 namespace {
 
-// The vnum of the first item of a list; -1 for an empty list.
 // The first entry of a table, or none.
 template <class TRecord>
 const TRecord* FirstOf(const std::vector<TRecord>& records) {
@@ -48,6 +47,7 @@ const CSkill* SkillToShow(const std::vector<CSkill>& skills) {
   return FirstOf(skills);
 }
 
+// The vnum of the first item of a list; -1 for an empty list.
 template <class List>
 int32_t FirstVnum(const List& items) {
   return items.empty() ? -1 : items.front()->vnum;

@@ -63,6 +63,7 @@ CSkillsSheet::CSkillsSheet(const CServerDataContext& workspace, const CSkill* ed
           &CSkillsSheet::FollowType);
   connect(pages_, &QTabWidget::currentChanged, this, &CSkillsSheet::OnPageChanged);
   for (int page = 0; page < pages_->count(); ++page) LoadPage(page);
+  setMinimumWidth(600);
 }
 
 QWidget* CSkillsSheet::MakeAffectsBox() {

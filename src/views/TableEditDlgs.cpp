@@ -9,6 +9,7 @@ CEditCommandDlg::CEditCommandDlg(const CServerDataContext& workspace, const CCom
       editing_(editing),
       command_(editing ? *editing : CCommand{}) {
   Form()->Load(TableValues(CommandFields(), command_));
+  setMinimumWidth(360);
 }
 
 bool CEditCommandDlg::Store() {
@@ -35,6 +36,7 @@ CEditSkillAffectDlg::CEditSkillAffectDlg(const CServerDataContext& workspace, CS
       workspace_(workspace),
       affect_(std::move(affect)) {
   Form()->Load(TableValues(SkillAffectFields(), affect_));
+  setMinimumWidth(420);
 }
 
 bool CEditSkillAffectDlg::Store() {

@@ -106,6 +106,7 @@ CTableFieldForm::CTableFieldForm(std::vector<STableFieldLook> looks, const CTabl
         bool ok = false;
         qlonglong bits = number->text().trimmed().toLongLong(&ok);
         names->setText(ok ? FromBytes(FlagsToText(static_cast<uint32_t>(bits), look.bitNames(tables_))) : QString());
+        names->setCursorPosition(0);
       });
       form->addRow(QString(), names);
     }
@@ -155,10 +156,12 @@ void CTableFieldForm::LoadControl(size_t field, const TableValue& value) {
   switch (look.kind) {
     case ETableField::Text:
     case ETableField::Number: static_cast<QLineEdit*>(control)->setText(TextOf(value)); break;
-    case ETableField::FlagNames:
-      static_cast<QLineEdit*>(control)->setText(
-          FromBytes(FlagsToText(static_cast<uint64_t>(NumberOf(value)), look.bitNames(tables_))));
+    case ETableField::FlagNames: {
+      auto* line = static_cast<QLineEdit*>(control);
+      line->setText(FromBytes(FlagsToText(static_cast<uint64_t>(NumberOf(value)), look.bitNames(tables_))));
+      line->setCursorPosition(0);
       break;
+    }
     case ETableField::Flag: static_cast<QCheckBox*>(control)->setChecked(NumberOf(value) != 0); break;
     case ETableField::ListValue:
       FillListCombo(*static_cast<QComboBox*>(control), tables_.List(look.list), NumberOf(value));

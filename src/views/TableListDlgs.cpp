@@ -161,6 +161,7 @@ CSocialsListDlg::CSocialsListDlg(CServerDataContext& workspace, QWidget* parent)
           [&workspace](size_t entry) { return std::vector<std::string>{workspace.serverData.socials[entry].name}; },
           nullptr, parent),
       workspace_(workspace) {
+  resize(340, height());
   Refill();
 }
 
