@@ -328,9 +328,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   bool (*const closeTables[])(CServerDataContext&) = {CloseSocialsFile, CloseCommandsFile, CloseSkillsFile};
   for (auto closeTable : closeTables) closeTable(workspace);
   const CServerTables& tables = workspace.serverData;
-  bool tableKept = (!tables.socials.empty() && tables.socialsChanged) ||
-                   (!tables.commands.empty() && tables.commandsChanged) ||
-                   (!tables.skills.empty() && tables.skillsChanged);
+  // A table that closed lost its mark; one still marked was kept, emptied by the editors or not.
+  bool tableKept = tables.socialsChanged || tables.commandsChanged || tables.skillsChanged;
   if (tableKept || !CloseAllAreas()) {
     event->ignore();
     UpdateUi();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -106,6 +107,31 @@ class TableMenusTest : public QObject {
     QVERIFY(LoadSocialsFile(app_->Workspace(), TablesDir() + "socials.dat"));
     QVERIFY(Enabled("socialsEdit") && !Enabled("socialsSave"));
     QCOMPARE(Frame().Action("socialsEdit")->text(), QString("&Edit socials..."));
+  }
+
+  // With its last skill deleted the table is empty: nothing left to edit, but exiting still
+  // asks to save it, and Cancel keeps the program running.
+  void deletingTheLastSkill() {
+    QString path = files_.filePath("one-skill.dat");
+    testsupport::WriteFile(path.toStdString(), "#SKILL\nName tarnweed~\nType Herb\nSlot 411\nEnd\n\n#END\n");
+    QVERIFY(LoadSkillsFile(app_->Workspace(), path.toStdString()));
+    Frame().show();
+    CModalScript script;
+    script.Then<CSkillsListDlg>([](CSkillsListDlg* list) { PressOnRow(list, 1, "tarnweed", list->DeleteButton()); });
+    script.ThenMessage(QMessageBox::Yes);
+    script.Then<CSkillsListDlg>([](CSkillsListDlg* list) { CloseLater(list); });
+    Trigger("skillsEdit");
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages, QStringList{"OK to delete the Herb \"tarnweed\"?"});
+    QVERIFY(app_->Workspace().serverData.skills.empty());
+    QVERIFY(!Enabled("skillsEdit") && Enabled("skillsLoad"));
+
+    script.ThenMessage(QMessageBox::Cancel);
+    Frame().Action("fileExit")->trigger();
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(script.messages.last(), QString("Skills file has changed. Save it?"));
+    QVERIFY(Frame().isVisible());
+    app_->Workspace().serverData.skillsChanged = false;
   }
 
   // The administrator adds a social, changes a spell's mana and a command's level, and saves
