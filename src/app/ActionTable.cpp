@@ -24,7 +24,7 @@ constexpr std::array kActions{
     SActionRow{"fileClose", "&File", "&Close", "", "document-close", kNone, false, false, &F::OnClose,
                &F::HasActiveArea, nullptr},
     SActionRow{"fileSave", "&File", "&Save", "Ctrl+S", "document-save", QStyle::SP_DialogSaveButton, true,
-               true, &F::OnSave, &F::ActiveAreaModified, nullptr},
+               true, &F::OnSave, &F::HasActiveArea, nullptr},
     SActionRow{"fileSaveAs", "&File", "Save &As...", "", "document-save-as", kNone, false, false, &F::OnSaveAs,
                &F::HasActiveArea, nullptr},
     SActionRow{"filePrint", "&File", "&Print...", "Ctrl+P", "document-print", kNone, false, true, &F::OnPrint,

@@ -22,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/AreaSummaryDlg.h"
 #include "app/AreaTypeDlg.h"
@@ -33,9 +34,12 @@
 #include "app/TarnwickApp.h"
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
+#include "formats/AreaReader.h"
 #include "views/AreaTreeModel.h"
+#include "views/FormView.h"
+#include "views/TarnwickView.h"
 
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 namespace {
 
@@ -64,6 +68,21 @@ void ChooseFile(QFileDialog* dialog, const QString& path) {
   if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
   QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
 }
+
+// Runs an action the first time a child widget is added to the watched widget (an area's
+// window to the main window's workspace): a moment that comes at the same point of the work
+// however fast the machine is.
+class CChildAddedFilter : public QObject {
+ public:
+  explicit CChildAddedFilter(std::function<void()> act) : act_(std::move(act)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded && act_) std::exchange(act_, nullptr)();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> act_;
+};
 
 }  // namespace
 
@@ -161,7 +180,7 @@ class EditorTest : public QObject {
     QVERIFY(child->View()->Model().match(child->View()->Model().index(0, 0), Qt::DisplayRole, "A still pool", 1, Qt::MatchContains | Qt::MatchRecursive).size() == 1);
     QCOMPARE(Frame().windowTitle(), QString("Tarnwick - Still Pool"));
     QCOMPARE(Frame().RecentFiles().value(0), path);
-    QVERIFY(!Frame().Action("fileSave")->isEnabled());
+    QVERIFY(Frame().Action("fileSave")->isEnabled());  // a change may still sit in the form
     QVERIFY(!Frame().Action("areaRecentWarnings")->isEnabled());
 
     // F12 reads a file as ROM without asking.
@@ -224,8 +243,56 @@ class EditorTest : public QObject {
     Trigger("fileSaveAs");
     QTRY_VERIFY(saveAs.Done());
     QVERIFY(!doc.IsModified());
-    QVERIFY(QFile::exists(other));
     QCOMPARE(Frame().ActiveChild()->windowTitle(), QString("hollow_rom.are"));
+    QCOMPARE(Frame().ModifiedPane()->text(), QString());
+    // The new file holds the area in ROM form, and the old one is as it was.
+    CTarnwickDoc reread(app_->Workspace());
+    reread.areaType = EAreaType::Rom;
+    QVERIFY(LoadAreaFile(reread, other.toStdString()));
+    QCOMPARE(reread.areaHeader->name, std::string("Still Pool"));
+    QCOMPARE(reread.roomList.size(), size_t{1});
+    QCOMPARE(reread.roomList.front()->vnum, 5100);
+    QCOMPARE(reread.roomList.front()->name, std::string("A still pool"));
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll(), QByteArray(kCleanArea));
+  }
+
+  // Ctrl+S with a change still in the open form: the form is committed, the file holds the
+  // change, and the modified mark follows undo and redo past the save.
+  void inPlaceSaveCommitsTheOpenForm() {
+    app_->Settings().SetInt("Global prefs", "Show warnings", 0);
+    QString path = WriteArea("hollow.are", kCleanArea);
+    QVERIFY(Frame().OpenFile(path.toStdString()));
+    CChildFrame* child = Frame().ActiveChild();
+    CTarnwickDoc& doc = child->Document();
+    doc.roomList.front()->Show();
+    QVERIFY(child->View()->ItemForm());
+    auto* name = child->View()->ItemForm()->findChild<QLineEdit*>("name");
+    QVERIFY(name);
+    name->setText("A pool gone quiet");
+    QVERIFY(!doc.IsModified());  // typed, not yet committed
+
+    QAction* save = nullptr;
+    for (QAction* action : Frame().findChildren<QAction*>())
+      if (action->shortcuts().contains(QKeySequence("Ctrl+S"))) save = action;
+    QVERIFY(save);
+    Frame().UpdateUi();
+    QVERIFY(save->isEnabled());
+    save->trigger();
+    QVERIFY(!doc.IsModified());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray saved = file.readAll();
+    QVERIFY2(saved.contains("A pool gone quiet~"), saved.constData());
+    QVERIFY(!saved.contains("A still pool~"));
+
+    Trigger("editUndo");
+    QVERIFY(doc.IsModified());
+    QCOMPARE(doc.roomList.front()->name, std::string("A still pool"));
+    QCOMPARE(Frame().ModifiedPane()->text(), QString("Modified"));
+    Trigger("editRedo");
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(doc.roomList.front()->name, std::string("A pool gone quiet"));
     QCOMPARE(Frame().ModifiedPane()->text(), QString());
   }
 
@@ -237,13 +304,11 @@ class EditorTest : public QObject {
     app_->Settings().SetInt("Global prefs", "Show warnings", 1);
     CModalScript script;
     script.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, list); });
-    // Cancel as soon as the first area is open: the next one must not load.
-    QTimer cancel;
-    connect(&cancel, &QTimer::timeout, this, [this] {
-      CLoadProgressDlg* dialog = app_->Progress().Dialog();
-      if (dialog && Frame().Children().size() == 1) dialog->findChild<QPushButton*>()->click();
+    // Cancel the moment the first area's window is made: the next area must not load.
+    CChildAddedFilter cancelOnFirstWindow([this] {
+      if (CLoadProgressDlg* dialog = app_->Progress().Dialog()) dialog->findChild<QPushButton*>()->click();
     });
-    cancel.start(5);
+    Frame().findChild<QMdiArea*>()->viewport()->installEventFilter(&cancelOnFirstWindow);
     Trigger("fileOpenAreaList");
     QTRY_VERIFY(script.Done());
     QTRY_VERIFY(!app_->Progress().Dialog());

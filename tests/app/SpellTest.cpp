@@ -27,7 +27,7 @@
 #include "views/EditTextDlg.h"
 #include "views/SpellCheckDlg.h"
 
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 namespace {
 

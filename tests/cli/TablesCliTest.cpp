@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
 #include "support/TestSupport.h"
 
 namespace {
@@ -17,30 +21,25 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-TEST(TablesCommand, PrintsTheBuiltInsInRegistryOrder) {
+// The built-in tables as `tables` prints them are held in one golden file, the only place that
+// pins their contents: a deliberate change to a table updates that file (run the test with
+// TARNWICK_UPDATE_GOLDEN=1 and review the diff), and the other tests check behaviour.
+TEST(TablesCommand, PrintsTheBuiltInsAsTheGoldenFileHoldsThem) {
   testsupport::CliResult result = RunCli("tables");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  const std::string& out = result.out;
-  EXPECT_TRUE(out.starts_with("#flags act\n0 Npc\n1 Sentinel\n2 Scavenger\n5 Aggressive\n"));
-  const char* excerpts[] = {
-      "24 Noassist\n30 Prototype\n#flags affect\n",
-      "#flags exit\n0 isdoor\n5 pickproof\n10 nopass\n#flags area\n0 Nopkill\n#flags form\n",
-      "#flags portal\n0 Normal_exit\n1 Nocurse\n2 Gowith\n3 Buggy\n4 Random\n#list constants\n#list sex\n"
-      "0 none\n1 male\n2 female\n3 either\n#list size\n",
-      "#list wearlist\n-1 (none)\n0 Light\n",
-      "18 Dual Wield\n",
-      "8 greet_prog\n",
-      "24 greet_prog\n",
-      "#list romskill\n-1 (none)\n0 reserved\n1 acid blast\n",
-      "133 wands\n134 recall\n#list program\n0 in_file_prog\n",
-      "36 use_prog\n#limits\ngeneral.maxlevel=65\ngeneral.maxvnum=2147483647\n",
-      "mobiles.minac=-300\n",
-      "mobiles.defaultdescription=Someone has abandoned a new mob here\\r\\n\n",
-      "exits.defaultkeywords=\nexits.defaultdescription=Exit description\n",
-  };
-  for (const char* excerpt : excerpts) EXPECT_TRUE(Contains(out, excerpt)) << excerpt;
-  EXPECT_TRUE(out.ends_with("shops.minprofitsell=1\nshops.maxprofitsell=1000\n"));
+  std::string golden = testsupport::FixturePath("tables/builtin.txt");
+  if (std::getenv("TARNWICK_UPDATE_GOLDEN")) testsupport::WriteFile(golden, result.out);
+  std::string expected = testsupport::ReadFile(golden);
+  // Line by line first, so that a failure names the first table row that differs.
+  std::istringstream got(result.out), want(expected);
+  int number = 0;
+  for (std::string line, wanted; std::getline(want, wanted);) {
+    ++number;
+    std::getline(got, line);
+    ASSERT_EQ(line, wanted) << "line " << number << " of " << golden;
+  }
+  EXPECT_EQ(result.out, expected);
 }
 
 TEST(TablesCommand, ShowsWhatTheConfigFileChanged) {

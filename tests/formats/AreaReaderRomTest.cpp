@@ -166,7 +166,6 @@ TEST_F(RomReaderTest, ObjectValuesByItemType) {
   };
   const SCase cases[] = {
       {"wand", "5 3 3 'magic missile' 7", {5, 3, 3, ValueOf(EList::RomSkill, "magic missile"), 7, 0}},
-      {"staff", "5 3 3 xyzzy B", {}},  // the staff's value 4 is a plain number
       {"light", "A B C 0 -1", {1, 2, 4, 0, -1, 0}},
       {"scroll", "1 'acid b' 'ARMOR' 'no such' reserved", {1, ValueOf(EList::RomSkill, "acid blast"),
                                                             ValueOf(EList::RomSkill, "armor"), -1, 0, 0}},
@@ -174,14 +173,15 @@ TEST_F(RomReaderTest, ObjectValuesByItemType) {
   for (const SCase& each : cases) {
     bool ok = false;
     CTarnwickDoc& loaded = Load(kRom, Object(each.type, each.values), &ok);
-    if (std::string(each.type) == "staff") {
-      EXPECT_FALSE(ok);
-      EXPECT_EQ(workspace.Prompter().Texts().end()[-2], "Expected a number");
-      continue;
-    }
     ASSERT_TRUE(ok) << each.values;
     EXPECT_EQ(loaded.FindObject(20)->values, each.expected) << each.values;
   }
+
+  // A staff's value 4 is a plain number: letters there stop the load.
+  bool ok = true;
+  Load(kRom, Object("staff", "5 3 3 xyzzy B"), &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(workspace.Prompter().Texts().end()[-2], "Expected a number");
 }
 
 TEST_F(RomReaderTest, ConditionLetters) {

@@ -272,26 +272,15 @@ TEST_F(DocumentTest, IndexAgreesWithAPlainWalkThroughRandomChanges) {
   auto pick = [&random](int32_t low, int32_t high) {
     return std::uniform_int_distribution<int32_t>(low, high)(random);
   };
-  auto expectedFree = [this]() -> int64_t {  // the walk as the document describes it
-    const auto& list = doc->objectList;
-    if (list.empty()) return doc->areaHeader->objLowVnum;
-    for (auto previous = list.begin(), it = std::next(previous); it != list.end(); previous = it++)
-      if ((*it)->vnum > int64_t{(*previous)->vnum} + 1) return int64_t{(*previous)->vnum} + 1;
-    return int64_t{list.back()->vnum} + 1;
-  };
   auto nth = [this](size_t index) { return std::next(doc->objectList.begin(), static_cast<long>(index))->get(); };
 
   for (int step = 0; step < 3000; ++step) {
     int action = pick(0, 9);
     if (action <= 3) {
-      int64_t free = expectedFree();
+      std::optional<int32_t> free =
+          ExpectedFreeVnum(doc->objectList, doc->areaHeader->objLowVnum, doc->areaHeader->objHighVnum);
       CMUDObject* added = doc->AddNewObject(nullptr, false);
-      if (free >= doc->areaHeader->objLowVnum && free <= doc->areaHeader->objHighVnum) {
-        ASSERT_NE(added, nullptr) << step;
-        ASSERT_EQ(added->vnum, free) << step;
-      } else {
-        ASSERT_EQ(added, nullptr) << step;
-      }
+      ASSERT_EQ(added ? std::optional<int32_t>(added->vnum) : std::nullopt, free) << step;
     } else if (action <= 6 && !doc->objectList.empty()) {
       nth(static_cast<size_t>(pick(0, static_cast<int32_t>(doc->objectList.size()) - 1)))->Delete();
     } else if (action <= 8 && !doc->objectList.empty()) {

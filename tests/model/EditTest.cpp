@@ -387,30 +387,13 @@ class EditTest : public ::testing::Test {
     }
   }
 
-  // The first free vnum the Add would take: the first gap after the first item, else the end.
-  template <class T>
-  static std::optional<int32_t> ExpectedFree(const ItemList<T>& list, int32_t low, int32_t high) {
-    int64_t candidate = low;
-    if (!list.empty()) {
-      auto previous = list.begin();
-      candidate = int64_t{list.back()->vnum} + 1;
-      for (auto it = std::next(previous); it != list.end(); previous = it++)
-        if ((*it)->vnum > int64_t{(*previous)->vnum} + 1) {
-          candidate = int64_t{(*previous)->vnum} + 1;
-          break;
-        }
-    }
-    if (candidate < low || candidate > high) return std::nullopt;
-    return static_cast<int32_t>(candidate);
-  }
-
   void ExpectIndexesRight(const std::set<int32_t>& vnums) {
     ExpectLookups(doc_->mobileList, &CTarnwickDoc::FindMobile, vnums);
     ExpectLookups(doc_->objectList, &CTarnwickDoc::FindObject, vnums);
     ExpectLookups(doc_->roomList, &CTarnwickDoc::FindRoom, vnums);
     const CArea& header = *doc_->areaHeader;
     auto place = doc_->FreeRoomPlace();
-    std::optional<int32_t> expected = ExpectedFree(doc_->roomList, header.roomLowVnum, header.roomHighVnum);
+    std::optional<int32_t> expected = ExpectedFreeVnum(doc_->roomList, header.roomLowVnum, header.roomHighVnum);
     EXPECT_EQ(place ? std::optional<int32_t>(place->vnum) : std::nullopt, expected);
   }
 

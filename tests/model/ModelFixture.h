@@ -3,7 +3,9 @@
 // and one-line makers for the items the tests need.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,24 @@ inline std::unique_ptr<CTarnwickDoc> MakeArea(CWorkspace& workspace, const std::
   header.mobLowVnum = header.objLowVnum = header.roomLowVnum = low;
   header.mobHighVnum = header.objHighVnum = header.roomHighVnum = high;
   return doc;
+}
+
+// The vnum an Add of the list's kind takes, found by a plain walk of the list as the document
+// describes it: the first gap after an item, else one past the last item (the low end for an
+// empty list); none outside low-high.
+template <class T>
+std::optional<int32_t> ExpectedFreeVnum(const ItemList<T>& list, int32_t low, int32_t high) {
+  int64_t candidate = low;
+  if (!list.empty()) {
+    candidate = int64_t{list.back()->vnum} + 1;
+    for (auto previous = list.begin(), it = std::next(previous); it != list.end(); previous = it++)
+      if ((*it)->vnum > int64_t{(*previous)->vnum} + 1) {
+        candidate = int64_t{(*previous)->vnum} + 1;
+        break;
+      }
+  }
+  if (candidate < low || candidate > high) return std::nullopt;
+  return static_cast<int32_t>(candidate);
 }
 
 // Appends to the document's list a new item with that vnum and one of its texts set.

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -20,6 +22,8 @@ std::string FixturePath(const std::string& name) {
 std::string CorpusDir() {
   if (const char* env = std::getenv("TARNWICK_CORPUS")) {
     if (fs::is_directory(env)) return env;
+    // A corpus asked for by name must be there: skipping would hide that nothing was tested.
+    ADD_FAILURE() << "TARNWICK_CORPUS names " << env << ", which is not a folder";
     return {};
   }
   fs::path dir = fs::path(TARNWICK_SOURCE_DIR).parent_path() / "shared" / "corpus";

@@ -9,7 +9,8 @@ namespace testsupport {
 std::string FixturePath(const std::string& name);
 
 // The folder of real-world files (env TARNWICK_CORPUS, else ../shared/corpus beside the
-// project); empty when it is not there, so corpus tests can skip.
+// project); empty when it is not there, so corpus tests can skip. A TARNWICK_CORPUS that names
+// no folder fails the calling test, naming the folder.
 std::string CorpusDir();
 
 std::string ReadFile(const std::string& path);

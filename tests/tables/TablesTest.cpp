@@ -5,42 +5,29 @@
 
 namespace {
 
+// The contents of the built-in tables are pinned once, by the golden output of `tarnwick-cli
+// tables` (tests/cli/TablesCliTest.cpp); here only their shape.
 struct SListShape {
   EList list;
   const char* section;
-  size_t rows;
-  SValueEntry first;
-  SValueEntry last;
 };
 
 const SListShape kListShapes[] = {
-    {EList::Constants, "constants", 0, {}, {}},
-    {EList::Sex, "sex", 4, {"none", 0}, {"either", 3}},
-    {EList::Size, "size", 6, {"tiny", 0}, {"giant", 5}},
-    {EList::Race, "race", 91, {"human", 0}, {"god", 90}},
-    {EList::Class, "class", 26, {"mage", 0}, {"queen", 25}},
-    {EList::Position, "position", 12, {"dead", 0}, {"being dragged", 11}},
-    {EList::Special, "special", 19, {"(none)", 0}, {"spec_questmaster", 18}},
-    {EList::Weapon, "weapon", 9, {"exotic", 0}, {"polearm", 8}},
-    {EList::Liquid, "liquid", 36, {"water", 0}, {"cordial", 35}},
-    {EList::AttackList, "attacklist", 40, {"none", 0}, {"chill", 39}},
-    {EList::Item, "item", 61, {"(none)", 0}, {"salve", 60}},
-    {EList::WearList, "wearlist", 27, {"(none)", -1}, {"Ankle-R", 25}},
-    {EList::Affects, "affects", 67, {"(none)", 0}, {"blood", 66}},
-    {EList::WeaponCondition, "weaponcondition", 13, {"in superb condition", 0}, {"broken", 12}},
-    {EList::ArmourCondition, "armourcondition", 11, {"in superb condition", 0}, {"broken", 10}},
-    {EList::FoodCondition, "foodcondition", 11, {"is fresh", 0}, {"is crawling with maggots", 10}},
-    {EList::AffectWhere, "affectwhere", 6, {"affects", 0}, {"weapon", 5}},
-    {EList::Sector, "sector", 14, {"In a room", 0}, {"Underground", 13}},
-    {EList::Direction, "direction", 11, {"North", 0}, {"Somewhere", 10}},
-    {EList::SkillType, "skilltype", 8, {"unknown", 0}, {"Disease", 7}},
-    {EList::Spell, "spell", 89, {"spell_smaug", 0}, {"spell_null", 88}},
-    {EList::SmaugSkill, "smaugskill", 379, {"do_aassign", 0}, {"do_zones", 378}},
-    {EList::RomSkill, "romskill", 136, {"(none)", -1}, {"recall", 134}},
-    {EList::Program, "program", 37, {"in_file_prog", 0}, {"use_prog", 36}},
+    {EList::Constants, "constants"},     {EList::Sex, "sex"},
+    {EList::Size, "size"},               {EList::Race, "race"},
+    {EList::Class, "class"},             {EList::Position, "position"},
+    {EList::Special, "special"},         {EList::Weapon, "weapon"},
+    {EList::Liquid, "liquid"},           {EList::AttackList, "attacklist"},
+    {EList::Item, "item"},               {EList::WearList, "wearlist"},
+    {EList::Affects, "affects"},         {EList::WeaponCondition, "weaponcondition"},
+    {EList::ArmourCondition, "armourcondition"}, {EList::FoodCondition, "foodcondition"},
+    {EList::AffectWhere, "affectwhere"}, {EList::Sector, "sector"},
+    {EList::Direction, "direction"},     {EList::SkillType, "skilltype"},
+    {EList::Spell, "spell"},             {EList::SmaugSkill, "smaugskill"},
+    {EList::RomSkill, "romskill"},       {EList::Program, "program"},
 };
 
-TEST(BuiltinTables, EveryListHasItsRowsWithConsecutiveValues) {
+TEST(BuiltinTables, EveryListHasItsSectionAndConsecutiveValues) {
   CTables tables;
   ASSERT_EQ(std::size(kListShapes), kValueListCount);
   for (size_t i = 0; i < kValueListCount; ++i) {
@@ -49,64 +36,25 @@ TEST(BuiltinTables, EveryListHasItsRowsWithConsecutiveValues) {
     ASSERT_EQ(shape.list, static_cast<EList>(i)) << "shapes must follow registry order";
     EXPECT_STREQ(CTables::SectionName(shape.list), shape.section);
     const CValueList& list = tables.List(shape.list);
-    ASSERT_EQ(list.Size(), shape.rows);
-    if (shape.rows == 0) continue;
-    EXPECT_EQ(list.Entries().front().name, shape.first.name);
-    EXPECT_EQ(list.Entries().front().value, shape.first.value);
-    EXPECT_EQ(list.Entries().back().name, shape.last.name);
-    EXPECT_EQ(list.Entries().back().value, shape.last.value);
+    EXPECT_EQ(list.Size() == 0, shape.list == EList::Constants);
     for (size_t row = 1; row < list.Size(); ++row)
       EXPECT_EQ(list.Entries()[row].value, list.Entries()[row - 1].value + 1) << list.Entries()[row].name;
   }
 }
 
-TEST(BuiltinTables, RowsInTheMiddleKeepCaseAndSpaces) {
-  CTables tables;
-  struct SCase {
-    EList list;
-    int32_t value;
-    const char* name;
-  } cases[] = {
-      {EList::Position, 1, "mortally wounded"}, {EList::WearList, 0, "Light"},
-      {EList::WearList, 18, "Dual Wield"},      {EList::Liquid, 9, "slime mold juice"},
-      {EList::Sector, 5, "On a mountain"},      {EList::Item, 6, "_fireweapon"},
-      {EList::RomSkill, 0, "reserved"},         {EList::RomSkill, 115, "hand to hand"},
-      {EList::SmaugSkill, 165, "do_mp_close_passage"}, {EList::Spell, 87, "reserved"},
-      {EList::Class, 8, "pc8"},                 {EList::Race, 6, "half-ogre"},
-  };
-  for (const SCase& c : cases) {
-    bool found = false;
-    EXPECT_EQ(tables.List(c.list).NameOf(c.value, false, &found), c.name);
-    EXPECT_TRUE(found) << c.name;
-  }
-}
-
-TEST(BuiltinTables, FlagTablesHaveTheirCapacityAndNames) {
+TEST(BuiltinTables, FlagTablesHaveTheirSectionAndCapacity) {
   struct SFlagShape {
     EFlags table;
     const char* section;
     int capacity;
-    int named;
-    int bit;
-    const char* name;
   } shapes[] = {
-      {EFlags::Act, "act", 64, 24, 30, "Prototype"},
-      {EFlags::Affect, "affect", 64, 35, 35, "Venomshield"},
-      {EFlags::Attack, "attack", 64, 31, 22, "Causeserious"},
-      {EFlags::Defense, "defense", 64, 22, 21, "Grip"},
-      {EFlags::Parts, "parts", 32, 30, 11, "Long_tongue"},
-      {EFlags::Resist, "resist", 32, 22, 2, "Electricity"},
-      {EFlags::Language, "language", 32, 20, 19, "Gith"},
-      {EFlags::Object, "object", 64, 31, 29, "Burried"},
-      {EFlags::Wear, "wear", 32, 19, 18, "Missile"},
-      {EFlags::Room, "room", 32, 26, 30, "Prototype"},
-      {EFlags::Exit, "exit", 32, 3, 5, "pickproof"},
-      {EFlags::Area, "area", 32, 1, 0, "Nopkill"},
-      {EFlags::Form, "form", 32, 26, 28, "Cold_blood"},
-      {EFlags::Furniture, "furniture", 32, 16, 15, "Put_inside"},
-      {EFlags::Container, "container", 32, 5, 4, "Put_on"},
-      {EFlags::WeaponFlags, "weaponflags", 32, 8, 5, "Two_hands"},
-      {EFlags::Portal, "portal", 32, 5, 0, "Normal_exit"},
+      {EFlags::Act, "act", 64},          {EFlags::Affect, "affect", 64},  {EFlags::Attack, "attack", 64},
+      {EFlags::Defense, "defense", 64},  {EFlags::Parts, "parts", 32},    {EFlags::Resist, "resist", 32},
+      {EFlags::Language, "language", 32}, {EFlags::Object, "object", 64}, {EFlags::Wear, "wear", 32},
+      {EFlags::Room, "room", 32},        {EFlags::Exit, "exit", 32},      {EFlags::Area, "area", 32},
+      {EFlags::Form, "form", 32},        {EFlags::Furniture, "furniture", 32},
+      {EFlags::Container, "container", 32}, {EFlags::WeaponFlags, "weaponflags", 32},
+      {EFlags::Portal, "portal", 32},
   };
   ASSERT_EQ(std::size(shapes), kFlagTableCount);
   CTables tables;
@@ -116,13 +64,10 @@ TEST(BuiltinTables, FlagTablesHaveTheirCapacityAndNames) {
     ASSERT_EQ(shape.table, static_cast<EFlags>(i));
     EXPECT_STREQ(CTables::SectionName(shape.table), shape.section);
     EXPECT_EQ(CTables::Capacity(shape.table), shape.capacity);
-    int named = 0;
-    for (const std::string& name : tables.Flags(shape.table).Names()) named += name.empty() ? 0 : 1;
-    EXPECT_EQ(named, shape.named);
-    EXPECT_EQ(tables.Flags(shape.table).Name(shape.bit), shape.name);
+    // No name beyond the capacity.
+    const auto& names = tables.Flags(shape.table).Names();
+    for (size_t bit = static_cast<size_t>(shape.capacity); bit < names.size(); ++bit) EXPECT_TRUE(names[bit].empty());
   }
-  EXPECT_TRUE(tables.Flags(EFlags::Act).Name(3).empty());
-  EXPECT_TRUE(tables.Flags(EFlags::Affect).Name(27).empty());
 }
 
 TEST(Registry, FindsTablesByExactLowerCaseSectionName) {

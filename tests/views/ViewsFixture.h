@@ -1,5 +1,5 @@
 #pragma once
-// What the GUI tests of the area tree and its forms share: a script that answers modal dialogs,
+// What the GUI tests of the area tree and its forms share: the script that answers modal dialogs,
 // and one area window's parts (document, tree, form pane) made from an area text.
 #include <QApplication>
 #include <QFile>
@@ -24,6 +24,8 @@
 #include "views/FormView.h"
 #include "views/TarnwickView.h"
 
+#include "support/ModalScript.h"
+
 // The bytes of an example area of the project.
 inline std::string ExampleArea(const char* path = "/examples/smaug/tarnwick.are") {
   QFile file(QString(TARNWICK_SOURCE_DIR) + path);
@@ -31,55 +33,6 @@ inline std::string ExampleArea(const char* path = "/examples/smaug/tarnwick.are"
   QByteArray bytes = file.readAll();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
-
-// Answers modal dialogs in order; each step waits for a modal widget it has not seen yet.
-class CModalScript : public QObject {
- public:
-  CModalScript() {
-    connect(&timer_, &QTimer::timeout, this, &CModalScript::Poll);
-    timer_.start(5);
-  }
-  template <class Dialog>
-  void Then(std::function<void(Dialog*)> act) {
-    steps_.push_back([act](QWidget* w) {
-      auto* dialog = qobject_cast<Dialog*>(w);
-      if (dialog) act(dialog);
-      return dialog != nullptr;
-    });
-  }
-  void ThenMessage(QMessageBox::StandardButton button = QMessageBox::Ok) {
-    Then<QMessageBox>([this, button](QMessageBox* box) {
-      messages << box->text();
-      icons << box->icon();
-      box->button(button)->click();
-    });
-  }
-  // The simple Find dialog of a chooser, given the text and accepted.
-  void ThenFind(const QString& text) {
-    Then<CSimpleFindDlg>([this, text](CSimpleFindDlg* dialog) {
-      offered << dialog->findChild<QLineEdit*>()->text();
-      dialog->findChild<QLineEdit*>()->setText(text);
-      dialog->accept();
-    });
-  }
-  bool Done() const { return steps_.empty(); }
-  QStringList messages;
-  QList<QMessageBox::Icon> icons;
-  QStringList offered;  // the texts the Find dialogs opened with
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || steps_.empty() || modal == last_) return;
-    if (steps_.front()(modal)) {
-      last_ = modal;
-      steps_.pop_front();
-    }
-  }
-  QTimer timer_;
-  std::deque<std::function<bool(QWidget*)>> steps_;
-  QPointer<QWidget> last_;
-};
 
 // One area window's parts: the document, its tree and the pane of its forms.
 struct SArea {

@@ -1,6 +1,8 @@
 #pragma once
-// Answers the modal dialogs of a GUI test as a user would.
+// Answers the modal dialogs of a GUI test as a user would. Only the editor's test programs
+// include this (it needs Qt and the editor's views).
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -9,15 +11,16 @@
 #include <deque>
 #include <functional>
 
+#include "views/FindDialogs.h"
+
 // Answers the modal dialogs that appear, in order: each step waits for a modal widget of its
-// kind that it has not seen yet, then acts on it.
+// kind that it has not seen yet, then acts on it. The poll only decides when to look; which
+// dialog a step answers never depends on timing.
 class CModalScript : public QObject {
  public:
-  using Step = std::function<void(QWidget*)>;
-
   CModalScript() {
     connect(&timer_, &QTimer::timeout, this, &CModalScript::Poll);
-    timer_.start(10);
+    timer_.start(5);
   }
 
   template <class Dialog>
@@ -25,21 +28,32 @@ class CModalScript : public QObject {
     steps_.push_back({[](QWidget* w) { return qobject_cast<Dialog*>(w) != nullptr; },
                       [act](QWidget* w) { act(qobject_cast<Dialog*>(w)); }});
   }
-  bool Done() const { return steps_.empty(); }
-  QStringList messages;  // texts of the message boxes answered
-
-  // A message box answered with the given button; its text is recorded.
-  void ThenMessage(QMessageBox::StandardButton button) {
+  // A message box answered with the given button; its text and icon are recorded.
+  void ThenMessage(QMessageBox::StandardButton button = QMessageBox::Ok) {
     Then<QMessageBox>([this, button](QMessageBox* box) {
       messages << box->text();
+      icons << box->icon();
       box->button(button)->click();
     });
   }
+  // The simple Find dialog of a chooser, given the text and accepted.
+  void ThenFind(const QString& text) {
+    Then<CSimpleFindDlg>([this, text](CSimpleFindDlg* dialog) {
+      offered << dialog->findChild<QLineEdit*>()->text();
+      dialog->findChild<QLineEdit*>()->setText(text);
+      dialog->accept();
+    });
+  }
+  bool Done() const { return steps_.empty(); }
+
+  QStringList messages;  // texts of the message boxes answered
+  QList<QMessageBox::Icon> icons;
+  QStringList offered;  // the texts the Find dialogs opened with
 
  private:
   struct SStep {
     std::function<bool(QWidget*)> matches;
-    Step act;
+    std::function<void(QWidget*)> act;
   };
 
   void Poll() {
