@@ -19,12 +19,12 @@
 #include "app/TarnwickApp.h"
 #include "serverdata/ServerDataFiles.h"
 #include "serverdata/TableEdits.h"
-#include "support/TestSupport.h"
+#include "support/QtTestFiles.h"
 #include "views/SkillsSheet.h"
 #include "views/TableEditDlgs.h"
 #include "views/TableListDlgs.h"
 
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ void ChooseFile(QFileDialog* dialog, const QString& path) {
 }
 
 // The tables to edit: the stock SMAUG files when the corpus is there, else the example world's.
-std::string TablesDir() {
-  std::string corpus = testsupport::CorpusDir();
+std::string TablesDir(qttestfiles::ECorpus& state) {
+  std::string corpus = qttestfiles::CorpusDir(state);
   return corpus.empty() ? std::string(TARNWICK_SOURCE_DIR) + "/examples/smaug/" : corpus + "/smaug14/";
 }
 
@@ -104,7 +104,8 @@ class TableMenusTest : public QObject {
 
   void editCommandsNeedTheirTables() {
     for (const char* action : {"skillsEdit", "commandsEdit", "socialsEdit"}) QVERIFY2(!Enabled(action), action);
-    QVERIFY(LoadSocialsFile(app_->Workspace(), TablesDir() + "socials.dat"));
+    qttestfiles::ECorpus state = qttestfiles::ECorpus::Absent;
+    QVERIFY(LoadSocialsFile(app_->Workspace(), TablesDir(state) + "socials.dat"));
     QVERIFY(Enabled("socialsEdit") && !Enabled("socialsSave"));
     QCOMPARE(Frame().Action("socialsEdit")->text(), QString("&Edit socials..."));
   }
@@ -113,7 +114,7 @@ class TableMenusTest : public QObject {
   // asks to save it, and Cancel keeps the program running.
   void deletingTheLastSkill() {
     QString path = files_.filePath("one-skill.dat");
-    testsupport::WriteFile(path.toStdString(), "#SKILL\nName tarnweed~\nType Herb\nSlot 411\nEnd\n\n#END\n");
+    qttestfiles::WriteBytes(path, "#SKILL\nName tarnweed~\nType Herb\nSlot 411\nEnd\n\n#END\n");
     QVERIFY(LoadSkillsFile(app_->Workspace(), path.toStdString()));
     Frame().show();
     CModalScript script;
@@ -138,7 +139,9 @@ class TableMenusTest : public QObject {
   // the three files; read back, they hold the tables as loaded with exactly those changes.
   void editSaveAndReload() {
     CWorkspace& workspace = app_->Workspace();
-    const std::string dir = TablesDir();
+    qttestfiles::ECorpus state = qttestfiles::ECorpus::Absent;
+    const std::string dir = TablesDir(state);
+    if (state == qttestfiles::ECorpus::NamedButMissing) QFAIL("TARNWICK_CORPUS names a folder that is not there");
     QVERIFY(LoadSkillsFile(workspace, dir + "skills.dat") && LoadCommandsFile(workspace, dir + "commands.dat") &&
             LoadSocialsFile(workspace, dir + "socials.dat"));
     CServerTables expected = workspace.serverData;
@@ -213,8 +216,8 @@ class TableMenusTest : public QObject {
     }
     // Each file keeps the line ends it was read with.
     for (const char* name : {"skills.dat", "commands.dat", "socials.dat"}) {
-      bool crlf = testsupport::ReadFile(dir + name).find("\r\n") != std::string::npos;
-      QCOMPARE(testsupport::ReadFile(files_.filePath(name).toStdString()).find("\r\n") != std::string::npos, crlf);
+      bool crlf = qttestfiles::ReadBytes(QString::fromStdString(dir + name)).find("\r\n") != std::string::npos;
+      QCOMPARE(qttestfiles::ReadBytes(files_.filePath(name)).find("\r\n") != std::string::npos, crlf);
     }
   }
 };

@@ -8,13 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <functional>
 
 #include "ViewsFixture.h"
 #include "serverdata/TableEdits.h"
-#include "support/TestSupport.h"
+#include "support/QtTestFiles.h"
 #include "views/RecordList.h"
 #include "views/SkillsSheet.h"
 #include "views/TableEditDlgs.h"
@@ -351,16 +352,18 @@ class TableEditorsTest : public CViewsTestBase {
   // affect) and closed with OK: nothing is refused, nothing marked changed, the files the
   // same to the byte.
   void corpusEntriesSurviveOk() {
-    std::string corpus = testsupport::CorpusDir();
+    qttestfiles::ECorpus state = qttestfiles::ECorpus::Absent;
+    const std::string corpus = qttestfiles::CorpusDir(state);
+    if (state == qttestfiles::ECorpus::NamedButMissing) QFAIL("TARNWICK_CORPUS names a folder that is not there");
     if (corpus.empty()) QSKIP("no corpus");
     Tables() = CServerTables{};
     const std::string dir = corpus + "/smaug14/";
     QVERIFY(LoadSkillsFile(*workspace_, dir + "skills.dat") && LoadCommandsFile(*workspace_, dir + "commands.dat") &&
             LoadSocialsFile(*workspace_, dir + "socials.dat"));
-    const std::string out = testsupport::TempDir();
+    QTemporaryDir out;
     auto saved = [&](const char* name, bool (*write)(CServerDataContext&, const std::string&)) {
-      std::string path = out + "/" + name;
-      return write(*workspace_, path) ? testsupport::ReadFile(path) : std::string("(not written)");
+      QString path = out.filePath(name);
+      return write(*workspace_, path.toStdString()) ? qttestfiles::ReadBytes(path) : std::string("(not written)");
     };
     const std::string skills = saved("skills.dat", WriteSkillsFile);
     const std::string commands = saved("commands.dat", WriteCommandsFile);
