@@ -31,6 +31,7 @@
 #include "analysis/Renumber.h"
 #include "model/Edit.h"
 #include "views/EditCommand.h"
+#include "views/TableListDlgs.h"
 #include "views/TarnwickView.h"
 #include "formats/OpenSave.h"
 #include "tools/AreaListing.h"
@@ -327,9 +328,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   bool (*const closeTables[])(CServerDataContext&) = {CloseSocialsFile, CloseCommandsFile, CloseSkillsFile};
   for (auto closeTable : closeTables) closeTable(workspace);
   const CServerTables& tables = workspace.serverData;
-  bool tableKept = (!tables.socials.empty() && tables.socialsChanged) ||
-                   (!tables.commands.empty() && tables.commandsChanged) ||
-                   (!tables.skills.empty() && tables.skillsChanged);
+  // A table that closed lost its mark; one still marked was kept, emptied by the editors or not.
+  bool tableKept = tables.socialsChanged || tables.commandsChanged || tables.skillsChanged;
   if (tableKept || !CloseAllAreas()) {
     event->ignore();
     UpdateUi();
@@ -441,6 +441,20 @@ void CMainFrame::OnCloseCommands() { CloseCommandsFile(app_.Workspace()); }
 void CMainFrame::OnLoadSocials() { AskAndLoadSocialsFile(app_.Workspace()); }
 void CMainFrame::OnSaveSocials() { SaveSocialsFile(app_.Workspace()); }
 void CMainFrame::OnCloseSocials() { CloseSocialsFile(app_.Workspace()); }
+
+// The lists change their tables at once; Save follows their changed marks.
+void CMainFrame::OnEditSkills() {
+  CSkillsListDlg(app_.Workspace(), this).exec();
+  UpdateUi();
+}
+void CMainFrame::OnEditCommands() {
+  CCommandsListDlg(app_.Workspace(), this).exec();
+  UpdateUi();
+}
+void CMainFrame::OnEditSocials() {
+  CSocialsListDlg(app_.Workspace(), this).exec();
+  UpdateUi();
+}
 
 void CMainFrame::OnTipOfTheDay() {
   QString tips = QFileInfo::exists("tips.txt") ? QFileInfo("tips.txt").absoluteFilePath()

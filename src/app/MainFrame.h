@@ -76,6 +76,9 @@ class CMainFrame : public QMainWindow {
   void OnLoadSocials();
   void OnSaveSocials();
   void OnCloseSocials();
+  void OnEditSkills();
+  void OnEditCommands();
+  void OnEditSocials();
   void OnCloseAll();
   void OnCascade();
   void OnTile();

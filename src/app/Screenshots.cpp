@@ -32,10 +32,26 @@
 #include "views/FormView.h"
 #include "views/ReferencesPage.h"
 #include "views/RoomWorkbench.h"
+#include "views/SkillsSheet.h"
 #include "views/SpellCheckDlg.h"
+#include "views/TableEditDlgs.h"
+#include "views/TableListDlgs.h"
 #include "tools/AreaSummary.h"
 
 namespace {
+
+// The first entry of a table, or none.
+template <class TRecord>
+const TRecord* FirstOf(const std::vector<TRecord>& records) {
+  return records.empty() ? nullptr : &records.front();
+}
+
+// The first skill with affects (the Stats page shows them), else the first skill.
+const CSkill* SkillToShow(const std::vector<CSkill>& skills) {
+  for (const CSkill& skill : skills)
+    if (!skill.affects.empty()) return &skill;
+  return FirstOf(skills);
+}
 
 // The vnum of the first item of a list; -1 for an empty list.
 template <class List>
@@ -140,9 +156,25 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
         return std::make_unique<CChooseObjectDlg>(*area, FirstVnum(area->objectList), EObjectChooserMode::All, 0,
                                                   &frame);
       },
+      [&] { return std::make_unique<CSkillsListDlg>(app.Workspace(), &frame); },
+      [&] { return std::make_unique<CCommandsListDlg>(app.Workspace(), &frame); },
+      [&] { return std::make_unique<CSocialsListDlg>(app.Workspace(), &frame); },
+      [&] {
+        return std::make_unique<CEditCommandDlg>(app.Workspace(), FirstOf(app.Workspace().serverData.commands),
+                                                 &frame);
+      },
+      [&] {
+        return std::make_unique<CEditSocialDlg>(app.Workspace(), FirstOf(app.Workspace().serverData.socials), &frame);
+      },
+      [&] {
+        const CSkill* skill = SkillToShow(app.Workspace().serverData.skills);
+        CSkillAffect affect = skill && !skill->affects.empty() ? skill->affects.front() : NewSkillAffect();
+        return std::make_unique<CEditSkillAffectDlg>(app.Workspace(), affect, &frame);
+      },
   };
-  const char* names[] = {"area-type", "warnings", "about", "tip", "area-summary", "renumber", "choose-mobile",
-                         "choose-object"};
+  const char* names[] = {"area-type",    "warnings",      "about",         "tip",         "area-summary",
+                         "renumber",     "choose-mobile", "choose-object", "skills-list", "commands-list",
+                         "socials-list", "edit-command",  "edit-social",   "edit-skill-affect"};
   for (size_t i = 0; i < std::size(makers); ++i) {
     std::unique_ptr<QWidget> dialog = makers[i]();
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -156,6 +188,12 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     prefs.Pages()->setCurrentIndex(page);
     prefs.adjustSize();
     ok = Shoot(prefs, dir, pageNames[page]) && ok;
+  }
+
+  CSkillsSheet skillSheet(app.Workspace(), SkillToShow(app.Workspace().serverData.skills), &frame);
+  for (int page = 0; page < skillSheet.Pages()->count(); ++page) {
+    skillSheet.Pages()->setCurrentIndex(page);
+    ok = Shoot(skillSheet, dir, "edit-skill-" + skillSheet.Pages()->tabText(page).toLower()) && ok;
   }
 
   CSpellOptionsDlg spellOptions(app.Settings(), &frame);
