@@ -24,6 +24,7 @@
 #include "app/WarningsDlg.h"
 #include "analysis/Renumber.h"
 #include "formats/OpenSave.h"
+#include "tables/ConfigFile.h"
 #include "views/Choosers.h"
 #include "views/FormView.h"
 #include "views/SpellCheckDlg.h"
@@ -44,6 +45,42 @@ bool Shoot(QWidget& widget, const QString& dir, const QString& name) {
   return widget.grab().save(QDir(dir).filePath(name + ".png"));
 }
 
+// The first item of a list, or none.
+template <class List>
+CMUDitem* FirstOf(const List& items) {
+  return items.empty() ? nullptr : items.front().get();
+}
+
+// The first child (exit, program, affect) of the first item of a list that has one.
+template <class List, class Children>
+CMUDitem* FirstChild(const List& items, Children children) {
+  for (const auto& item : items)
+    if (CMUDitem* child = FirstOf(children(*item))) return child;
+  return nullptr;
+}
+
+// The form of each item beside the tree: its first tab under the given name, each further tab
+// under the name and the tab's title.
+bool ShootForms(CMainFrame& frame, CChildFrame& child, const std::vector<std::pair<CMUDitem*, QString>>& forms,
+                const QString& dir) {
+  bool ok = true;
+  for (const auto& [item, name] : forms) {
+    if (!item) continue;
+    item->Show();
+    CFormView* form = child.View()->ItemForm();
+    if (form) form->Tabs()->setCurrentIndex(0);
+    ok = Shoot(frame, dir, name) && ok;
+    for (int tab = 1; form && tab < form->Tabs()->count(); ++tab) {
+      form->Tabs()->setCurrentIndex(tab);
+      QString title = form->Tabs()->tabText(tab).toLower().remove('&');
+      title.replace(QRegularExpression("[^a-z0-9]+"), "-");
+      ok = Shoot(frame, dir, QString("%1-%2").arg(name, title)) && ok;
+    }
+    if (form) form->Tabs()->setCurrentIndex(0);
+  }
+  return ok;
+}
+
 }  // namespace
 
 bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
@@ -53,32 +90,25 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   frame.resize(1180, 740);
   bool ok = Shoot(frame, dir, "editor");
 
-  // The tree with the form of the first room, mobile and object, of the area header, and of
-  // the last reset and first shop (single forms with Choose and Go to beside their numbers).
+  // The tree with the form of the first room, mobile and object, of the area header, of the
+  // last reset and first shop (single forms with Choose and Go to beside their numbers), and of
+  // the first exit, program and affect.
   if (CChildFrame* child = frame.ActiveChild()) {
     CTarnwickDoc& doc = child->Document();
-    const std::pair<CMUDitem*, const char*> forms[] = {
-        {doc.roomList.empty() ? nullptr : doc.roomList.front().get(), "tree-room"},
-        {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"},
-        {doc.objectList.empty() ? nullptr : doc.objectList.front().get(), "tree-object"},
-        {doc.areaHeader.get(), "tree-area"},
-        {doc.resetList.empty() ? nullptr : doc.resetList.back().get(), "tree-reset"},
-        {doc.shopList.empty() ? nullptr : doc.shopList.front().get(), "tree-shop"}};
-    for (const auto& [item, name] : forms) {
-      if (!item) continue;
-      item->Show();
-      // Each form shows its first tab, the Summary; its other tabs go into pictures of their own.
-      CFormView* form = child->View()->ItemForm();
-      if (form) form->Tabs()->setCurrentIndex(0);
-      ok = Shoot(frame, dir, name) && ok;
-      for (int tab = 1; form && tab < form->Tabs()->count(); ++tab) {
-        form->Tabs()->setCurrentIndex(tab);
-        QString title = form->Tabs()->tabText(tab).toLower().remove('&');
-        title.replace(QRegularExpression("[^a-z0-9]+"), "-");
-        ok = Shoot(frame, dir, QString("%1-%2").arg(name, title)) && ok;
-      }
-      if (form) form->Tabs()->setCurrentIndex(0);
-    }
+    ok = ShootForms(frame, *child,
+                    {{FirstOf(doc.roomList), "tree-room"},
+                     {FirstOf(doc.mobileList), "tree-mobile"},
+                     {FirstOf(doc.objectList), "tree-object"},
+                     {doc.areaHeader.get(), "tree-area"},
+                     {doc.resetList.empty() ? nullptr : doc.resetList.back().get(), "tree-reset"},
+                     {FirstOf(doc.shopList), "tree-shop"},
+                     {FirstChild(doc.roomList, [](const CRoom& room) -> auto& { return room.exits; }), "tree-exit"},
+                     {FirstChild(doc.mobileList, [](const CMobile& mobile) -> auto& { return mobile.programs; }),
+                      "tree-program"},
+                     {FirstChild(doc.objectList, [](const CMUDObject& object) -> auto& { return object.affects; }),
+                      "tree-affect"}},
+                    dir) &&
+         ok;
     child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
   }
 
@@ -134,9 +164,35 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     ok = Shoot(check, dir, "check-spelling") && ok;
   }
 
-  CLoadProgressDlg progress("Loading areas ...", 0, 3, &frame);
-  progress.SetStatus("Loading tarnwick.are ...");
-  progress.SetPos(1);
-  ok = Shoot(progress, dir, "load-progress") && ok;
+  {
+    // The progress window disables the main window for as long as it lives.
+    CLoadProgressDlg progress("Loading areas ...", 0, 3, &frame);
+    progress.SetStatus("Loading tarnwick.are ...");
+    progress.SetPos(1);
+    ok = Shoot(progress, dir, "load-progress") && ok;
+  }
+
+  // The forms that differ in ROM areas: a mobile, an object with an affect of kind resist, and
+  // the area header, from the ROM example beside the SMAUG one, with the ROM configuration
+  // (last, as it replaces the tables).
+  QString romExample = CTarnwickApp::DataFile("examples/rom/tarnwick_rom.are");
+  QString romConfig = CTarnwickApp::DataFile("config/rom24.dat");
+  // The SMAUG area closes first: its forms hold values the ROM limits refuse.
+  if (frame.ActiveChild()) frame.OnClose();
+  if (!romExample.isEmpty() && !romConfig.isEmpty() && LoadConfigFile(app.Workspace(), ToPath(romConfig)) &&
+      frame.OpenFileAs(ToPath(romExample), EAreaType::Rom)) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (qobject_cast<CWarningsDlg*>(window)) window->close();
+    if (CChildFrame* child = frame.ActiveChild()) {
+      CTarnwickDoc& doc = child->Document();
+      ok = ShootForms(frame, *child,
+                      {{FirstOf(doc.mobileList), "rom-mobile"},
+                       {FirstChild(doc.objectList, [](const CMUDObject& object) -> auto& { return object.affects; }),
+                        "rom-affect"},
+                       {doc.areaHeader.get(), "rom-area"}},
+                      dir) &&
+           ok;
+    }
+  }
   return ok;
 }
