@@ -95,7 +95,7 @@ class FormFieldsTest : public CViewsTestBase {
     QWidget* vnum = form->ControlOf("vnum")->parentWidget();
     QVERIFY(qobject_cast<QAbstractSpinBox*>(level));
     QVERIFY(level->width() < vnum->width());
-    QVERIFY(vnum->width() < form->width() / 3);
+    QVERIFY(vnum->width() < Box(form, "name")->width() / 2);
     Box(form, "level")->setText("65");
     QTest::keyClick(Box(form, "level"), Qt::Key_Up);
     QCOMPARE(Box(form, "level")->text(), QString("65"));
