@@ -45,6 +45,7 @@
 #include "views/SummaryPage.h"
 #include "views/ValueAssist.h"
 #include "views/ViewText.h"
+#include "views/ScreenFont.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ class CFieldControl {
         auto* column = new QVBoxLayout(widget_);
         column->setContentsMargins(0, 0, 0, 0);
         auto* edit = new QPlainTextEdit(widget_);
-        edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        edit->setFont(ScreenFont(workspace.settings));
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setWordWrapMode(QTextOption::WordWrap);
         auto* open = new QPushButton("Edit&...", widget_);
