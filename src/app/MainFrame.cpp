@@ -133,6 +133,8 @@ void CMainFrame::BuildActions() {
     });
     menu->addAction(action);
     if (row.toolbar) {
+      // A button without an icon shows a short, fixed text, whatever the menu says for the selection.
+      action->setIconText(QString(row.text).remove('&').remove("..."));
       if (lastToolbarMenu && QString(lastToolbarMenu) != row.menu) toolbar_->addSeparator();
       toolbar_->addAction(action);
       lastToolbarMenu = row.menu;

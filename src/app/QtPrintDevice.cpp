@@ -12,7 +12,7 @@
 #include "app/QtText.h"
 
 QString PrinterDescription(const QPrinter& printer) {
-  if (!printer.outputFileName().isEmpty()) return "a PDF file";
+  if (!printer.outputFileName().isEmpty()) return "PDF printer";
   return printer.printerName().isEmpty() ? QString("the default printer") : printer.printerName();
 }
 

@@ -65,5 +65,5 @@ class CQtPrintDevice : public CPrintDevice {
   bool onFirstPage_ = true;
 };
 
-// The printer's name as the status window and messages show it ("a PDF file" for file output).
+// The printer's name as the status window shows it ("PDF printer" for file output).
 QString PrinterDescription(const QPrinter& printer);

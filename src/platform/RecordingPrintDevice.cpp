@@ -6,7 +6,7 @@ bool CRecordingPrintDevice::ChoosePrinter(const SPrintDialogRequest& request, SP
   return choosePrinter;
 }
 
-bool CRecordingPrintDevice::StartDocument(const std::string&) { return true; }
+bool CRecordingPrintDevice::StartDocument(const std::string&) { return !failStartDocument; }
 
 bool CRecordingPrintDevice::CreateFonts(const std::string&, int) { return !failFonts; }
 

@@ -28,6 +28,7 @@ class CRecordingPrintDevice : public CPrintDevice {
   bool choosePrinter = true;
   SPrintRange range;
   int cancelBeforePage = 0;
+  bool failStartDocument = false;
   bool failStartPage = false;
   bool failFonts = false;
   SPrintMetrics metrics{600, 600, 0, 0};

@@ -19,7 +19,11 @@ bool CPrintJob::Begin(const SPrintJobSetup& setup) {
   // Without a known total every page prints.
   if (setup.lastPage == 0) range_ = {false, 1, 65535};
   begun_ = true;
-  if (!device_.StartDocument(setup.title)) return false;
+  // A printer that will not start is said so; the user otherwise sees nothing happen.
+  if (!device_.StartDocument(setup.title)) {
+    prompter_.MessageBox("Unable to start printing on that printer", EIcon::Exclamation);
+    return false;
+  }
   documentStarted_ = true;
   SPrintMetrics metrics = device_.Metrics();
   leftMargin_ = MarginPixels(metrics.dpiX, setup.leftMarginMm, metrics.offsetX);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -32,6 +34,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWhatsThis>
 #include <memory>
 
 #include "app/AboutDlg.h"
@@ -374,6 +377,11 @@ class ToolsTest : public QObject {
     QVERIFY(Frame().isEnabled());
     QVERIFY(!Frame().findChild<CPrintStatusDlg*>());
 
+    CModalScript setup;
+    setup.Then<QPageSetupDialog>([](QPageSetupDialog* dialog) { dialog->reject(); });
+    Trigger("filePrintSetup");
+    QTRY_VERIFY(setup.Done());
+
     QString second = files_.filePath("second.pdf");
     print(second, 2, 2);
     QCOMPARE(PdfPages(second), 1);
@@ -444,6 +452,23 @@ class ToolsTest : public QObject {
 
     QTest::keyClick(child.View(), Qt::Key_F1);
     QCOMPARE(help->Topic(), QString("area-tree"));
+
+    // What's This?, then a click on the form: the form's part.
+    Trigger("helpContext");
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QHelpEvent whatsThis(QEvent::WhatsThis, QPoint(1, 1), field->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(field, &whatsThis);
+    QTRY_VERIFY(!QWhatsThis::inWhatsThisMode());
+    QCOMPARE(help->Topic(), QString("form-mobile-stats"));
+
+    // F1 on a highlighted menu command: that command's part.
+    QMenu* fileMenu = nullptr;
+    for (QMenu* menu : Frame().findChildren<QMenu*>())
+      if (menu->title() == "&File") fileMenu = menu;
+    QVERIFY(fileMenu);
+    fileMenu->setActiveAction(Frame().Action("filePrintSetup"));
+    QTest::keyClick(fileMenu, Qt::Key_F1);
+    QCOMPARE(help->Topic(), QString("filePrintSetup"));
 
     // Over a modal dialog the help window goes with the dialog, so it can be used.
     CModalScript script;

@@ -109,7 +109,14 @@ TEST_F(PrintJobTest, UnknownTotalPrintsEveryPageAndFailuresStopTheJob) {
   EXPECT_FALSE(fontless.Begin(setup));
   fontless.End();
   EXPECT_TRUE(noFonts.finished);
-  EXPECT_EQ(Messages(), (Texts{"Error occurred starting a new page", "Unable to create a font for printing"}));
+  CRecordingPrintDevice stuck;
+  stuck.failStartDocument = true;
+  CPrintJob unstarted(stuck, Prompter());
+  EXPECT_FALSE(unstarted.Begin(setup));
+  unstarted.End();
+  EXPECT_TRUE(stuck.finished);
+  EXPECT_EQ(Messages(), (Texts{"Error occurred starting a new page", "Unable to create a font for printing",
+                               "Unable to start printing on that printer"}));
 
   CRecordingPrintDevice declined;
   declined.choosePrinter = false;
