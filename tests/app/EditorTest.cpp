@@ -317,20 +317,23 @@ class EditorTest : public QObject {
     QCOMPARE(app_->Settings().GetInt("Global prefs", "Show warnings", -1), 1);
   }
 
-  // A damaged area in the list is reported (the dialogs can be answered while the main window
-  // is disabled under the progress dialog); the rest loads.
+  // A damaged area in the list is named in one window, not in a message box of its own; the
+  // rest loads.
   void openAreaListPastADamagedArea() {
     QString list = WriteArea("area.lst", "broken.are\none.are\n");
     WriteArea("broken.are", "#AREA Broken~\n#NOSUCHSECTION\n");
     WriteArea("one.are", kCleanArea);
     CModalScript script;
     script.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, list); });
-    for (int i = 0; i < 3; ++i) script.ThenMessage(QMessageBox::Ok);
     Trigger("fileOpenAreaList");
     QTRY_VERIFY(script.Done());
-    QCOMPARE(script.messages.back(), QString("Unexpected file format."));
     QTRY_COMPARE(Frame().Children().size(), 1);
     QVERIFY(Frame().isEnabled());
+    CWarningsDlg* report = WarningsWindowTitled("Problems opening areas");
+    QVERIFY(report);
+    QString text = report->Edit()->toPlainText();
+    QVERIFY(text.contains(files_.filePath("broken.are") + " could not be opened:"));
+    QVERIFY(text.contains("Unexpected file format."));
   }
 
   void closeAllWithCancel() {
