@@ -99,6 +99,7 @@ std::unique_ptr<CItemSlot> NewIn(ItemList<T>& list, typename ItemList<T>::const_
   if constexpr (requires(T& copy, const T& from) { copy.CopyFieldsFrom(from); }) {
     if (original) item->CopyFieldsFrom(static_cast<const T&>(*original));
   }
+  SetFieldsAsReadBack(*item);
   return std::make_unique<CListSlot<T>>(list, before, std::move(item), tree);
 }
 
@@ -110,6 +111,7 @@ std::unique_ptr<CItemSlot> NewListed(CTarnwickDoc& doc, ItemList<T>& list, FreeP
   if (!place) return nullptr;
   auto item = std::make_unique<T>(doc);
   item->vnum = place->vnum;
+  SetFieldsAsReadBack(*item);
   if (made) *made = item.get();
   return std::make_unique<CListSlot<T>>(list, place->before, std::move(item), tree);
 }
@@ -189,6 +191,7 @@ std::unique_ptr<CItemSlot> CopyListed(const T& original, ItemList<T>& list, Free
   auto slot = NewListed(original.document, list, freePlace, tree, &copy);
   if (!slot) return nullptr;
   copy->CopyFieldsFrom(original);
+  SetFieldsAsReadBack(*copy);
   copyChildren(*copy);
   return slot;
 }
@@ -224,7 +227,8 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::v
   std::vector<CSetFieldsEdit::SChange> kept;
   for (SFieldChange& change : changes) {
     FieldValue before = change.field->Get(item);
-    if (before != change.value) kept.push_back({change.field, std::move(before), std::move(change.value)});
+    FieldValue after = ReadBackValue(*change.field, item.document.areaType, std::move(change.value));
+    if (before != after) kept.push_back({change.field, std::move(before), std::move(after)});
   }
   if (kept.empty()) return nullptr;
   return std::make_unique<CSetFieldsEdit>(item, tree, std::move(kept));

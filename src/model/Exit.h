@@ -5,6 +5,7 @@
 
 #include "model/FieldTable.h"
 #include "model/Item.h"
+#include "platform/AreaType.h"
 
 class CRoom;
 struct SLimits;
@@ -21,6 +22,12 @@ struct SExitFields {
   int32_t direction = 0;    // from the direction list
   int32_t distance = 0;
 };
+
+// The exit flags an area file's door lock code stands for: 1 a door, 2 a pick-proof door, and
+// in ROM areas 3 a door proof against passing, 4 both; any other number is the flag set itself.
+uint64_t ExitFlagsOfLocks(EAreaType form, uint64_t locks);
+// The ROM lock code that stands for exactly these flags; 0 when none does.
+int32_t RomLockOf(uint64_t flags);
 
 class CExit : public CMUDitem, public SExitFields {
  public:

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <climits>
+#include <string_view>
 #include <type_traits>
 
 #include "model/ItemText.h"
@@ -151,7 +153,7 @@ std::optional<SBounds> Hours(const SLimits&) { return SBounds{0, 23}; }
 
 constexpr uint32_t kDup = kDuplicated;
 constexpr uint32_t kFind = kSearched;
-constexpr uint32_t kName = kNoTilde | kSearched | kDuplicated;                       // names, keywords
+constexpr uint32_t kName = kNoTilde | kSearched | kDuplicated | kLeadingBlanksDropped;  // names, keywords
 constexpr uint32_t kLongText = kNoTilde | kLineWidth | kEndsWithLineBreak;          // descriptions
 constexpr EFieldAreas kSmaug = EFieldAreas::Smaug;
 constexpr EFieldAreas kRom = EFieldAreas::Rom;
@@ -168,7 +170,7 @@ constexpr std::array<const char*, 2> kAreaTypes = {"SMAUG", "ROM"};
 
 // The names of the neighbouring areas, edited as one list.
 SField NeighboursField() {
-  SField field = Basic("neighbors", "Neighbours", EFieldKind::NameList, 0, EFieldAreas::Smaug);
+  SField field = Basic("neighbors", "Neighbours", EFieldKind::NameList, kLeadingBlanksDropped, EFieldAreas::Smaug);
   field.get = [](const CMUDitem& item) -> FieldValue {
     return EncodeNameList(static_cast<const CArea&>(item).neighbors);
   };
@@ -208,10 +210,10 @@ SField AreaVnum(const char* name, const char* label) {
 
 const std::vector<SField>& AreaFields() {
   static const std::vector<SField> fields = {
-      Of<CArea, &CArea::name>("name", "Area name:", EFieldKind::Text, kNoTilde),
-      Of<CArea, &CArea::author>("author", "Author:", EFieldKind::Text, kNoTilde),
+      Of<CArea, &CArea::name>("name", "Area name:", EFieldKind::Text, kNoTilde | kLeadingBlanksDropped),
+      Of<CArea, &CArea::author>("author", "Author:", EFieldKind::Text, kNoTilde | kLeadingBlanksDropped),
       Of<CArea, &CArea::resetMessage>("resetMessage", "Message shown on reset:", EFieldKind::MultiLineText,
-                                      kNoTilde, kSmaug),
+                                      kNoTilde | kLeadingBlanksDropped, kSmaug),
       Bounded<CArea, &CArea::version>("version", "Area version:", &Fixed<0, 1>, 0, kSmaug),
       AreaTypeField(),
       Bounded<CArea, &CArea::resetFrequency>(
@@ -230,7 +232,7 @@ const std::vector<SField>& AreaFields() {
       Bounded<CArea, &CArea::highHardRange>("highHardRange", "to:", &Levels, 0, kSmaug),
       Bounded<CArea, &CArea::highEconomy>("highEconomy", "billion, and", &Fixed<0, 999999999>, 0, kSmaug),
       Bounded<CArea, &CArea::lowEconomy>("lowEconomy", "gold coins", &Fixed<0, 999999999>, 0, kSmaug),
-      FlagsField<CArea, &CArea::flags>("flags", "Flags", EFlags::Area, 0, kSmaug),
+      FlagsField<CArea, &CArea::flags>("flags", "Flags", EFlags::Area, kFlags32, kSmaug),
       ChoiceField<CArea, &CArea::climateTemperature>("climateTemperature", "Temperature:", kTemperatures, kSmaug),
       ChoiceField<CArea, &CArea::climatePrecipitation>("climatePrecipitation", "Precipitation:", kPrecipitations,
                                                        kSmaug),
@@ -267,12 +269,12 @@ const std::vector<SField>& MobileFields() {
       Of<CMobile, &CMobile::name>("name", "&Names:", EFieldKind::Text, kName),
       Of<CMobile, &CMobile::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text, kName),
       WithLength(Of<CMobile, &CMobile::longDescription>("longDescription", "&Long desc:", EFieldKind::MultiLineText,
-                                                        kName | kEndsWithLineBreak),
+                                                        kName | kEndsWithLineBreak | kCapitalised),
                  [](const SLimits& limits) -> std::optional<size_t> {
                    return static_cast<size_t>(limits.general.maxdescriptionlength);
                  }),
       Of<CMobile, &CMobile::description>("description", "&Description:", EFieldKind::MultiLineText,
-                                         kLongText | kDup | kFind),
+                                         kLongText | kDup | kFind | kCapitalised),
       ListField<CMobile, &CMobile::special>("special", "Special function:", EList::Special, kFind),
       // The Stats page.
       MobileStat<&CMobile::strength>("strength", "Strength:"),
@@ -294,10 +296,10 @@ const std::vector<SField>& MobileFields() {
       Of<CMobile, &CMobile::exp>("exp", "Exp:", kNumber, kDup, kNotRom),
       Of<CMobile, &CMobile::height>("height", "Height:", kNumber, kDup, kNotRom),
       Of<CMobile, &CMobile::weight>("weight", "Weight:", kNumber, kDup, kNotRom),
-      Bounded<CMobile, &CMobile::acPierce>("acPierce", "AC pierce:", &ArmourClass, 0, kRom),
-      Bounded<CMobile, &CMobile::acBash>("acBash", "AC bash:", &ArmourClass, 0, kRom),
-      Bounded<CMobile, &CMobile::acSlash>("acSlash", "AC slash:", &ArmourClass, 0, kRom),
-      Bounded<CMobile, &CMobile::acExotic>("acExotic", "AC exotic:", &ArmourClass, 0, kRom),
+      Bounded<CMobile, &CMobile::acPierce>("acPierce", "AC pierce:", &ArmourClass, kTenthsInRom, kRom),
+      Bounded<CMobile, &CMobile::acBash>("acBash", "AC bash:", &ArmourClass, kTenthsInRom, kRom),
+      Bounded<CMobile, &CMobile::acSlash>("acSlash", "AC slash:", &ArmourClass, kTenthsInRom, kRom),
+      Bounded<CMobile, &CMobile::acExotic>("acExotic", "AC exotic:", &ArmourClass, kTenthsInRom, kRom),
       Bounded<CMobile, &CMobile::hitNoDice>(
           "hitNoDice", "Hit:",
           [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxhitnodice}; },
@@ -358,17 +360,21 @@ const std::vector<SField>& MobileFields() {
       ListField<CMobile, &CMobile::position>("position", "Position:", EList::Position, kDup),
       ListField<CMobile, &CMobile::defaultPosition>("defaultPosition", "Defposition:", EList::Position, kDup),
       // The flag pages.
-      FlagsField<CMobile, &CMobile::act>("act", "Actions", EFlags::Act, kDup | kFind),
-      FlagsField<CMobile, &CMobile::affectedBy>("affectedBy", "Affected by", EFlags::Affect, kDup | kFind),
-      FlagsField<CMobile, &CMobile::attacks>("attacks", "Attacks", EFlags::Attack, kDup | kFind),
-      FlagsField<CMobile, &CMobile::form>("form", "Form", EFlags::Form, kFind, kRom),
-      FlagsField<CMobile, &CMobile::defenses>("defenses", "Defenses", EFlags::Defense, kDup | kFind, kNotRom),
-      FlagsField<CMobile, &CMobile::parts>("parts", "Body parts", EFlags::Parts, kDup | kFind),
-      FlagsField<CMobile, &CMobile::resistant>("resistant", "Resistant", EFlags::Resist, kDup | kFind),
-      FlagsField<CMobile, &CMobile::immune>("immune", "Immmune", EFlags::Resist, kDup | kFind),
-      FlagsField<CMobile, &CMobile::susceptible>("susceptible", "Susceptible", EFlags::Resist, kDup | kFind),
-      FlagsField<CMobile, &CMobile::speaks>("speaks", "Speaks", EFlags::Language, kDup | kFind, kSmaug),
-      FlagsField<CMobile, &CMobile::speaking>("speaking", "Speaking", EFlags::Language, kDup | kFind, kSmaug),
+      FlagsField<CMobile, &CMobile::act>("act", "Actions", EFlags::Act, kDup | kFind | kFlags32InRom),
+      FlagsField<CMobile, &CMobile::affectedBy>("affectedBy", "Affected by", EFlags::Affect,
+                                                kDup | kFind | kFlags32InRom),
+      FlagsField<CMobile, &CMobile::attacks>("attacks", "Attacks", EFlags::Attack, kDup | kFind | kFlags32InRom),
+      FlagsField<CMobile, &CMobile::form>("form", "Form", EFlags::Form, kFind | kFlags32, kRom),
+      FlagsField<CMobile, &CMobile::defenses>("defenses", "Defenses", EFlags::Defense, kDup | kFind | kFlags32InRom,
+                                              kNotRom),
+      FlagsField<CMobile, &CMobile::parts>("parts", "Body parts", EFlags::Parts, kDup | kFind | kFlags32),
+      FlagsField<CMobile, &CMobile::resistant>("resistant", "Resistant", EFlags::Resist, kDup | kFind | kFlags32),
+      FlagsField<CMobile, &CMobile::immune>("immune", "Immmune", EFlags::Resist, kDup | kFind | kFlags32),
+      FlagsField<CMobile, &CMobile::susceptible>("susceptible", "Susceptible", EFlags::Resist,
+                                                 kDup | kFind | kFlags32),
+      FlagsField<CMobile, &CMobile::speaks>("speaks", "Speaks", EFlags::Language, kDup | kFind | kFlags32, kSmaug),
+      FlagsField<CMobile, &CMobile::speaking>("speaking", "Speaking", EFlags::Language, kDup | kFind | kFlags32,
+                                              kSmaug),
   };
   return fields;
 }
@@ -388,10 +394,10 @@ const std::vector<SField>& ObjectFields() {
       Of<CMUDObject, &CMUDObject::name>("name", "&Name:", EFieldKind::Text, kName),
       Of<CMUDObject, &CMUDObject::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text, kName),
       Of<CMUDObject, &CMUDObject::longDescription>("longDescription", "&Long desc:", EFieldKind::MultiLineText,
-                                                   kName | kEndsWithLineBreak),
+                                                   kName | kEndsWithLineBreak | kCapitalisedInSmaug),
       Of<CMUDObject, &CMUDObject::actionDescription>("actionDescription", "&Action desc:",
                                                      EFieldKind::MultiLineText, kLongText | kDup | kFind),
-      Of<CMUDObject, &CMUDObject::weight>("weight", "&Weight:", kNumber, kDup),
+      Of<CMUDObject, &CMUDObject::weight>("weight", "&Weight:", kNumber, kDup | kAtLeastOneInSmaug),
       Of<CMUDObject, &CMUDObject::cost>("cost", "Co&st:", kNumber, kDup),
       ObjectValue<0>("Value1:"),
       ObjectValue<1>("Value2:"),
@@ -409,9 +415,11 @@ const std::vector<SField>& ObjectFields() {
           },
           0, kRom),
       // Written as a tilde-terminated string, so a tilde would break the file.
-      Of<CMUDObject, &CMUDObject::material>("material", "&Material:", EFieldKind::Text, kNoTilde, kRom),
-      FlagsField<CMUDObject, &CMUDObject::extraFlags>("extraFlags", "Object Flags", EFlags::Object, kDup | kFind),
-      FlagsField<CMUDObject, &CMUDObject::wearFlags>("wearFlags", "Wear Flags", EFlags::Wear, kDup | kFind),
+      Of<CMUDObject, &CMUDObject::material>("material", "&Material:", EFieldKind::Text,
+                                            kNoTilde | kLeadingBlanksDropped, kRom),
+      FlagsField<CMUDObject, &CMUDObject::extraFlags>("extraFlags", "Object Flags", EFlags::Object,
+                                                      kDup | kFind | kFlags32InRom),
+      FlagsField<CMUDObject, &CMUDObject::wearFlags>("wearFlags", "Wear Flags", EFlags::Wear, kDup | kFind | kFlags32),
   };
   return fields;
 }
@@ -422,7 +430,7 @@ const std::vector<SField>& AffectFields() {
       Of<CAffect, &CAffect::modifier>("modifier", "by", kNumber, kDup),
       ListField<CAffect, &CAffect::where>("where", "&Where:", EList::AffectWhere, 0, kRom),
       // Which table names the bits follows `where`; the affect table is the one of kind 0.
-      FlagsField<CAffect, &CAffect::bitvector>("bitvector", "Affect what:", EFlags::Affect, 0, kRom),
+      FlagsField<CAffect, &CAffect::bitvector>("bitvector", "Affect what:", EFlags::Affect, kFlags32InRom, kRom),
   };
   return fields;
 }
@@ -449,10 +457,10 @@ const std::vector<SField>& RoomFields() {
       Of<CRoom, &CRoom::description>("description", "&Description", EFieldKind::MultiLineText,
                                      kLongText | kDup | kFind),
       Of<CRoom, &CRoom::tunnel>("tunnel", "&Max. in room:", kNumber, kDup, kSmaug),
-      Of<CRoom, &CRoom::clan>("clan", "Clan room for:", EFieldKind::Text, kNoTilde, kRom),
+      Of<CRoom, &CRoom::clan>("clan", "Clan room for:", EFieldKind::Text, kNoTilde | kLeadingBlanksDropped, kRom),
       Of<CRoom, &CRoom::healRate>("healRate", "Heal rate:", kNumber, 0, kRom),
       Of<CRoom, &CRoom::manaRate>("manaRate", "Mana rate:", kNumber, 0, kRom),
-      FlagsField<CRoom, &CRoom::flags>("flags", "Flags", EFlags::Room, kDup | kFind),
+      FlagsField<CRoom, &CRoom::flags>("flags", "Flags", EFlags::Room, kDup | kFind | kFlags32),
   };
   return fields;
 }
@@ -460,13 +468,13 @@ const std::vector<SField>& RoomFields() {
 const std::vector<SField>& ExitFields() {
   static const std::vector<SField> fields = {
       Of<CExit, &CExit::description>("description", "D&escription:", EFieldKind::MultiLineText,
-                                     kLongText | kDup | kFind),
+                                     kLongText | kDup | kFind | kLeadingBlanksDropped),
       Of<CExit, &CExit::keywords>("keywords", "&Keyword:", EFieldKind::Text, kName),
       ListField<CExit, &CExit::direction>("direction", "&Direction:", EList::Direction, kDup | kFind),
       Of<CExit, &CExit::toVnum>("toVnum", "Exit &To:", EFieldKind::RoomVnum, kDup),
       Of<CExit, &CExit::key>("key", "Key:", EFieldKind::ObjectVnum, kDup),
       Of<CExit, &CExit::distance>("distance", "Distance:", kNumber, kDup),
-      FlagsField<CExit, &CExit::flags>("flags", "Flags", EFlags::Exit, kDup | kFind),
+      FlagsField<CExit, &CExit::flags>("flags", "Flags", EFlags::Exit, kDup | kFind | kFlags32 | kDoorLocks),
   };
   return fields;
 }
@@ -492,7 +500,7 @@ const std::vector<SField>& RoomMapFields() {
 const std::vector<SField>& ResetFields() {
   static const std::vector<SField> fields = [] {
     // The command letter, which the form's nine buttons choose.
-    SField command = Basic("command", "Command", EFieldKind::Text, kNotBlank | kDup);
+    SField command = Basic("command", "Command", EFieldKind::Text, kNotBlank | kDup | kResetCommand);
     command.get = &GetChar<CReset, &CReset::command>;
     command.set = &SetChar<CReset, &CReset::command>;
     command.maxLength = [](const SLimits&) -> std::optional<size_t> { return 1; };
@@ -515,7 +523,7 @@ SField ItemTypeAt(const char* name, const char* label) {
 
 const std::vector<SField>& ShopFields() {
   static const std::vector<SField> fields = {
-      Of<CShop, &CShop::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum),
+      Of<CShop, &CShop::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum, kKeeper),
       Bounded<CShop, &CShop::openHour>("openHour", "&Open hour:", &Hours, 0),
       Bounded<CShop, &CShop::closeHour>("closeHour", "&Close hour:", &Hours, 0),
       Bounded<CShop, &CShop::profitBuy>(
@@ -542,7 +550,7 @@ const std::vector<SField>& ShopFields() {
 const std::vector<SField>& RepairFields() {
   static const std::vector<SField> fields = {
       Bounded<CRepair, &CRepair::closeHour>("closeHour", "&Close hour:", &Hours, 0),
-      Of<CRepair, &CRepair::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum),
+      Of<CRepair, &CRepair::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum, kKeeper),
       Bounded<CRepair, &CRepair::openHour>("openHour", "&Open hour:", &Hours, 0),
       Bounded<CRepair, &CRepair::profitFix>(
           "profitFix", "&Profit fix:",
@@ -561,7 +569,8 @@ const std::vector<SField>& RepairFields() {
 const std::vector<SField>& HelpFields() {
   static const std::vector<SField> fields = {
       Of<CHelp, &CHelp::level>("level", "&Level:", kNumber),
-      Of<CHelp, &CHelp::keywords>("keywords", "&Keywords:", EFieldKind::Text, kNoTilde | kFind),
+      Of<CHelp, &CHelp::keywords>("keywords", "&Keywords:", EFieldKind::Text,
+                                  kNoTilde | kFind | kLeadingBlanksDropped | kHelpKeywords),
       Of<CHelp, &CHelp::text>("text", "&Text:", EFieldKind::MultiLineText, kNoTilde | kFind | kEndsWithLineBreak),
   };
   return fields;
@@ -569,7 +578,8 @@ const std::vector<SField>& HelpFields() {
 
 const std::vector<SField>& ProgramFields() {
   static const std::vector<SField> fields = {
-      ListField<CMUDprogram, &CMUDprogram::progType>("progType", "Program &Type:", EList::Program, kDup),
+      ListField<CMUDprogram, &CMUDprogram::progType>("progType", "Program &Type:", EList::Program,
+                                                     kDup | kProgramTypeInArea),
       WithLength(Of<CMUDprogram, &CMUDprogram::arguments>("arguments", "&Arguments:", EFieldKind::Text,
                                                           kTrimmed | kNotBlank | kNoTilde | kDup),
                  [](const SLimits&) -> std::optional<size_t> { return 1000; }),
@@ -593,6 +603,52 @@ std::string Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return std::string(text);
+}
+
+std::string WithoutLeadingBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return std::string(text);
+}
+
+// A value the area file cannot hold, and the message that refuses it.
+struct SFileRule {
+  uint32_t rule;
+  bool (*holds)(const FieldValue& value);
+  const char* message;
+};
+
+constexpr std::string_view kResetCommands = "MOPGEDRTH";
+
+const SFileRule kFileRules[] = {
+    {kKeeper, [](const FieldValue& value) { return std::get<int64_t>(value) >= 1; },
+     "A keeper must be a mobile: enter its vnum (1 or more)."},
+    {kProgramTypeInArea, [](const FieldValue& value) { return std::get<int64_t>(value) != 0; },
+     "An in_file_prog program is kept in a file of its own, which an area file cannot hold: choose another "
+     "program type."},
+    {kHelpKeywords, [](const FieldValue& value) { return !std::get<std::string>(value).empty(); },
+     "This field may not be blank."},
+    {kHelpKeywords, [](const FieldValue& value) { return std::get<std::string>(value).front() != '$'; },
+     "Help keywords may not start with \"$\", which ends the helps of an area file."},
+    {kResetCommand,
+     [](const FieldValue& value) {
+       const std::string& command = std::get<std::string>(value);
+       return command.size() == 1 && kResetCommands.find(command[0]) != std::string_view::npos;
+     },
+     "The reset command must be one of M, O, P, G, E, D, R, T and H."},
+};
+
+// The message of the first rule of the field the value breaks; null when it breaks none.
+const char* FileRefusal(const SField& field, const FieldValue& value) {
+  for (const SFileRule& rule : kFileRules)
+    if ((field.rules & rule.rule) && !rule.holds(value)) return rule.message;
+  return nullptr;
+}
+
+// Numbers without bounds of their own are held in 32 bits, in the items and in the file.
+std::optional<SBounds> BoundsOf(const SField& field, const SLimits& limits) {
+  if (field.bounds) return field.bounds(limits);
+  if (field.kind == EFieldKind::Flags) return std::nullopt;
+  return SBounds{INT32_MIN, INT32_MAX};
 }
 
 }  // namespace
@@ -694,12 +750,14 @@ SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const 
     const std::string* given = std::get_if<std::string>(&value);
     if (!given) return refuse("This field takes a text.");
     std::string text = field.rules & kTrimmed ? Trimmed(*given) : *given;
+    text = std::get<std::string>(ReadBackValue(field, EAreaType::Unset, std::move(text)));
     if ((field.rules & kNotBlank) && text.empty()) return refuse("This field may not be blank.");
     if (field.maxLength) {
       std::optional<size_t> longest = field.maxLength(limits);
       if (longest && text.size() > *longest) return refuse(Format("Please enter no more than %zu characters.", *longest));
     }
     if ((field.rules & kNoTilde) && ContainsTilde(text)) return refuse(kNoTildeMessage);
+    if (const char* refusal = FileRefusal(field, text)) return refuse(refusal);
     check.value = std::move(text);
     return check;
   }
@@ -707,14 +765,52 @@ SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const 
   if (const auto* given = std::get_if<int64_t>(&value)) number = *given;
   else number = ParseWholeNumber(std::get<std::string>(value));
   if (!number) return refuse("Please enter an integer.");
-  if (field.bounds) {
-    std::optional<SBounds> bounds = field.bounds(limits);
-    if (bounds && (*number < bounds->low || *number > bounds->high))
-      return refuse(Format("Please enter an integer between %lld and %lld.", static_cast<long long>(bounds->low),
-                           static_cast<long long>(bounds->high)));
-  }
-  check.value = *number;
+  std::optional<SBounds> bounds = BoundsOf(field, limits);
+  if (bounds && (*number < bounds->low || *number > bounds->high))
+    return refuse(Format("Please enter an integer between %lld and %lld.", static_cast<long long>(bounds->low),
+                         static_cast<long long>(bounds->high)));
+  if (const char* refusal = FileRefusal(field, *number)) return refuse(refusal);
+  check.value = ReadBackValue(field, EAreaType::Unset, *number);
   return check;
+}
+
+FieldValue ReadBackValue(const SField& field, EAreaType areaType, FieldValue value) {
+  const uint32_t rules = field.rules;
+  const bool smaug = areaType == EAreaType::Smaug;
+  const bool rom = areaType == EAreaType::Rom;
+  if (auto* text = std::get_if<std::string>(&value)) {
+    if (rules & kLeadingBlanksDropped) {
+      if (field.kind == EFieldKind::NameList) {
+        std::vector<std::string> names = DecodeNameList(*text);
+        for (std::string& name : names) name = WithoutLeadingBlanks(name);
+        *text = EncodeNameList(names);
+      } else {
+        *text = WithoutLeadingBlanks(*text);
+      }
+    }
+    if (!text->empty() && ((rules & kCapitalised) || ((rules & kCapitalisedInSmaug) && smaug)))
+      text->front() = ToUpperChar(text->front());
+    return value;
+  }
+  int64_t& number = std::get<int64_t>(value);
+  if ((rules & kFlags32) || ((rules & kFlags32InRom) && rom))
+    number = static_cast<int64_t>(static_cast<uint64_t>(number) & 0xFFFFFFFFu);
+  // The lock codes SMAUG reads are those ROM reads too.
+  if (rules & kDoorLocks)
+    number = static_cast<int64_t>(ExitFlagsOfLocks(rom ? EAreaType::Rom : EAreaType::Smaug,
+                                                   static_cast<uint64_t>(number)));
+  if ((rules & kAtLeastOneInSmaug) && smaug && number < 1) number = 1;
+  if ((rules & kTenthsInRom) && rom) number = number / 10 * 10;
+  return value;
+}
+
+void SetFieldsAsReadBack(CMUDitem& item) {
+  const EAreaType areaType = item.document.areaType;
+  for (const SField& field : FieldTableOf(item).Fields()) {
+    FieldValue value = field.Get(item);
+    FieldValue readBack = ReadBackValue(field, areaType, value);
+    if (readBack != value) field.Set(item, readBack);
+  }
 }
 
 void CopyDuplicatedFields(const CMUDitem& from, CMUDitem& to) {
