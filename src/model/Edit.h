@@ -59,6 +59,7 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::v
 //   after the Add's message, without a header or a free vnum);
 // - Reset: right after `after` (a reset) or at the head of the reset list;
 // - Shop, Repair, Help: at the end of their lists;
+// - (resets, shops and repair shops need an area header: none, after a message, without);
 // - Area: the header "area name" with every range 9900-9950 (none when there is a header);
 // - MUDProgram: into `parent` (a mobile, object or room), right after `after` or first;
 // - RoomExit: last in the room `parent`; RoomMap first in the room `parent`;

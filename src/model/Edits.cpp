@@ -4,6 +4,7 @@
 #include "model/Edit.h"
 #include "model/EditSupport.h"
 #include "model/References.h"
+#include "platform/Prompter.h"
 #include "platform/Text.h"
 
 namespace {
@@ -236,6 +237,13 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::v
 
 std::unique_ptr<CEdit> MakeAddEdit(CTarnwickDoc& doc, CTreeHost* tree, EItemView kind, CMUDitem* parent,
                                    CMUDitem* after) {
+  // A file without "#AREA" holds helps alone: the readers refuse its other sections.
+  bool needsHeader = kind == EItemView::Reset || kind == EItemView::Shop || kind == EItemView::Repair;
+  if (needsHeader && !doc.areaHeader) {
+    doc.workspace.prompter.MessageBox(Format("No area header - cannot add a new %s", KindName(kind)),
+                                      EIcon::Exclamation);
+    return nullptr;
+  }
   return AddingEdit(Format("Add %s", KindName(kind)), NewItemSlot(doc, tree, kind, parent, after));
 }
 

@@ -520,6 +520,12 @@ TEST_F(AreaTest, AddingTheHeaderPutsItOnTheAreaNode) {
   bare.areaHeader.reset();
   CRecordingTreeHost bareTree;
   FillAreaTree(bare, bareTree);
+  // Without "#AREA" a file holds helps alone.
+  for (EItemView kind : {EItemView::Reset, EItemView::Shop, EItemView::Repair})
+    EXPECT_EQ(MakeAddEdit(bare, &bareTree, kind), nullptr);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"No area header - cannot add a new reset",
+                                                  "No area header - cannot add a new shop",
+                                                  "No area header - cannot add a new repair shop"}));
   auto edit = MakeAddEdit(bare, &bareTree, EItemView::Area);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->Text(), "Add area header");
