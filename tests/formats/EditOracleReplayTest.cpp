@@ -26,8 +26,9 @@ TEST(EditOracleReplay, EditedAreasUndoRedoAndReadBack) {
   int edits = 0;
   for (const SSeed& seed : seeds) {
     std::string area = testsupport::ReadFile(seed.path);
-    for (const char* script : {"", "\x01\x02\x03", "seed", "\xff\x80\x10\x07\x42"}) {
-      std::string input = EditOracleInput(seed.options, area, script);
+    // Scripts of a few bytes; the oracle's generator, seeded from them, chooses the rest.
+    for (char script = 0; script < 12; ++script) {
+      std::string input = EditOracleInput(seed.options, area, std::string(3, static_cast<char>(script * 37)));
       SOracleRun run = RunEditOracle(reinterpret_cast<const uint8_t*>(input.data()), input.size(), 24,
                                      [&](const std::string& what) { ADD_FAILURE() << seed.path << ": " << what; });
       ++runs;
