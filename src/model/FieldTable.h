@@ -138,6 +138,10 @@ struct SFieldCheck {
 };
 SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const SLimits& limits);
 
+// The message refusing a value no area file can hold (a keeper of 0, in_file_prog, ...); null
+// when the file holds it.
+const char* FileRefusal(const SField& field, const FieldValue& value);
+
 // The value as an area file of that type gives it back once saved and read again: leading
 // white space dropped, first letters capitalised, flags cut to the bits the form holds, and so
 // on by the field's rules. For EAreaType::Unset only what every form does.
