@@ -140,11 +140,6 @@ class CRenumbering {
 
   void BuildWholeAreaMap() {
     SelectSection(doc_, ESection::Mobiles);
-    CArea* header = doc_.areaHeader.get();
-    if (header) {
-      header->mobLowVnum = header->objLowVnum = header->roomLowVnum = std::numeric_limits<int32_t>::max();
-      header->mobHighVnum = header->objHighVnum = header->roomHighVnum = 0;
-    }
     MoveKind(doc_.mobileList, vnums_.mobiles, request_.mobiles, map_.mobiles, &CArea::mobLowVnum, &CArea::mobHighVnum);
     MoveKind(doc_.objectList, vnums_.objects, request_.objects, map_.objects, &CArea::objLowVnum, &CArea::objHighVnum);
     MoveKind(doc_.roomList, vnums_.rooms, request_.rooms, map_.rooms, &CArea::roomLowVnum, &CArea::roomHighVnum);
@@ -153,20 +148,18 @@ class CRenumbering {
     for (const auto& mobile : doc_.mobileList) mobile->RefreshNodeText();
     for (const auto& object : doc_.objectList) object->RefreshNodeText();
     for (const auto& room : doc_.roomList) room->RefreshNodeText();
-    if (header) {
-      // A kind without items keeps the range 0 to 0.
-      for (auto range : {std::pair(&CArea::mobLowVnum, &CArea::mobHighVnum),
-                         std::pair(&CArea::objLowVnum, &CArea::objHighVnum),
-                         std::pair(&CArea::roomLowVnum, &CArea::roomHighVnum)}) {
-        if ((*header).*(range.first) == std::numeric_limits<int32_t>::max()) (*header).*(range.first) = 0;
-      }
-    }
   }
 
   template <class TList>
   void MoveKind(TList& list, const SRenumberKind& kind, const SRenumberChoice& choice, CVnumPairs& pairs,
                 int32_t CArea::*low, int32_t CArea::*high) {
     CArea* header = doc_.areaHeader.get();
+    // The range of a kind with items becomes the span of its new vnums; a kind without items
+    // keeps its range, where its next Add finds a vnum.
+    if (header && !list.empty()) {
+      (*header).*low = std::numeric_limits<int32_t>::max();
+      (*header).*high = 0;
+    }
     int32_t counter = 0;
     for (const auto& item : list) {
       int32_t oldVnum = item->vnum;

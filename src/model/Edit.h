@@ -47,8 +47,10 @@ struct SFieldChange {
   FieldValue value;
 };
 
-// Sets several fields of one item at once (what one save of a form commits). Only the
-// fields whose value differs are kept; none when nothing differs. The own vnum of a mobile,
+// Sets several fields of one item at once (what one save of a form commits). Each value is
+// taken as the area file gives it back (ReadBackValue in the document's area type), so the item
+// holds what a save of it loads. Only the fields whose value then differs are kept; none when
+// nothing differs. The own vnum of a mobile,
 // object or room changes through MakeVnumChangeEdit instead, which keeps the list order and
 // the references.
 std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::vector<SFieldChange> changes);
@@ -60,6 +62,7 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::v
 //   or when no vnum up to maxvnum is free;
 // - Reset: right after `after` (a reset) or at the head of the reset list;
 // - Shop, Repair, Help: at the end of their lists;
+// - (resets, shops and repair shops need an area header: none, after a message, without);
 // - Area: the header "area name" with every range 9900-9950 (none when there is a header);
 // - MUDProgram: into `parent` (a mobile, object or room), right after `after` or first;
 // - RoomExit: last in the room `parent`; RoomMap first in the room `parent`;
@@ -133,5 +136,6 @@ std::unique_ptr<CEdit> MakeVnumChangeEdit(CMUDitem& item, int32_t newVnum, CTree
 std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, CTreeHost* tree, std::string text,
                                            const std::function<bool()>& rewrite);
 
-// Changes the document's area type. None when it is the same.
+// Changes the document's area type, and every field of every item to what a file of the new
+// type gives back (ReadBackValue). None when the type is the same.
 std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, CTreeHost* tree, EAreaType areaType);

@@ -202,14 +202,40 @@ class CAreaRewriteEdit final : public CEdit {
   SListOrders ordersAfter_;
 };
 
+// A field a type change gives another value: what a file of the new type gives back.
+struct SFieldConversion {
+  CMUDitem* item;
+  const SField* field;
+  FieldValue before;
+  FieldValue after;
+};
+
+std::vector<SFieldConversion> FieldConversions(CTarnwickDoc& doc, EAreaType areaType) {
+  std::vector<SFieldConversion> conversions;
+  ForEachItem(doc, [&](CMUDitem& item) {
+    for (const SField& field : FieldTableOf(item).Fields()) {
+      FieldValue value = field.Get(item);
+      FieldValue readBack = ReadBackValue(field, areaType, value);
+      if (readBack != value) conversions.push_back({&item, &field, std::move(value), std::move(readBack)});
+    }
+  });
+  return conversions;
+}
+
 class CAreaTypeEdit final : public CEdit {
  public:
   CAreaTypeEdit(CTarnwickDoc& doc, CTreeHost* tree, EAreaType before, EAreaType after)
       : CEdit(after == EAreaType::Rom ? "Change area type to ROM" : "Change area type to SMAUG"),
-        doc_(doc), tree_(tree), before_(before), after_(after) {}
+        doc_(doc), tree_(tree), before_(before), after_(after), conversions_(FieldConversions(doc, after)) {}
 
-  void Apply() override { Set(after_); }
-  void Revert() override { Set(before_); }
+  void Apply() override {
+    for (const SFieldConversion& conversion : conversions_) conversion.field->Set(*conversion.item, conversion.after);
+    Set(after_);
+  }
+  void Revert() override {
+    for (auto it = conversions_.rbegin(); it != conversions_.rend(); ++it) it->field->Set(*it->item, it->before);
+    Set(before_);
+  }
 
  private:
   // Summaries of affects and spells read the area type: every label may change.
@@ -223,6 +249,7 @@ class CAreaTypeEdit final : public CEdit {
   CTreeHost* tree_;
   EAreaType before_;
   EAreaType after_;
+  std::vector<SFieldConversion> conversions_;
 };
 
 }  // namespace
