@@ -32,9 +32,12 @@ TEST(CheckCommand, ChecksEveryAreaOfAList) {
   EXPECT_TRUE(Has(result.out, "\r\nPress <Esc> to close this window.\r\n"));
 }
 
+// Alone, the keep loads a mobile of the field, which the server would not find.
 TEST(CheckCommand, OneAreaAlone) {
   CliResult result = RunCli(TableOptions() + " check " + ShellQuote(FixturePath("check/keep.are")));
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_TRUE(Has(result.out, "\r\n** Reset: Mob: #7001 (not in area) => #6002 The Yard: 'M' reset names mobile 7001, "
+                              "which no area holds\r\n"));
   EXPECT_EQ(result.out.rfind("Checking area The Keep on ", 0), 0u) << result.out;
   EXPECT_FALSE(Has(result.out, "Area: The Keep"));
   EXPECT_TRUE(Has(result.out, "\r\n** Mobile: #6001 the warden: <greet 100> mobile 7001 not in area\r\n"));
@@ -109,7 +112,7 @@ TEST(CheckCommand, CorpusWorlds) {
   CliResult result = RunCli("--commands " + ShellQuote(smaug + "commands.dat") + " --socials " +
                             ShellQuote(smaug + "socials.dat") + " --skills " + ShellQuote(smaug + "skills.dat") +
                             " check --area-list " + ShellQuote(smaug + "area.lst"));
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.status, 1) << "programs use commands the tables lack: " << result.err;
   for (const char* line : {"\r\n1694 rooms\r\n", "\r\n499 mobiles\r\n", "\r\n678 objects\r\n", "\r\n544 programs\r\n",
                            "\r\n--------------- Area: Build Interface Stuff ---------------\r\n", "\r\nCommands used\r\n"})
     EXPECT_TRUE(Has(result.out, line)) << line;
