@@ -172,7 +172,7 @@ void CServerRuleRun::ExitsToMissingRooms(const CTarnwickDoc& doc) {
                DirectionName(exit->direction).c_str(), room->vnum, exit->toVnum));
 }
 
-// An exit from A to B where B's exit the other way leads somewhere other than A.
+// An exit from A to B where B's exit the other way leads to a room other than A.
 void CServerRuleRun::ExitsThatDoNotLeadBack(const CTarnwickDoc& doc) {
   for (const auto& room : doc.roomList) {
     if (room->vnum >= kExemptRoomsLow && room->vnum <= kExemptRoomsHigh) continue;
@@ -181,7 +181,7 @@ void CServerRuleRun::ExitsThatDoNotLeadBack(const CTarnwickDoc& doc) {
       const CRoom* destination = world_.Room(exit->toVnum);
       int32_t reverse = ReverseDirection(exit->direction);
       const CExit* back = CTarnwickDoc::FindExit(destination, reverse);
-      if (!back || back->toVnum == room->vnum) continue;
+      if (!back || back->toVnum == room->vnum || !world_.Room(back->toVnum)) continue;
       Report(exit.get(), "exit-not-back", Format("Fix_exits: %d:%d -> %d:%d -> %d.", room->vnum, exit->direction,
              destination->vnum, reverse, back->toVnum));
     }

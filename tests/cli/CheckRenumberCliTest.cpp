@@ -57,6 +57,17 @@ TEST(CheckCommand, AFileThatFailsIsReportedAndLeftOut) {
   EXPECT_TRUE(Has(result.out, "--------------- Area: The Keep ---------------"));
 }
 
+// The list's two areas, their ranges per kind and what lies between them.
+TEST(VnumsCommand, ShowsTheWorldsRanges) {
+  CliResult result = RunCli(TableOptions() + " vnums --area-list " + ShellQuote(FixturePath("check/area.lst")));
+  EXPECT_EQ(result.status, 0) << result.err;
+  for (const char* line : {"keep.are   The Keep   rooms    6001-6002      2    6001     6002     0\n",
+                           "Field.are  The Field  mobiles  7001-7002      2    7001     7002     0\n",
+                           "\nNo overlapping ranges.\n", "\nvnums 1-6000 (6000 free)\n",
+                           "\nmobile vnums 6002-7000 (999 free)\n"})
+    EXPECT_TRUE(Has(result.out, line)) << line << result.out;
+}
+
 TEST(RenumberCommand, MovesTheAreaAndSavesIt) {
   std::string out = testsupport::TempDir() + "/keep.are";
   CliResult result = RunCli(TableOptions() + " renumber " + ShellQuote(FixturePath("check/keep.are")) + " " +
@@ -94,6 +105,9 @@ TEST(RenumberCommand, RefusesBadCallsAndWritesNothing) {
       {" renumber " + in + " " + ShellQuote(out) + " --mobiles", 2, "--mobiles needs a value"},
       {" check", 2, "check needs AREA... or --area-list FILE"},
       {" check --area-list", 2, "--area-list needs a value"},
+      {" check --format=xml " + in, 2, "--format takes text, gnu or json, not \"xml\""},
+      {" vnums", 2, "vnums needs AREA... or --area-list FILE"},
+      {" vnums " + in + " --area-list " + in, 2, "vnums takes AREA... or --area-list FILE, not both"},
   };
   for (const SCase& c : cases) {
     CliResult result = RunCli(TableOptions() + c.arguments);
