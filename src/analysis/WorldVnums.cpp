@@ -33,7 +33,7 @@ long long CountOutside(const TList& list, const SVnumRange* range) {
 }
 
 // The header's range of each kind with items, widened over them.
-void AddKindRanges(SAreaVnums& area, const CArea& header) {
+void AddKindRanges(SAreaVnumClaims& area, const CArea& header) {
   const std::array<std::pair<int32_t, int32_t>, 3> headerRanges = {
       std::pair{header.mobLowVnum, header.mobHighVnum}, std::pair{header.objLowVnum, header.objHighVnum},
       std::pair{header.roomLowVnum, header.roomHighVnum}};
@@ -46,8 +46,8 @@ void AddKindRanges(SAreaVnums& area, const CArea& header) {
   }
 }
 
-SAreaVnums SurveyArea(const CTarnwickDoc& doc) {
-  SAreaVnums area;
+SAreaVnumClaims SurveyArea(const CTarnwickDoc& doc) {
+  SAreaVnumClaims area;
   area.doc = &doc;
   area.items = {CountItems(doc.mobileList), CountItems(doc.objectList), CountItems(doc.roomList)};
   if (const CArea* header = doc.areaHeader.get()) {
@@ -63,7 +63,7 @@ SAreaVnums SurveyArea(const CTarnwickDoc& doc) {
   return area;
 }
 
-std::vector<SRangeOverlap> FindOverlaps(const std::vector<SAreaVnums>& areas) {
+std::vector<SRangeOverlap> FindOverlaps(const std::vector<SAreaVnumClaims>& areas) {
   std::vector<SRangeOverlap> overlaps;
   for (size_t first = 0; first < areas.size(); ++first)
     for (size_t second = first + 1; second < areas.size(); ++second)
@@ -77,9 +77,9 @@ std::vector<SRangeOverlap> FindOverlaps(const std::vector<SAreaVnums>& areas) {
 }
 
 // The stretches between 1 and the highest claimed vnum of the kind that no range covers.
-std::vector<std::pair<int32_t, int32_t>> KindGaps(const std::vector<SAreaVnums>& areas, EVnumKinds kind) {
+std::vector<std::pair<int32_t, int32_t>> KindGaps(const std::vector<SAreaVnumClaims>& areas, EVnumKinds kind) {
   std::vector<std::pair<int32_t, int32_t>> claimed;
-  for (const SAreaVnums& area : areas)
+  for (const SAreaVnumClaims& area : areas)
     if (const SVnumRange* range = area.RangeOf(kind)) claimed.emplace_back(range->low, range->high);
   std::sort(claimed.begin(), claimed.end());
   std::vector<std::pair<int32_t, int32_t>> gaps;
@@ -92,7 +92,7 @@ std::vector<std::pair<int32_t, int32_t>> KindGaps(const std::vector<SAreaVnums>&
 }
 
 // Each kind's gaps; a stretch free for several kinds is one entry for them all.
-std::vector<SVnumRange> FindGaps(const std::vector<SAreaVnums>& areas) {
+std::vector<SVnumRange> FindGaps(const std::vector<SAreaVnumClaims>& areas) {
   std::vector<SVnumRange> gaps;
   for (EVnumKinds kind : kVnumKinds)
     for (auto [low, high] : KindGaps(areas, kind)) gaps.push_back({kind, low, high});
@@ -126,7 +126,7 @@ std::string VnumKindsText(unsigned kinds) {
   return text + " vnums";
 }
 
-const SVnumRange* SAreaVnums::RangeOf(EVnumKinds kind) const {
+const SVnumRange* SAreaVnumClaims::RangeOf(EVnumKinds kind) const {
   for (const SVnumRange& range : ranges)
     if (range.kinds & kind) return &range;
   return nullptr;
@@ -150,7 +150,7 @@ const std::array<const char*, 8>& VnumTableHeadings() {
 
 std::vector<SVnumTableRow> VnumTableRows(const SWorldVnums& survey) {
   std::vector<SVnumTableRow> rows;
-  for (const SAreaVnums& area : survey.areas) {
+  for (const SAreaVnumClaims& area : survey.areas) {
     const CTarnwickDoc& doc = *area.doc;
     for (EVnumKinds kind : kVnumKinds) {
       const SKindItems& items = area.items[KindIndex(kind)];

@@ -34,7 +34,7 @@ struct SKindItems {
   long long outside = 0;  // items whose vnum the area's range of the kind leaves out
 };
 
-struct SAreaVnums {
+struct SAreaVnumClaims {
   const CTarnwickDoc* doc = nullptr;
   std::vector<SVnumRange> ranges;
   std::array<SKindItems, 3> items;  // in the order of kVnumKinds
@@ -53,7 +53,7 @@ struct SRangeOverlap {
 };
 
 struct SWorldVnums {
-  std::vector<SAreaVnums> areas;
+  std::vector<SAreaVnumClaims> areas;
   std::vector<SRangeOverlap> overlaps;
   // Stretches from 1 up to the highest claimed vnum of a kind that no area claims for it, in
   // vnum order; a stretch free for several kinds is one entry for them all.

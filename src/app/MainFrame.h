@@ -11,6 +11,8 @@
 #include "platform/AreaType.h"
 #include "views/TarnwickView.h"
 
+class CAreaChecker;
+
 class CChildFrame;
 class CTarnwickApp;
 class CTarnwickDoc;
@@ -66,6 +68,7 @@ class CMainFrame : public QMainWindow {
   void OnExportMushcode();
   void OnCheckArea();
   void OnCheckAllAreas();
+  void OnWorldVnums();
   void OnRenumber();
   void OnLoadSkills();
   void OnSaveSkills();
@@ -143,7 +146,7 @@ class CMainFrame : public QMainWindow {
   // The warnings window after a load or a save of the document, when wanted.
   void ShowWarningsAfter(CTarnwickDoc& doc, const std::string& path);
   void SaveActive(bool saveAs);
-  void ShowCheckReport(const std::string& report);
+  void ShowCheckReport(const CAreaChecker& checker);
   bool CloseAllAreas();
 
   CTarnwickApp& app_;
