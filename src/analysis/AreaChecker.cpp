@@ -271,11 +271,14 @@ int CAreaChecker::CheckPrograms(const CMUDitem& owner, const TPrograms& programs
     std::string summary = program->GetSummary();
     const CTarnwickDoc& doc = owner.document;
     for (int32_t vnum : vnums.mobiles)
-      if (!UseMobile(doc, vnum)) report_.Warning(&owner, "missing-reference", "<%s> mobile %i not in area", summary.c_str(), vnum);
+      if (!UseMobile(doc, vnum))
+        report_.Warning(&owner, "missing-reference", "<%s> mobile %i not in area", summary.c_str(), vnum);
     for (int32_t vnum : vnums.objects)
-      if (!UseObject(doc, vnum)) report_.Warning(&owner, "missing-reference", "<%s> object %i not in area", summary.c_str(), vnum);
+      if (!UseObject(doc, vnum))
+        report_.Warning(&owner, "missing-reference", "<%s> object %i not in area", summary.c_str(), vnum);
     for (int32_t vnum : vnums.rooms)
-      if (!UseRoom(doc, vnum)) report_.Warning(&owner, "missing-reference", "<%s> room %i not in area", summary.c_str(), vnum);
+      if (!UseRoom(doc, vnum))
+        report_.Warning(&owner, "missing-reference", "<%s> room %i not in area", summary.c_str(), vnum);
   }
   return count;
 }
@@ -306,10 +309,11 @@ void CAreaChecker::CheckMobiles(CTarnwickDoc& doc) {
     if (options.warnVnumsOutOfRange && (m.vnum < 1 || m.vnum > maxvnum))
       report_.Warning(&m, "vnum-range", "Mob vnum of %i outside recommended range of 1 to %i", m.vnum, maxvnum);
     if (m.level < 1 || m.level > limits.general.maxlevel)
-      report_.Warning(&m, "mob-level", "Mob level of %i outside recommended range of 1 to %i", m.level, limits.general.maxlevel);
+      report_.Warning(&m, "mob-level", "Mob level of %i outside recommended range of 1 to %i", m.level,
+                      limits.general.maxlevel);
     if (m.armorClass < mob.minac || m.armorClass > mob.maxac)
-      report_.Warning(&m, "mob-limit", "Mob armour class of %i outside recommended range of %i to %i", m.armorClass, mob.minac,
-                      mob.maxac);
+      report_.Warning(&m, "mob-limit", "Mob armour class of %i outside recommended range of %i to %i", m.armorClass,
+                      mob.minac, mob.maxac);
     const SBoundedValue fromZero[] = {
         {"damnodice", m.damNoDice, 0, mob.maxdamnodice},   {"damplus", m.damPlus, 0, mob.maxdamplus},
         {"damroll", m.damroll, 0, mob.maxdamroll},         {"damsizedice", m.damSizeDice, 0, mob.maxdamsizedice},
@@ -327,11 +331,12 @@ void CAreaChecker::CheckMobiles(CTarnwickDoc& doc) {
     };
     for (const SBoundedValue& value : fromZero)
       if (value.value < value.low || value.value > value.high)
-        report_.Warning(&m, "mob-limit", "Mob %s of %i outside recommended range of 0 to %i", value.name, value.value, value.high);
+        report_.Warning(&m, "mob-limit", "Mob %s of %i outside recommended range of 0 to %i", value.name, value.value,
+                        value.high);
     for (const SBoundedValue& value : savingThrows)
       if (value.value < value.low || value.value > value.high)
-        report_.Warning(&m, "mob-limit", "Mob %s of %i outside recommended range of %i to %i", value.name, value.value, value.low,
-                        value.high);
+        report_.Warning(&m, "mob-limit", "Mob %s of %i outside recommended range of %i to %i", value.name, value.value,
+                        value.low, value.high);
     if (!CLevelStatistics::Holds(m.level)) {
       report_.Warning(&m, "mob-unexpected-level", "Mobile has unexpected level of %i", m.level);
     } else {
@@ -387,7 +392,8 @@ void CAreaChecker::CheckRooms(CTarnwickDoc& doc) {
       ++totals_.exits;
       if (exit->key > 0) {
         ++keyed;
-        if (!UseObject(doc, exit->key)) report_.Warning(exit.get(), "missing-reference", "Key (object %i) to exit not in area", exit->key);
+        if (!UseObject(doc, exit->key))
+          report_.Warning(exit.get(), "missing-reference", "Key (object %i) to exit not in area", exit->key);
       }
       if (exit->toVnum != -1 && !UseRoom(doc, exit->toVnum))
         report_.Warning(exit.get(), "missing-reference", "from room #%i", room.vnum);
@@ -422,7 +428,8 @@ void CAreaChecker::CheckObjects(CTarnwickDoc& doc) {
     StepItem();
     ++totals_.objects;
     if (options.warnVnumsOutOfRange && (object.vnum < 1 || object.vnum > maxvnum))
-      report_.Warning(&object, "vnum-range", "Object vnum of %i outside recommended range of 1 to %i", object.vnum, maxvnum);
+      report_.Warning(&object, "vnum-range", "Object vnum of %i outside recommended range of 1 to %i", object.vnum,
+                      maxvnum);
     programs += CheckPrograms(object, object.programs);
     CItemSpelling spellingOf(workspace_.spellEngine, options.spellOptions, report_, object);
     spellingOf.AcceptName(object.name);
@@ -509,7 +516,8 @@ void CAreaChecker::CheckKeepers(CTarnwickDoc& doc) {
     for (const auto& shop : list) {
       StepItem();
       // Keepers are looked up without marking them used.
-      if (!doc.FindMobileInAnyArea(shop->keeper)) report_.Warning(shop.get(), "missing-reference", "Mobile %i is not in area.", shop->keeper);
+      if (!doc.FindMobileInAnyArea(shop->keeper))
+        report_.Warning(shop.get(), "missing-reference", "Mobile %i is not in area.", shop->keeper);
     }
     int count = static_cast<int>(list.size());
     if (added.Added()) report_.EmptyLine();

@@ -50,7 +50,8 @@ SCheckProblem& CCheckReport::Error(const CMUDitem* item, const char* rule, const
   return AddProblem(item, rule, ECheckSeverity::Error, std::move(message));
 }
 
-SCheckProblem& CCheckReport::AddProblem(const CMUDitem* item, const char* rule, ECheckSeverity severity, std::string message) {
+SCheckProblem& CCheckReport::AddProblem(const CMUDitem* item, const char* rule, ECheckSeverity severity,
+                                       std::string message) {
   SCheckProblem problem;
   problem.item = item;
   problem.rule = rule;

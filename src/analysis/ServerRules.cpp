@@ -168,8 +168,9 @@ void CServerRuleRun::ExitsToMissingRooms(const CTarnwickDoc& doc) {
   for (const auto& room : doc.roomList)
     for (const auto& exit : room->exits)
       if (exit->toVnum != kNoDestination && !world_.Room(exit->toVnum))
-        Report(exit.get(), "exit-missing-room", Format("Exit %s of room %d leads to room %d, which no area holds",
-               DirectionName(exit->direction).c_str(), room->vnum, exit->toVnum));
+        Report(exit.get(), "exit-missing-room",
+               Format("Exit %s of room %d leads to room %d, which no area holds",
+                      DirectionName(exit->direction).c_str(), room->vnum, exit->toVnum));
 }
 
 // An exit from A to B where B's exit the other way leads to a room other than A.
@@ -182,8 +183,9 @@ void CServerRuleRun::ExitsThatDoNotLeadBack(const CTarnwickDoc& doc) {
       int32_t reverse = ReverseDirection(exit->direction);
       const CExit* back = CTarnwickDoc::FindExit(destination, reverse);
       if (!back || back->toVnum == room->vnum || !world_.Room(back->toVnum)) continue;
-      Report(exit.get(), "exit-not-back", Format("Fix_exits: %d:%d -> %d:%d -> %d.", room->vnum, exit->direction,
-             destination->vnum, reverse, back->toVnum));
+      Report(exit.get(), "exit-not-back",
+             Format("Fix_exits: %d:%d -> %d:%d -> %d.", room->vnum, exit->direction, destination->vnum, reverse,
+                    back->toVnum));
     }
   }
 }
@@ -197,14 +199,15 @@ void CServerRuleRun::ObjectsAboveTheirMobile(const CTarnwickDoc& doc) {
     const CMobile* mobile = world_.Mobile(LoadedMobileVnum(*mobileReset));
     const CMUDObject* object = world_.Object(reset.argument1);
     if (!mobile || !object || world_.KeepsShop(mobile->vnum)) return;
+    bool equipped = ResetArgumentOf(reset.command, EResetSlot::Arg3).names == EResetNames::WearLocation;
     bool aboveMobile = object->level > mobile->level + kLevelsAboveMobile;
-    bool weakWeapon = ResetArgumentOf(reset.command, EResetSlot::Arg3).names == EResetNames::WearLocation &&
-                      object->itemType == kItemWeapon &&
+    bool weakWeapon = equipped && object->itemType == kItemWeapon &&
                       object->level < mobile->level - kWeaponLevelsBelowMobile &&
                       object->level < kWeaponLevelAlwaysFine;
     if (aboveMobile || weakWeapon)
-      Report(&reset, "object-level", Format("Err: obj %s (%d) -- %d, mob %s (%d) -- %d", object->shortDescription.c_str(),
-             object->vnum, object->level, mobile->shortDescription.c_str(), mobile->vnum, mobile->level));
+      Report(&reset, "object-level",
+             Format("Err: obj %s (%d) -- %d, mob %s (%d) -- %d", object->shortDescription.c_str(), object->vnum,
+                    object->level, mobile->shortDescription.c_str(), mobile->vnum, mobile->level));
   });
 }
 
@@ -212,8 +215,8 @@ void CServerRuleRun::ResetsNamingMissingItems(const CTarnwickDoc& doc) {
   for (const auto& reset : doc.resetList)
     ForEachNamedVnum(*reset, [&](int32_t vnum, EResetSlot, EItemView kind) {
       if (!world_.Item(kind, vnum))
-        Report(reset.get(), "reset-missing-item", Format("'%c' reset names %s %d, which no area holds", reset->command,
-               KindWord(kind), vnum));
+        Report(reset.get(), "reset-missing-item",
+               Format("'%c' reset names %s %d, which no area holds", reset->command, KindWord(kind), vnum));
     });
 }
 
@@ -228,11 +231,13 @@ void CServerRuleRun::DoorResetsOnNoDoor(const CTarnwickDoc& doc) {
       int32_t direction = (*reset).*ResetSlotMember(slot);
       const CExit* exit = CTarnwickDoc::FindExit(room, direction);
       if (!exit)
-        Report(reset.get(), "reset-not-door", Format("'%c' reset sets exit %d of room %d, which the room does not have",
-               reset->command, direction, room->vnum));
+        Report(reset.get(), "reset-not-door",
+               Format("'%c' reset sets exit %d of room %d, which the room does not have", reset->command, direction,
+                      room->vnum));
       else if (!(exit->flags & kExitIsDoor))
-        Report(reset.get(), "reset-not-door", Format("'%c' reset sets exit %s of room %d, which is no door",
-               reset->command, DirectionName(direction).c_str(), room->vnum));
+        Report(reset.get(), "reset-not-door",
+               Format("'%c' reset sets exit %s of room %d, which is no door", reset->command,
+                      DirectionName(direction).c_str(), room->vnum));
     }
   }
 }
@@ -246,8 +251,9 @@ void CServerRuleRun::UnknownSpecials(const CTarnwickDoc& doc) {
     std::string name = specials.NameOf(mobile->special, false, &named);
     if (!named) name = Format("#%d", mobile->special);
     if (!ServerHasSpecial(rom, name))
-      Report(mobile.get(), "special-unknown", Format("Mobile %d has special function %s, which the %s server does not have",
-             mobile->vnum, name.c_str(), rom ? "ROM" : "SMAUG"));
+      Report(mobile.get(), "special-unknown",
+             Format("Mobile %d has special function %s, which the %s server does not have", mobile->vnum,
+                    name.c_str(), rom ? "ROM" : "SMAUG"));
   }
 }
 
@@ -275,8 +281,8 @@ void CServerRuleRun::DuplicatedVnums(const CTarnwickDoc& doc) {
     for (const auto& item : list) {
       const CMUDitem* first = world_.Item(item->viewClass, item->vnum);
       if (first && first != item.get())
-        Report(item.get(), "vnum-duplicated", Format("%s %d is already defined at %s", noun, item->vnum,
-               PlaceOf(*first).c_str()));
+        Report(item.get(), "vnum-duplicated",
+               Format("%s %d is already defined at %s", noun, item->vnum, PlaceOf(*first).c_str()));
     }
   };
   check(doc.mobileList, "Mobile");
@@ -292,9 +298,9 @@ void CServerRuleRun::OverlappingRanges(const CTarnwickDoc& doc) {
     const CTarnwickDoc& earlier = *vnums_.areas[overlap.first].doc;
     const SVnumRange& mine = overlap.secondRange;
     const SVnumRange& theirs = overlap.firstRange;
-    Report(doc.areaHeader.get(), "range-overlap", Format("Area %s %d-%d overlap %s %d-%d of %s", VnumKindsText(mine.kinds).c_str(),
-           mine.low, mine.high, VnumKindsText(theirs.kinds).c_str(), theirs.low, theirs.high,
-           AreaFileLabel(earlier).c_str()));
+    Report(doc.areaHeader.get(), "range-overlap",
+           Format("Area %s %d-%d overlap %s %d-%d of %s", VnumKindsText(mine.kinds).c_str(), mine.low, mine.high,
+                  VnumKindsText(theirs.kinds).c_str(), theirs.low, theirs.high, AreaFileLabel(earlier).c_str()));
   }
 }
 
@@ -323,7 +329,8 @@ const SServerRule kRules[] = {
 
 bool ServerHasSpecial(bool rom, const std::string& name) {
   auto has = [&name](const auto& list) {
-    return std::any_of(std::begin(list), std::end(list), [&name](const char* each) { return EqualsNoCase(each, name); });
+    return std::any_of(std::begin(list), std::end(list),
+                       [&name](const char* each) { return EqualsNoCase(each, name); });
   };
   return rom ? has(kRomSpecials) : has(kSmaugSpecials);
 }

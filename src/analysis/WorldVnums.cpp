@@ -101,7 +101,8 @@ std::vector<SVnumRange> FindGaps(const std::vector<SAreaVnumClaims>& areas) {
   });
   std::vector<SVnumRange> merged;
   for (const SVnumRange& gap : gaps) {
-    if (!merged.empty() && merged.back().low == gap.low && merged.back().high == gap.high) merged.back().kinds |= gap.kinds;
+    bool sameStretch = !merged.empty() && merged.back().low == gap.low && merged.back().high == gap.high;
+    if (sameStretch) merged.back().kinds |= gap.kinds;
     else merged.push_back(gap);
   }
   return merged;
@@ -202,7 +203,8 @@ std::string WorldVnumsText(const SWorldVnums& survey) {
     cells.push_back({row.file, row.area, row.kind, row.range, row.items, row.lowest, row.highest, row.free});
   std::array<size_t, 8> widths{};
   for (const auto& line : cells)
-    for (size_t column = 0; column < line.size(); ++column) widths[column] = std::max(widths[column], line[column].size());
+    for (size_t column = 0; column < line.size(); ++column)
+      widths[column] = std::max(widths[column], line[column].size());
 
   std::string text;
   for (const auto& line : cells) {

@@ -32,9 +32,9 @@ int RunCheckCommand(SCliContext& context) {
   std::vector<std::string> paths;
   std::string problem;
   ECheckFormat format = ECheckFormat::Text;
-  if (!ParseCliArguments(context.args,
-                         {CliValue("--area-list", listFile), CliValue("--format", formatName), CliFlag("--werror", werror)},
-                         paths, problem) ||
+  const std::vector<SCliOption> options = {CliValue("--area-list", listFile), CliValue("--format", formatName),
+                                           CliFlag("--werror", werror)};
+  if (!ParseCliArguments(context.args, options, paths, problem) ||
       !ParseCheckFormat(formatName, format, problem))
     return CliUsageError(context, problem);
   if (!CheckAreaSources(context, listFile, paths, problem)) return CliUsageError(context, problem);

@@ -237,7 +237,8 @@ TEST(WorldVnums, RangesOverlapsAndGaps) {
   SWorldVnums survey = SurveyWorldVnums(workspace.openAreas);
   EXPECT_EQ(VnumOverlapLines(survey),
             std::vector<std::string>{"town.are vnums 100-199 and field.are vnums 150-299 share 150-199"});
-  EXPECT_EQ(VnumGapLines(survey), (std::vector<std::string>{"vnums 1-99 (99 free)", "mobile and object vnums 300-399 (100 free)"}));
+  EXPECT_EQ(VnumGapLines(survey),
+            (std::vector<std::string>{"vnums 1-99 (99 free)", "mobile and object vnums 300-399 (100 free)"}));
   EXPECT_EQ(WorldVnumsText(survey),
             "File       Area   Kind     Range            Items  Lowest  Highest  Free\n"
             "town.are   Town   mobiles  100-199              0       -        -   100\n"

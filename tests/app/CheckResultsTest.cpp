@@ -86,7 +86,8 @@ class CheckResultsTest : public QObject {
 
   // The report line that holds the text.
   static int LineHolding(const CCheckResultsDlg& dialog, const QString& text) {
-    return dialog.Edit()->toPlainText().split('\n').indexOf(QRegularExpression(".*" + QRegularExpression::escape(text) + ".*"));
+    QRegularExpression holding(".*" + QRegularExpression::escape(text) + ".*");
+    return dialog.Edit()->toPlainText().split('\n').indexOf(holding);
   }
 
   // A double click in the middle of a report line, as the user gives it.
