@@ -32,6 +32,7 @@
 #include "formats/OpenSave.h"
 #include "model/ReferenceLines.h"
 #include "views/AddExitDlg.h"
+#include "tables/ConfigFile.h"
 #include "views/Choosers.h"
 #include "views/FormView.h"
 #include "views/ReferencesPage.h"
@@ -46,7 +47,7 @@ namespace {
 
 // The first entry of a table, or none.
 template <class TRecord>
-const TRecord* FirstOf(const std::vector<TRecord>& records) {
+const TRecord* FirstRecord(const std::vector<TRecord>& records) {
   return records.empty() ? nullptr : &records.front();
 }
 
@@ -54,7 +55,7 @@ const TRecord* FirstOf(const std::vector<TRecord>& records) {
 const CSkill* SkillToShow(const std::vector<CSkill>& skills) {
   for (const CSkill& skill : skills)
     if (!skill.affects.empty()) return &skill;
-  return FirstOf(skills);
+  return FirstRecord(skills);
 }
 
 // The vnum of the first item of a list; -1 for an empty list.
@@ -68,6 +69,42 @@ bool Shoot(QWidget& widget, const QString& dir, const QString& name) {
   widget.raise();
   QApplication::processEvents();
   return widget.grab().save(QDir(dir).filePath(name + ".png"));
+}
+
+// The first item of a list, or none.
+template <class List>
+CMUDitem* FirstOf(const List& items) {
+  return items.empty() ? nullptr : items.front().get();
+}
+
+// The first child (exit, program, affect) of the first item of a list that has one.
+template <class List, class Children>
+CMUDitem* FirstChild(const List& items, Children children) {
+  for (const auto& item : items)
+    if (CMUDitem* child = FirstOf(children(*item))) return child;
+  return nullptr;
+}
+
+// The form of each item beside the tree: its first tab under the given name, each further tab
+// under the name and the tab's title.
+bool ShootForms(CMainFrame& frame, CChildFrame& child, const std::vector<std::pair<CMUDitem*, QString>>& forms,
+                const QString& dir) {
+  bool ok = true;
+  for (const auto& [item, name] : forms) {
+    if (!item) continue;
+    item->Show();
+    CFormView* form = child.View()->ItemForm();
+    if (form) form->Tabs()->setCurrentIndex(0);
+    ok = Shoot(frame, dir, name) && ok;
+    for (int tab = 1; form && tab < form->Tabs()->count(); ++tab) {
+      form->Tabs()->setCurrentIndex(tab);
+      QString title = form->Tabs()->tabText(tab).toLower().remove('&');
+      title.replace(QRegularExpression("[^a-z0-9]+"), "-");
+      ok = Shoot(frame, dir, QString("%1-%2").arg(name, title)) && ok;
+    }
+    if (form) form->Tabs()->setCurrentIndex(0);
+  }
+  return ok;
 }
 
 // The room workbench of the room with the most references, a mobile reset selected, and the
@@ -119,8 +156,9 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   frame.resize(1180, 740);
   bool ok = Shoot(frame, dir, "editor");
 
-  // The tree with the form of the first room, mobile and object, of the area header, and of
-  // the last reset and first shop (single forms with Choose and Go to beside their numbers).
+  // The tree with the form of the first room, mobile and object, of the area header, of the
+  // last reset and first shop (single forms with Choose and Go to beside their numbers), and of
+  // the first exit, program and affect.
   if (CChildFrame* child = frame.ActiveChild()) {
     CTarnwickDoc& doc = child->Document();
     auto firstReset = [&doc](char command) -> CMUDitem* {
@@ -128,31 +166,23 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
         if (reset->command == command) return reset.get();
       return nullptr;
     };
-    const std::pair<CMUDitem*, const char*> forms[] = {
-        {doc.roomList.empty() ? nullptr : doc.roomList.front().get(), "tree-room"},
-        {doc.mobileList.empty() ? nullptr : doc.mobileList.front().get(), "tree-mobile"},
-        {doc.objectList.empty() ? nullptr : doc.objectList.front().get(), "tree-object"},
-        {doc.areaHeader.get(), "tree-area"},
-        {firstReset('M'), "tree-reset-mobile"},
-        {firstReset('E'), "tree-reset-equip"},
-        {firstReset('D'), "tree-reset-door"},
-        {doc.shopList.empty() ? nullptr : doc.shopList.front().get(), "tree-shop"},
-        {doc.repairList.empty() ? nullptr : doc.repairList.front().get(), "tree-repair"}};
-    for (const auto& [item, name] : forms) {
-      if (!item) continue;
-      item->Show();
-      // Each form shows its first tab, the Summary; its other tabs go into pictures of their own.
-      CFormView* form = child->View()->ItemForm();
-      if (form) form->Tabs()->setCurrentIndex(0);
-      ok = Shoot(frame, dir, name) && ok;
-      for (int tab = 1; form && tab < form->Tabs()->count(); ++tab) {
-        form->Tabs()->setCurrentIndex(tab);
-        QString title = form->Tabs()->tabText(tab).toLower().remove('&');
-        title.replace(QRegularExpression("[^a-z0-9]+"), "-");
-        ok = Shoot(frame, dir, QString("%1-%2").arg(name, title)) && ok;
-      }
-      if (form) form->Tabs()->setCurrentIndex(0);
-    }
+    ok = ShootForms(frame, *child,
+                    {{FirstOf(doc.roomList), "tree-room"},
+                     {FirstOf(doc.mobileList), "tree-mobile"},
+                     {FirstOf(doc.objectList), "tree-object"},
+                     {doc.areaHeader.get(), "tree-area"},
+                     {firstReset('M'), "tree-reset-mobile"},
+                     {firstReset('E'), "tree-reset-equip"},
+                     {firstReset('D'), "tree-reset-door"},
+                     {FirstOf(doc.shopList), "tree-shop"},
+                     {FirstOf(doc.repairList), "tree-repair"},
+                     {FirstChild(doc.roomList, [](const CRoom& room) -> auto& { return room.exits; }), "tree-exit"},
+                     {FirstChild(doc.mobileList, [](const CMobile& mobile) -> auto& { return mobile.programs; }),
+                      "tree-program"},
+                     {FirstChild(doc.objectList, [](const CMUDObject& object) -> auto& { return object.affects; }),
+                      "tree-affect"}},
+                    dir) &&
+         ok;
     ok = ShootRoomWorkbench(*child, dir) && ok;
     child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
   }
@@ -185,11 +215,11 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
       [&] { return std::make_unique<CCommandsListDlg>(app.Workspace(), &frame); },
       [&] { return std::make_unique<CSocialsListDlg>(app.Workspace(), &frame); },
       [&] {
-        return std::make_unique<CEditCommandDlg>(app.Workspace(), FirstOf(app.Workspace().serverData.commands),
+        return std::make_unique<CEditCommandDlg>(app.Workspace(), FirstRecord(app.Workspace().serverData.commands),
                                                  &frame);
       },
       [&] {
-        return std::make_unique<CEditSocialDlg>(app.Workspace(), FirstOf(app.Workspace().serverData.socials), &frame);
+        return std::make_unique<CEditSocialDlg>(app.Workspace(), FirstRecord(app.Workspace().serverData.socials), &frame);
       },
       [&] {
         const CSkill* skill = SkillToShow(app.Workspace().serverData.skills);
@@ -233,9 +263,35 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     ok = Shoot(check, dir, "check-spelling") && ok;
   }
 
-  CLoadProgressDlg progress("Loading areas ...", 0, 3, &frame);
-  progress.SetStatus("Loading tarnwick.are ...");
-  progress.SetPos(1);
-  ok = Shoot(progress, dir, "load-progress") && ok;
+  {
+    // The progress window disables the main window for as long as it lives.
+    CLoadProgressDlg progress("Loading areas ...", 0, 3, &frame);
+    progress.SetStatus("Loading tarnwick.are ...");
+    progress.SetPos(1);
+    ok = Shoot(progress, dir, "load-progress") && ok;
+  }
+
+  // The forms that differ in ROM areas: a mobile, an object with an affect of kind resist, and
+  // the area header, from the ROM example beside the SMAUG one, with the ROM configuration
+  // (last, as it replaces the tables).
+  QString romExample = CTarnwickApp::DataFile("examples/rom/tarnwick_rom.are");
+  QString romConfig = CTarnwickApp::DataFile("config/rom24.dat");
+  // The SMAUG area closes first: its forms hold values the ROM limits refuse.
+  if (frame.ActiveChild()) frame.OnClose();
+  if (!romExample.isEmpty() && !romConfig.isEmpty() && LoadConfigFile(app.Workspace(), ToPath(romConfig)) &&
+      frame.OpenFileAs(ToPath(romExample), EAreaType::Rom)) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (qobject_cast<CWarningsDlg*>(window)) window->close();
+    if (CChildFrame* child = frame.ActiveChild()) {
+      CTarnwickDoc& doc = child->Document();
+      ok = ShootForms(frame, *child,
+                      {{FirstOf(doc.mobileList), "rom-mobile"},
+                       {FirstChild(doc.objectList, [](const CMUDObject& object) -> auto& { return object.affects; }),
+                        "rom-affect"},
+                       {doc.areaHeader.get(), "rom-area"}},
+                      dir) &&
+           ok;
+    }
+  }
   return ok;
 }

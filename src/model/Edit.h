@@ -54,8 +54,10 @@ struct SFieldChange {
 std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::vector<SFieldChange> changes);
 
 // Adds a new item where the tree's Add puts it:
-// - Mobile, Object, Room: with the first free vnum of the area's range, in vnum order (none,
-//   after the Add's message, without a header or a free vnum);
+// - Mobile, Object, Room: with the first free vnum of the area's range, in vnum order. When the
+//   range is full the prompter asks whether to widen it to the next free vnum; Yes widens the
+//   header's range in the same step. None, after the Add's message, without a header, on No,
+//   or when no vnum up to maxvnum is free;
 // - Reset: right after `after` (a reset) or at the head of the reset list;
 // - Shop, Repair, Help: at the end of their lists;
 // - Area: the header "area name" with every range 9900-9950 (none when there is a header);
@@ -94,8 +96,9 @@ struct SNewExit {
 std::unique_ptr<CEdit> MakeAddExitsEdit(CTreeHost* tree, const std::vector<SNewExit>& exits);
 
 // Adds a copy of the item where its Duplicate puts it (mobiles, objects and rooms with the
-// first free vnum and copies of their children, analysed again where programs are). None for
-// the kinds that cannot be duplicated or when there is no free vnum.
+// first free vnum and copies of their children, analysed again where programs are; a full
+// range is widened on the user's word as for Add). None for the kinds that cannot be
+// duplicated or when there is no free vnum.
 std::unique_ptr<CEdit> MakeDuplicateEdit(CMUDitem& item, CTreeHost* tree);
 
 // Deletes the item with its children, and the referencing items chosen in the

@@ -42,6 +42,23 @@ class CSlotsEdit final : public CEdit {
   bool adds_;
 };
 
+// Edits applied in order and reverted in reverse, as one step named after the last.
+class CEditSequence final : public CEdit {
+ public:
+  explicit CEditSequence(std::vector<std::unique_ptr<CEdit>> edits)
+      : CEdit(edits.back()->Text()), edits_(std::move(edits)) {}
+
+  void Apply() override {
+    for (auto& edit : edits_) edit->Apply();
+  }
+  void Revert() override {
+    for (auto it = edits_.rbegin(); it != edits_.rend(); ++it) (*it)->Revert();
+  }
+
+ private:
+  std::vector<std::unique_ptr<CEdit>> edits_;
+};
+
 std::unique_ptr<CEdit> AddingEdit(std::string text, std::unique_ptr<CItemSlot> slot) {
   if (!slot) return nullptr;
   std::vector<std::unique_ptr<CItemSlot>> slots;
@@ -103,12 +120,15 @@ std::unique_ptr<CItemSlot> NewIn(ItemList<T>& list, typename ItemList<T>::const_
   return std::make_unique<CListSlot<T>>(list, before, std::move(item), tree);
 }
 
-// A new mobile, object or room with the first free vnum, in vnum order.
+// A new mobile, object or room with the first free vnum, in vnum order. When `widenTo` is
+// given and the range is full, the user may take the next free vnum beyond it, which goes
+// into `widenTo` for the range to be widened to.
 template <class T, class FreePlace>
 std::unique_ptr<CItemSlot> NewListed(CTarnwickDoc& doc, ItemList<T>& list, FreePlace freePlace, CTreeHost* tree,
-                                     T** made = nullptr) {
-  auto place = (doc.*freePlace)();
+                                     T** made = nullptr, std::optional<int32_t>* widenTo = nullptr) {
+  auto place = (doc.*freePlace)(widenTo ? CTarnwickDoc::EFullRange::AskToWiden : CTarnwickDoc::EFullRange::Refuse);
   if (!place) return nullptr;
+  if (place->outsideRange) *widenTo = place->vnum;
   auto item = std::make_unique<T>(doc);
   item->vnum = place->vnum;
   if (made) *made = item.get();
@@ -128,16 +148,17 @@ std::unique_ptr<CItemSlot> NewProgram(CMUDitem* owner, CMUDitem* after, CTreeHos
 }
 
 std::unique_ptr<CItemSlot> NewItemSlot(CTarnwickDoc& doc, CTreeHost* tree, EItemView kind, CMUDitem* parent,
-                                       CMUDitem* after, const CMUDitem* original = nullptr) {
+                                       CMUDitem* after, const CMUDitem* original = nullptr,
+                                       std::optional<int32_t>* widenTo = nullptr) {
   auto* room = dynamic_cast<CRoom*>(parent);
   auto* object = dynamic_cast<CMUDObject*>(parent);
   switch (kind) {
     case EItemView::Mobile:
-      return NewListed(doc, doc.mobileList, &CTarnwickDoc::FreeMobilePlace, tree);
+      return NewListed<CMobile>(doc, doc.mobileList, &CTarnwickDoc::FreeMobilePlace, tree, nullptr, widenTo);
     case EItemView::Object:
-      return NewListed(doc, doc.objectList, &CTarnwickDoc::FreeObjectPlace, tree);
+      return NewListed<CMUDObject>(doc, doc.objectList, &CTarnwickDoc::FreeObjectPlace, tree, nullptr, widenTo);
     case EItemView::Room:
-      return NewListed(doc, doc.roomList, &CTarnwickDoc::FreeRoomPlace, tree);
+      return NewListed<CRoom>(doc, doc.roomList, &CTarnwickDoc::FreeRoomPlace, tree, nullptr, widenTo);
     case EItemView::Reset: {
       auto before = doc.resetList.cbegin();
       if (after) {
@@ -185,28 +206,28 @@ const char* KindName(EItemView kind) {
 // The copy of a mobile, object or room: its duplicated fields and copies of its children.
 template <class T, class FreePlace, class CopyChildren>
 std::unique_ptr<CItemSlot> CopyListed(const T& original, ItemList<T>& list, FreePlace freePlace, CTreeHost* tree,
-                                      CopyChildren copyChildren) {
+                                      std::optional<int32_t>* widenTo, CopyChildren copyChildren) {
   T* copy = nullptr;
-  auto slot = NewListed(original.document, list, freePlace, tree, &copy);
+  auto slot = NewListed(original.document, list, freePlace, tree, &copy, widenTo);
   if (!slot) return nullptr;
   copy->CopyFieldsFrom(original);
   copyChildren(*copy);
   return slot;
 }
 
-std::unique_ptr<CItemSlot> DuplicateSlot(CMUDitem& item, CTreeHost* tree) {
+std::unique_ptr<CItemSlot> DuplicateSlot(CMUDitem& item, CTreeHost* tree, std::optional<int32_t>* widenTo) {
   CTarnwickDoc& doc = item.document;
   if (auto* mobile = dynamic_cast<CMobile*>(&item))
-    return CopyListed(*mobile, doc.mobileList, &CTarnwickDoc::FreeMobilePlace, tree,
+    return CopyListed(*mobile, doc.mobileList, &CTarnwickDoc::FreeMobilePlace, tree, widenTo,
                       [mobile](CMobile& copy) { copy.AppendProgramCopies(mobile->programs, copy.programs, nullptr); });
   if (auto* object = dynamic_cast<CMUDObject*>(&item))
-    return CopyListed(*object, doc.objectList, &CTarnwickDoc::FreeObjectPlace, tree, [object](CMUDObject& copy) {
+    return CopyListed(*object, doc.objectList, &CTarnwickDoc::FreeObjectPlace, tree, widenTo, [object](CMUDObject& copy) {
       copy.AppendProgramCopies(object->programs, copy.programs, nullptr);
       CMUDitem::AppendCopies(copy, object->extraDescriptions, copy.extraDescriptions, nullptr);
       CMUDitem::AppendCopies(copy, object->affects, copy.affects, nullptr);
     });
   if (auto* room = dynamic_cast<CRoom*>(&item))
-    return CopyListed(*room, doc.roomList, &CTarnwickDoc::FreeRoomPlace, tree, [room](CRoom& copy) {
+    return CopyListed(*room, doc.roomList, &CTarnwickDoc::FreeRoomPlace, tree, widenTo, [room](CRoom& copy) {
       copy.AppendProgramCopies(room->programs, copy.programs, nullptr);
       CMUDitem::AppendCopies(copy, room->extraDescriptions, copy.extraDescriptions, nullptr);
       CMUDitem::AppendCopies(copy, room->exits, copy.exits, nullptr);
@@ -217,6 +238,31 @@ std::unique_ptr<CItemSlot> DuplicateSlot(CMUDitem& item, CTreeHost* tree) {
   // resets and programs, where the kind's Add puts it otherwise.
   bool afterOriginal = item.viewClass == EItemView::Reset || item.viewClass == EItemView::MUDProgram;
   return NewItemSlot(doc, tree, item.viewClass, item.parentItem, afterOriginal ? &item : nullptr, &item);
+}
+
+// The edit with the range of its kind widened first, just enough to take `vnum`.
+std::unique_ptr<CEdit> WithWidenedRange(CTarnwickDoc& doc, CTreeHost* tree, EItemView kind, int32_t vnum,
+                                        std::unique_ptr<CEdit> edit) {
+  struct SRangeFields {
+    EItemView kind;
+    const char* low;
+    const char* high;
+  };
+  static const SRangeFields kRanges[] = {{EItemView::Mobile, "mobLowVnum", "mobHighVnum"},
+                                         {EItemView::Object, "objLowVnum", "objHighVnum"},
+                                         {EItemView::Room, "roomLowVnum", "roomHighVnum"}};
+  if (!edit || !doc.areaHeader) return edit;
+  for (const SRangeFields& range : kRanges) {
+    if (range.kind != kind) continue;
+    const CFieldTable& area = FieldTableOf(EItemView::Area);
+    const SField* low = area.Find(range.low);
+    const SField* end = vnum < std::get<int64_t>(low->Get(*doc.areaHeader)) ? low : area.Find(range.high);
+    std::vector<std::unique_ptr<CEdit>> steps;
+    steps.push_back(MakeSetFieldsEdit(*doc.areaHeader, tree, {{end, int64_t{vnum}}}));
+    steps.push_back(std::move(edit));
+    return std::make_unique<CEditSequence>(std::move(steps));
+  }
+  return edit;
 }
 
 }  // namespace
@@ -233,7 +279,9 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::v
 
 std::unique_ptr<CEdit> MakeAddEdit(CTarnwickDoc& doc, CTreeHost* tree, EItemView kind, CMUDitem* parent,
                                    CMUDitem* after) {
-  return AddingEdit(Format("Add %s", KindName(kind)), NewItemSlot(doc, tree, kind, parent, after));
+  std::optional<int32_t> widenTo;
+  auto add = AddingEdit(Format("Add %s", KindName(kind)), NewItemSlot(doc, tree, kind, parent, after, nullptr, &widenTo));
+  return widenTo ? WithWidenedRange(doc, tree, kind, *widenTo, std::move(add)) : std::move(add);
 }
 
 std::unique_ptr<CEdit> MakeAddResetEdit(CTarnwickDoc& doc, CTreeHost* tree, const SNewReset& fields,
@@ -270,7 +318,9 @@ std::unique_ptr<CEdit> MakeAddExitsEdit(CTreeHost* tree, const std::vector<SNewE
 }
 
 std::unique_ptr<CEdit> MakeDuplicateEdit(CMUDitem& item, CTreeHost* tree) {
-  return AddingEdit("Duplicate " + ItemLabel(item), DuplicateSlot(item, tree));
+  std::optional<int32_t> widenTo;
+  auto copy = AddingEdit("Duplicate " + ItemLabel(item), DuplicateSlot(item, tree, &widenTo));
+  return widenTo ? WithWidenedRange(item.document, tree, item.viewClass, *widenTo, std::move(copy)) : std::move(copy);
 }
 
 std::unique_ptr<CEdit> MakeDeleteEdit(CMUDitem& item, CTreeHost* tree, const std::vector<CMUDitem*>& alsoDelete) {

@@ -64,6 +64,16 @@ void SetChar(CMUDitem& item, const FieldValue& value) {
   if (!text.empty()) static_cast<Item&>(item).*Member = text[0];
 }
 
+std::optional<int64_t> ParseWholeNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 // A field reading and setting one member.
 SField Basic(const char* name, const char* label, EFieldKind kind, uint32_t rules = 0,
              EFieldAreas areas = EFieldAreas::All) {
@@ -100,6 +110,26 @@ SField Vnum(const char* label) {
   field.bounds = [](const SLimits& limits) -> std::optional<SBounds> {
     return SBounds{1, limits.general.maxvnum};
   };
+  return field;
+}
+
+SField WithNote(SField field, const char* note, const char* romNote = nullptr) {
+  field.note = note;
+  field.romNote = romNote;
+  return field;
+}
+
+// A read-only row: Text gives what it shows.
+template <std::string (*Text)(const CMUDitem&, const FTypedField&)>
+FieldValue DisplayedText(const CMUDitem& item) {
+  return Text(item, FTypedField());
+}
+
+template <std::string (*Text)(const CMUDitem&, const FTypedField&)>
+SField ReadOnlyRow(const char* name, const char* label, EFieldAreas areas = EFieldAreas::All) {
+  SField field = Basic(name, label, EFieldKind::ReadOnlyText, 0, areas);
+  field.display = Text;
+  field.get = &DisplayedText<Text>;
   return field;
 }
 
@@ -206,13 +236,46 @@ SField AreaVnum(const char* name, const char* label) {
                     [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{1, limits.general.maxvnum}; });
 }
 
+const CArea& AreaOf(const CMUDitem& item) { return static_cast<const CArea&>(item); }
+
+std::string AreaFileName(const CMUDitem& item, const FTypedField&) { return item.document.pathName; }
+
+std::string AreaFlagNames(const CMUDitem& item, const FTypedField&) {
+  return FlagsToText(AreaOf(item).flags, item.document.workspace.tables.Flags(EFlags::Area));
+}
+
+std::string AreaLevelRanges(const CMUDitem& item, const FTypedField&) {
+  const CArea& area = AreaOf(item);
+  return Format("Soft: %i to %i.  Hard: %i to %i", area.lowSoftRange, area.highSoftRange, area.lowHardRange,
+                area.highHardRange);
+}
+
+std::string AreaVnumRanges(const CMUDitem& item, const FTypedField&) {
+  const CArea& a = AreaOf(item);
+  return Format("Mobs: %i to %i\r\nObjects: %i to %i\r\nRooms: %i to %i", a.mobLowVnum, a.mobHighVnum, a.objLowVnum,
+                a.objHighVnum, a.roomLowVnum, a.roomHighVnum);
+}
+
+// The economy in gold coins, from the two boxes as typed (a text that is not a number counts
+// as 0), or from the area outside a form.
+std::string EconomyTotal(const CMUDitem& item, const FTypedField& typed) {
+  const CArea& area = AreaOf(item);
+  auto part = [&typed](const char* name, int32_t stored) -> int64_t {
+    std::optional<std::string> text = typed ? typed(name) : std::nullopt;
+    return text ? ParseWholeNumber(*text).value_or(0) : stored;
+  };
+  int64_t total = part("lowEconomy", area.lowEconomy) + part("highEconomy", area.highEconomy) * 1000000000;
+  return Format("%lld", static_cast<long long>(total));
+}
+
 const std::vector<SField>& AreaFields() {
   static const std::vector<SField> fields = {
       Of<CArea, &CArea::name>("name", "Area name:", EFieldKind::Text, kNoTilde),
       Of<CArea, &CArea::author>("author", "Author:", EFieldKind::Text, kNoTilde),
       Of<CArea, &CArea::resetMessage>("resetMessage", "Message shown on reset:", EFieldKind::MultiLineText,
                                       kNoTilde, kSmaug),
-      Bounded<CArea, &CArea::version>("version", "Area version:", &Fixed<0, 1>, 0, kSmaug),
+      WithNote(Bounded<CArea, &CArea::version>("version", "Area version:", &Fixed<0, 1>, 0, kSmaug),
+               "Version 1 is for SMAUG v 1.4"),
       AreaTypeField(),
       Bounded<CArea, &CArea::resetFrequency>(
           "resetFrequency", "&Minutes before area repopulates (resets):",
@@ -225,11 +288,16 @@ const std::vector<SField>& AreaFields() {
       AreaVnum<&CArea::roomLowVnum>("roomLowVnum", "Low:"),
       AreaVnum<&CArea::roomHighVnum>("roomHighVnum", "High:"),
       Bounded<CArea, &CArea::lowSoftRange>("lowSoftRange", "Soft:", &Levels, 0, kSmaug),
-      Bounded<CArea, &CArea::highSoftRange>("highSoftRange", "to:", &Levels, 0, kSmaug),
+      WithNote(Bounded<CArea, &CArea::highSoftRange>("highSoftRange", "to:", &Levels, 0, kSmaug), "(recommended)"),
       Bounded<CArea, &CArea::lowHardRange>("lowHardRange", "Hard:", &Levels, 0, kSmaug),
-      Bounded<CArea, &CArea::highHardRange>("highHardRange", "to:", &Levels, 0, kSmaug),
+      WithNote(Bounded<CArea, &CArea::highHardRange>("highHardRange", "to:", &Levels, 0, kSmaug), "(enforced)"),
       Bounded<CArea, &CArea::highEconomy>("highEconomy", "billion, and", &Fixed<0, 999999999>, 0, kSmaug),
       Bounded<CArea, &CArea::lowEconomy>("lowEconomy", "gold coins", &Fixed<0, 999999999>, 0, kSmaug),
+      WithNote(ReadOnlyRow<&EconomyTotal>("economyTotal", "Total:", kSmaug), "gold coins"),
+      ReadOnlyRow<&AreaFileName>("fileName", "File name:"),
+      ReadOnlyRow<&AreaFlagNames>("flagNames", "Flags:", kSmaug),
+      ReadOnlyRow<&AreaLevelRanges>("levelRanges", "Ranges:", kSmaug),
+      ReadOnlyRow<&AreaVnumRanges>("vnumRanges", "Vnums:"),
       FlagsField<CArea, &CArea::flags>("flags", "Flags", EFlags::Area, 0, kSmaug),
       ChoiceField<CArea, &CArea::climateTemperature>("climateTemperature", "Temperature:", kTemperatures, kSmaug),
       ChoiceField<CArea, &CArea::climatePrecipitation>("climatePrecipitation", "Precipitation:", kPrecipitations,
@@ -264,10 +332,11 @@ const std::vector<SField>& MobileFields() {
       Vnum<CMobile>("Vnum:"),
       Bounded<CMobile, &CMobile::level>("level", "Level:", &Levels, kDup),
       ListField<CMobile, &CMobile::sex>("sex", "Sex:", EList::Sex, kDup | kFind),
-      Of<CMobile, &CMobile::name>("name", "&Names:", EFieldKind::Text, kName),
-      Of<CMobile, &CMobile::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text, kName),
+      Of<CMobile, &CMobile::name>("name", "&Names:", EFieldKind::Text, kName | kEditButton),
+      Of<CMobile, &CMobile::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text,
+                                              kName | kEditButton),
       WithLength(Of<CMobile, &CMobile::longDescription>("longDescription", "&Long desc:", EFieldKind::MultiLineText,
-                                                        kName | kEndsWithLineBreak),
+                                                        kName | kEndsWithLineBreak | kEditButton),
                  [](const SLimits& limits) -> std::optional<size_t> {
                    return static_cast<size_t>(limits.general.maxdescriptionlength);
                  }),
@@ -351,7 +420,7 @@ const std::vector<SField>& MobileFields() {
       MobileSave<&CMobile::saveParaPetri>("saveParaPetri", "Para petri:"),
       MobileSave<&CMobile::saveBreath>("saveBreath", "Breath:"),
       MobileSave<&CMobile::saveSpellStaff>("saveSpellStaff", "Spell staff:"),
-      ListField<CMobile, &CMobile::size>("size", "Size:", EList::Size, 0, kRom),
+      ListField<CMobile, &CMobile::size>("size", "Size:", EList::Size, kListOrder, kRom),
       ListField<CMobile, &CMobile::damageType>("damageType", "Damage type:", EList::AttackList, 0, kRom),
       ListField<CMobile, &CMobile::race>("race", "Race:", EList::Race, kDup),
       ListField<CMobile, &CMobile::mobClass>("mobClass", "Class:", EList::Class, kDup),
@@ -381,17 +450,25 @@ SField ObjectValue(const char* label) {
   return At<CMUDObject, &CMUDObject::values, Index>(kNames[Index], label, kNumber, kDup);
 }
 
+// The item type by name, the list's first entry when the type is not in the list.
+std::string ObjectTypeName(const CMUDitem& item, const FTypedField&) {
+  return item.document.workspace.tables.List(EList::Item).NameOf(static_cast<const CMUDObject&>(item).itemType, true);
+}
+
 const std::vector<SField>& ObjectFields() {
   static const std::vector<SField> fields = {
       Vnum<CMUDObject>("Vnum:"),
       ListField<CMUDObject, &CMUDObject::itemType>("itemType", "Type:", EList::Item, kDup | kFind),
-      Of<CMUDObject, &CMUDObject::name>("name", "&Name:", EFieldKind::Text, kName),
-      Of<CMUDObject, &CMUDObject::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text, kName),
+      Of<CMUDObject, &CMUDObject::name>("name", "&Name:", EFieldKind::Text, kName | kEditButton),
+      Of<CMUDObject, &CMUDObject::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text,
+                                                    kName | kEditButton),
       Of<CMUDObject, &CMUDObject::longDescription>("longDescription", "&Long desc:", EFieldKind::MultiLineText,
-                                                   kName | kEndsWithLineBreak),
+                                                   kName | kEndsWithLineBreak | kEditButton),
       Of<CMUDObject, &CMUDObject::actionDescription>("actionDescription", "&Action desc:",
                                                      EFieldKind::MultiLineText, kLongText | kDup | kFind),
-      Of<CMUDObject, &CMUDObject::weight>("weight", "&Weight:", kNumber, kDup),
+      ReadOnlyRow<&ObjectTypeName>("typeName", "Type:"),
+      WithNote(Of<CMUDObject, &CMUDObject::weight>("weight", "&Weight:", kNumber, kDup), "pound(s)",
+               "1/10ths. pound"),
       Of<CMUDObject, &CMUDObject::cost>("cost", "Co&st:", kNumber, kDup),
       ObjectValue<0>("Value1:"),
       ObjectValue<1>("Value2:"),
@@ -421,8 +498,8 @@ const std::vector<SField>& AffectFields() {
       ListField<CAffect, &CAffect::location>("location", "&Location:", EList::Affects, kDup),
       Of<CAffect, &CAffect::modifier>("modifier", "by", kNumber, kDup),
       ListField<CAffect, &CAffect::where>("where", "&Where:", EList::AffectWhere, 0, kRom),
-      // Which table names the bits follows `where`; the affect table is the one of kind 0.
-      FlagsField<CAffect, &CAffect::bitvector>("bitvector", "Affect what:", EFlags::Affect, 0, kRom),
+      // Which table names the bits follows `where` (AffectBitsTable).
+      Of<CAffect, &CAffect::bitvector>("bitvector", "Affect what:", EFieldKind::AffectBits, 0, kRom),
   };
   return fields;
 }
@@ -442,7 +519,7 @@ const std::vector<SField>& RoomFields() {
   static const std::vector<SField> fields = {
       Vnum<CRoom>("&Vnum:"),
       ListField<CRoom, &CRoom::sector>("sector", "&Type:", EList::Sector, kDup | kFind),
-      Of<CRoom, &CRoom::name>("name", "&Name:", EFieldKind::Text, kName),
+      Of<CRoom, &CRoom::name>("name", "&Name:", EFieldKind::Text, kName | kEditButton),
       WithBounds(Of<CRoom, &CRoom::teleVnum>("teleVnum", "T&eleport vnum:", EFieldKind::RoomVnum, kDup),
                  [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.general.maxvnum}; }),
       Of<CRoom, &CRoom::teleDelay>("teleDelay", "Te&leport delay:", kNumber, kDup),
@@ -457,16 +534,21 @@ const std::vector<SField>& RoomFields() {
   return fields;
 }
 
+std::string ExitFlagNames(const CMUDitem& item, const FTypedField&) {
+  return FlagsToText(static_cast<const CExit&>(item).flags, item.document.workspace.tables.Flags(EFlags::Exit));
+}
+
 const std::vector<SField>& ExitFields() {
   static const std::vector<SField> fields = {
       Of<CExit, &CExit::description>("description", "D&escription:", EFieldKind::MultiLineText,
                                      kLongText | kDup | kFind),
       Of<CExit, &CExit::keywords>("keywords", "&Keyword:", EFieldKind::Text, kName),
-      ListField<CExit, &CExit::direction>("direction", "&Direction:", EList::Direction, kDup | kFind),
-      Of<CExit, &CExit::toVnum>("toVnum", "Exit &To:", EFieldKind::RoomVnum, kDup),
-      Of<CExit, &CExit::key>("key", "Key:", EFieldKind::ObjectVnum, kDup),
+      ListField<CExit, &CExit::direction>("direction", "&Direction:", EList::Direction, kDup | kFind | kListOrder),
+      WithNote(Of<CExit, &CExit::toVnum>("toVnum", "Exit &To:", EFieldKind::RoomVnum, kDup), "(Enter -1 for no exit.)"),
+      WithNote(Of<CExit, &CExit::key>("key", "Key:", EFieldKind::ObjectVnum, kDup), "(Enter -1 for no key.)"),
       Of<CExit, &CExit::distance>("distance", "Distance:", kNumber, kDup),
       FlagsField<CExit, &CExit::flags>("flags", "Flags", EFlags::Exit, kDup | kFind),
+      ReadOnlyRow<&ExitFlagNames>("flagNames", "Flags:"),
   };
   return fields;
 }
@@ -567,27 +649,31 @@ const std::vector<SField>& HelpFields() {
   return fields;
 }
 
+// Setting a program's text analyses it again, so that the vnums it names follow the text,
+// also when an undo sets the old text back.
+SField ProgramText() {
+  SField field = Of<CMUDprogram, &CMUDprogram::text>("text", "MUD &Commands:", EFieldKind::MultiLineText,
+                                                     kNoTilde | kDup | kEndsWithLineBreak);
+  field.set = [](CMUDitem& item, const FieldValue& value) {
+    auto& program = static_cast<CMUDprogram&>(item);
+    program.text = std::get<std::string>(value);
+    std::string error;
+    program.Analyse(error);
+  };
+  return field;
+}
+
 const std::vector<SField>& ProgramFields() {
   static const std::vector<SField> fields = {
       ListField<CMUDprogram, &CMUDprogram::progType>("progType", "Program &Type:", EList::Program, kDup),
       WithLength(Of<CMUDprogram, &CMUDprogram::arguments>("arguments", "&Arguments:", EFieldKind::Text,
                                                           kTrimmed | kNotBlank | kNoTilde | kDup),
                  [](const SLimits&) -> std::optional<size_t> { return 1000; }),
-      Of<CMUDprogram, &CMUDprogram::text>("text", "MUD &Commands:", EFieldKind::MultiLineText,
-                                          kNoTilde | kDup | kEndsWithLineBreak),
+      ProgramText(),
   };
   return fields;
 }
 
-std::optional<int64_t> ParseWholeNumber(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::string Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -597,7 +683,7 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-bool SField::ShownIn(EAreaType areaType) const {
+bool AreasInclude(EFieldAreas areas, EAreaType areaType) {
   switch (areas) {
     case EFieldAreas::Smaug:
       return areaType == EAreaType::Smaug;
@@ -666,6 +752,11 @@ std::string FieldText(const SField& field, const CMUDitem& item) {
   switch (field.kind) {
     case EFieldKind::Flags:
       return FlagsToText(static_cast<uint64_t>(number), tables.Flags(field.flags));
+    case EFieldKind::AffectBits: {
+      EFlags table = AffectBitsTable(static_cast<const CAffect&>(item).where);
+      if (table == EFlags::Count) return std::to_string(number);
+      return FlagsToText(static_cast<uint64_t>(number), tables.Flags(table));
+    }
     case EFieldKind::ListValue:
       return tables.List(field.list).NameOf(number, false);
     case EFieldKind::Choice:
@@ -728,101 +819,4 @@ bool SearchedFieldsContain(const CMUDitem& item, const std::string& text, bool m
     if (TextContains(FieldText(field, item), text, matchCase)) return true;
   }
   return false;
-}
-
-// ---- The meaning of the six object values by item type.
-
-namespace {
-
-struct SValueRow {
-  int32_t itemType;
-  std::array<SObjectValueSlot, 6> slots;
-};
-
-constexpr SObjectValueSlot Slot(const char* label, EFieldKind kind = EFieldKind::Number,
-                                EFlags flags = EFlags::Count, EList list = EList::Count,
-                                const char* question = nullptr) {
-  SObjectValueSlot slot{};
-  slot.label = label;
-  slot.kind = kind;
-  slot.flags = flags;
-  slot.list = list;
-  slot.question = question;
-  return slot;
-}
-constexpr SObjectValueSlot N(const char* label) { return Slot(label); }
-constexpr SObjectValueSlot Skill(const char* label) { return Slot(label, EFieldKind::Skill); }
-constexpr SObjectValueSlot Condition(const char* label) { return Slot(label, EFieldKind::WeaponCondition); }
-constexpr SObjectValueSlot RomSpell(const char* label) {
-  return Slot(label, EFieldKind::ListValue, EFlags::Count, EList::RomSkill);
-}
-constexpr SObjectValueSlot ListOf(const char* label, EList list) {
-  return Slot(label, EFieldKind::ListValue, EFlags::Count, list);
-}
-constexpr SObjectValueSlot FlagsOf(const char* label, EFlags flags) { return Slot(label, EFieldKind::Flags, flags); }
-constexpr SObjectValueSlot YesNo(const char* label, const char* question) {
-  return Slot(label, EFieldKind::YesNo, EFlags::Count, EList::Count, question);
-}
-constexpr SObjectValueSlot Key(const char* label) { return Slot(label, EFieldKind::ObjectVnum); }
-constexpr SObjectValueSlot Room(const char* label) { return Slot(label, EFieldKind::RoomVnum); }
-constexpr SObjectValueSlot kNone = Slot("");
-
-const SValueRow kSmaugValues[] = {
-    {1, {kNone, kNone, N("Hours left:"), kNone, kNone, kNone}},
-    {2, {N("Spell level:"), Skill("Spell 1:"), Skill("Spell 2:"), Skill("Spell 3:"), kNone, kNone}},
-    {3, {N("Level:"), N("Max charges:"), N("Charges:"), Skill("Spell:"), kNone, kNone}},
-    {4, {N("Spell level:"), N("Max charges:"), N("Charges:"), Skill("Spell:"), kNone, kNone}},
-    {5, {Condition("Condition:"), N("Num dice:"), N("Size dice:"),
-         ListOf("Weapon type:", EList::AttackList), kNone, kNone}},
-    {8, {N("Type:"), N("Condition:"), kNone, kNone, kNone, kNone}},
-    {9, {N("Current AC:"), N("Original AC:"), kNone, kNone, kNone, kNone}},
-    {10, {N("Spell level:"), Skill("Spell 1:"), Skill("Spell 2:"), Skill("Spell 3:"), kNone, kNone}},
-    {15, {N("Capacity:"), N("Flags:"), Key("Key vnum:"), N("Condition:"), kNone, kNone}},
-    {17, {N("Capacity:"), N("Quantity:"), N("Liquid #:"), YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
-    {18, {N("Lock #:"), kNone, kNone, kNone, kNone, kNone}},
-    {19, {N("Food value:"), N("Condition:"), N("?:"), YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
-    {20, {N("# coins:"), N("Coin type:"), kNone, kNone, kNone, kNone}},
-    {26, {N("Spell level:"), Skill("Spell 1:"), Skill("Spell 2:"), Skill("Spell 3:"), N("Food value:"), kNone}},
-    {32, {N("?:"), N("Charges:"), N("Herb #:"), kNone, kNone, kNone}},
-    {36, {N("Lever flags:"), N("Vnum/sn:"), N("Vnum:"), N("Vnum/value:"), kNone, kNone}},
-    {37, {N("Lever flags:"), N("Vnum/sn:"), N("Vnum:"), N("Vnum/value:"), kNone, kNone}},
-    {44, {N("Charges:"), N("Type:"), N("Level:"), N("Flags:"), kNone, kNone}},
-    {60, {N("Spell level:"), N("Max charge:"), N("Charges:"), N("Delay:"), Skill("Spell:"), Skill("Spell:")}},
-};
-
-constexpr std::array<SObjectValueSlot, 6> kRomSpells = {N("Spell level:"), RomSpell("Spell 1:"),
-                                                        RomSpell("Spell 2:"), RomSpell("Spell 3:"),
-                                                        RomSpell("Spell 4:"), kNone};
-
-const SValueRow kRomValues[] = {
-    {1, {kNone, kNone, N("Hours left:"), kNone, kNone, kNone}},
-    {2, kRomSpells},
-    {3, {N("Level:"), N("Max charges:"), N("Current charges:"), RomSpell("Spell:"), kNone, kNone}},
-    {4, {N("Spell level:"), N("Max charges:"), N("Charges:"), RomSpell("Sn:"), kNone, kNone}},
-    {5, {ListOf("Weapon class:", EList::Weapon), N("Num dice:"), N("Size dice:"),
-         ListOf("Weapon type:", EList::AttackList), FlagsOf("Flags:", EFlags::WeaponFlags), kNone}},
-    {9, {N("AC pierce:"), N("AC bash:"), N("AC slash:"), N("AC magic:"), kNone, kNone}},
-    {10, kRomSpells},
-    {12, {N("Max. people:"), kNone, FlagsOf("Flags:", EFlags::Furniture), N("Mana regen.:"), N("HP regen.:"), kNone}},
-    {15, {N("Max. total wt:"), FlagsOf("Flags:", EFlags::Container), Key("Key vnum:"), N("Max single weight:"),
-          N("Weight multiplier %:"), kNone}},
-    {17, {N("Capacity:"), N("Quantity:"), ListOf("Liquid type:", EList::Liquid), YesNo("Poison?:", "Poisoned?"),
-          kNone, kNone}},
-    {18, {YesNo("Keep?:", "Keep?"), kNone, kNone, kNone, kNone, kNone}},
-    {19, {N("Fill value:"), N("Sate value:"), kNone, YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
-    {20, {N("Silver value:"), N("Gold value:"), kNone, kNone, kNone, kNone}},
-    {25, {kNone, kNone, ListOf("Liquid type:", EList::Liquid), YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
-    {26, kRomSpells},
-    {29, {N("Num. charges:"), kNone, FlagsOf("Gate flag:", EFlags::Portal), Room("Room vnum:"), kNone, kNone}},
-};
-
-}  // namespace
-
-SObjectValueSlot ObjectValueSlot(EAreaType areaType, int32_t itemType, size_t index) {
-  std::span<const SValueRow> rows = areaType == EAreaType::Rom ? std::span<const SValueRow>(kRomValues)
-                                                               : std::span<const SValueRow>(kSmaugValues);
-  if (index >= 6) return {};
-  for (const SValueRow& row : rows)
-    if (row.itemType == itemType) return row.slots[index];
-  return {};
 }

@@ -7,6 +7,7 @@
 // field edits walk them.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,8 @@ enum class EFieldKind {
   Skill,            // a spell by its slot (SMAUG skills table) or its romskill value (ROM)
   WeaponCondition,  // a weaponcondition entry counted from the end of the list
   NameList,         // a list of names, each tilde-terminated in the file (EncodeNameList)
+  AffectBits,       // bits 0 to 31 of a ROM affect, named by the table its kind chooses
+  ReadOnlyText,     // a text worked out from the item (SField::display), not edited
 };
 
 // Rules a value obeys when a form saves it, and how the item uses the field.
@@ -49,10 +52,17 @@ enum EFieldRule : uint32_t {
   kSearched = 1u << 4,     // Find's detail search looks at the field's text
   kDuplicated = 1u << 5,   // a duplicate of the item copies it
   kEndsWithLineBreak = 1u << 6,  // the Edit dialog keeps a final line break
+  kEditButton = 1u << 7,   // a "..." button beside the box opens the Edit dialog
+  kListOrder = 1u << 8,    // a drop-down keeps the list's own order instead of sorting by name
 };
 
 // The area types whose forms show the field.
 enum class EFieldAreas : uint8_t { All, Smaug, Rom, NotRom };
+bool AreasInclude(EFieldAreas areas, EAreaType areaType);
+
+// What a form holds now in another field's box, by field name; none outside a form or for a
+// field the form does not show.
+using FTypedField = std::function<std::optional<std::string>(std::string_view name)>;
 
 struct SBounds {
   int64_t low = 0;
@@ -73,15 +83,26 @@ struct SField {
   // The longest text allowed; none when unlimited.
   std::optional<size_t> (*maxLength)(const SLimits&) = nullptr;
   FieldValue (*get)(const CMUDitem&) = nullptr;
+  // None for a read-only field.
   void (*set)(CMUDitem&, const FieldValue&) = nullptr;
+  // ReadOnlyText kind: the row's text from the item and what the form holds now (empty `typed`:
+  // the item's own values); get gives it for the item alone.
+  std::string (*display)(const CMUDitem& item, const FTypedField& typed) = nullptr;
+  // A word shown after the box (a unit, a hint); romNote replaces it in ROM areas.
+  const char* note = nullptr;
+  const char* romNote = nullptr;
 
   bool IsText() const {
     return kind == EFieldKind::Text || kind == EFieldKind::MultiLineText || kind == EFieldKind::NameList;
   }
-  bool ShownIn(EAreaType areaType) const;
+  bool IsReadOnly() const { return set == nullptr; }
+  bool ShownIn(EAreaType areaType) const { return AreasInclude(areas, areaType); }
+  const char* NoteIn(EAreaType areaType) const { return areaType == EAreaType::Rom && romNote ? romNote : note; }
   FieldValue Get(const CMUDitem& item) const { return get(item); }
   // Vnums of mobiles, objects and rooms go through the document, which keeps its lookups.
-  void Set(CMUDitem& item, const FieldValue& value) const { set(item, value); }
+  void Set(CMUDitem& item, const FieldValue& value) const {
+    if (set) set(item, value);
+  }
 };
 
 // A list of names as one field value: each name followed by a tilde, which no name holds
@@ -141,3 +162,8 @@ struct SObjectValueSlot {
   const char* question = nullptr;  // the Yes/No question of a YesNo value
 };
 SObjectValueSlot ObjectValueSlot(EAreaType areaType, int32_t itemType, size_t index);
+
+// The flag table that names the bits of a ROM affect of a kind (`where`): affects for 0, resist
+// for 2 to 4 (immune, resist, vuln), weaponflags for 5; Count (no table) for 1, any other kind
+// or none.
+EFlags AffectBitsTable(std::optional<int64_t> where);

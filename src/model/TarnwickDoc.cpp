@@ -158,7 +158,8 @@ void CTarnwickDoc::ShowInSection(CMUDitem& added, ESection section, ENodePlace p
 template <class T>
 std::optional<CTarnwickDoc::SFreePlace<T>> CTarnwickDoc::FreePlace(ItemList<T>& list, CVnumIndex<T>& index,
                                                                    int32_t CArea::*lowField,
-                                                                   int32_t CArea::*highField, const char* noun) {
+                                                                   int32_t CArea::*highField, const char* noun,
+                                                                   EFullRange full) {
   if (!areaHeader) {
     workspace.prompter.MessageBox(Format("No area header - cannot add a new %s", noun), EIcon::Exclamation);
     return std::nullopt;
@@ -166,6 +167,14 @@ std::optional<CTarnwickDoc::SFreePlace<T>> CTarnwickDoc::FreePlace(ItemList<T>& 
   int32_t low = (*areaHeader).*lowField;
   int32_t high = (*areaHeader).*highField;
   typename CVnumIndex<T>::SFreeSlot slot = index.FindFreeVnum(list, low, high);
+  if (!slot.inRange && full == EFullRange::AskToWiden && slot.candidate >= 1 &&
+      slot.candidate <= workspace.limits.general.maxvnum) {
+    auto vnum = static_cast<int32_t>(slot.candidate);
+    std::string question = Format("No free %s vnums in the range %i to %i.\n\nWiden the range to include vnum %i?",
+                                  noun, low, high, vnum);
+    if (workspace.prompter.MessageBox(question, EIcon::Question, EButtons::YesNo) != EAnswer::Yes) return std::nullopt;
+    return SFreePlace<T>{vnum, slot.before, true};
+  }
   if (!slot.inRange) {
     workspace.prompter.MessageBox(Format("No free %s vnums in the range %i to %i", noun, low, high),
                                   EIcon::Exclamation);
@@ -174,16 +183,16 @@ std::optional<CTarnwickDoc::SFreePlace<T>> CTarnwickDoc::FreePlace(ItemList<T>& 
   return SFreePlace<T>{slot.vnum, slot.before};
 }
 
-std::optional<CTarnwickDoc::SFreePlace<CMobile>> CTarnwickDoc::FreeMobilePlace() {
-  return FreePlace(mobileList, mobileIndex_, &CArea::mobLowVnum, &CArea::mobHighVnum, "mob");
+std::optional<CTarnwickDoc::SFreePlace<CMobile>> CTarnwickDoc::FreeMobilePlace(EFullRange full) {
+  return FreePlace(mobileList, mobileIndex_, &CArea::mobLowVnum, &CArea::mobHighVnum, "mob", full);
 }
 
-std::optional<CTarnwickDoc::SFreePlace<CMUDObject>> CTarnwickDoc::FreeObjectPlace() {
-  return FreePlace(objectList, objectIndex_, &CArea::objLowVnum, &CArea::objHighVnum, "object");
+std::optional<CTarnwickDoc::SFreePlace<CMUDObject>> CTarnwickDoc::FreeObjectPlace(EFullRange full) {
+  return FreePlace(objectList, objectIndex_, &CArea::objLowVnum, &CArea::objHighVnum, "object", full);
 }
 
-std::optional<CTarnwickDoc::SFreePlace<CRoom>> CTarnwickDoc::FreeRoomPlace() {
-  return FreePlace(roomList, roomIndex_, &CArea::roomLowVnum, &CArea::roomHighVnum, "room");
+std::optional<CTarnwickDoc::SFreePlace<CRoom>> CTarnwickDoc::FreeRoomPlace(EFullRange full) {
+  return FreePlace(roomList, roomIndex_, &CArea::roomLowVnum, &CArea::roomHighVnum, "room", full);
 }
 
 template <class T>

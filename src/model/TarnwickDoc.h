@@ -140,15 +140,19 @@ class CTarnwickDoc {
   std::unique_ptr<CHelp> TakeHelp(const CHelp& help) { return TakeFromList(helpList, help); }
   // Where a new mobile, object or room goes: the first free vnum of the area's range (as the
   // Add of its kind finds it) and the item it goes before in its list. None, after the message
-  // the Add shows, when there is no area header or no free vnum.
+  // the Add shows, when there is no area header or no free vnum. With AskToWiden a full range
+  // asks first whether to take the next free vnum beyond it; on Yes the place has that vnum,
+  // marked outsideRange, and the caller widens the range to it.
+  enum class EFullRange { Refuse, AskToWiden };
   template <class T>
   struct SFreePlace {
     int32_t vnum = 0;
     typename ItemList<T>::const_iterator before;
+    bool outsideRange = false;
   };
-  std::optional<SFreePlace<CMobile>> FreeMobilePlace();
-  std::optional<SFreePlace<CMUDObject>> FreeObjectPlace();
-  std::optional<SFreePlace<CRoom>> FreeRoomPlace();
+  std::optional<SFreePlace<CMobile>> FreeMobilePlace(EFullRange full = EFullRange::Refuse);
+  std::optional<SFreePlace<CMUDObject>> FreeObjectPlace(EFullRange full = EFullRange::Refuse);
+  std::optional<SFreePlace<CRoom>> FreeRoomPlace(EFullRange full = EFullRange::Refuse);
 
   // The undoable edits move items between their lists and the edits' holders by splicing
   // list nodes, so an item keeps its node (and every iterator to it) while it is out, and each
@@ -224,7 +228,8 @@ class CTarnwickDoc {
   }
   template <class T>
   std::optional<SFreePlace<T>> FreePlace(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*low,
-                                         int32_t CArea::*high, const char* noun);
+                                         int32_t CArea::*high, const char* noun,
+                                         EFullRange full = EFullRange::Refuse);
 
   bool modified_ = false;
   mutable CVnumIndex<CMobile> mobileIndex_;

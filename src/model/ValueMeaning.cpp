@@ -74,6 +74,9 @@ std::string ObjectValueMeaning(const CTarnwickDoc& doc, const SObjectValueSlot& 
       if (slot.list == EList::RomSkill && value == -1) return "(none)";
       return tables.List(slot.list).NameOf(value, false);
     case EFieldKind::WeaponCondition:
+      // A SMAUG server gives a weapon whose condition is 0 its full condition when it makes
+      // the object, so a new weapon reads as the list's first (best) condition.
+      if (value == 0) return tables.List(EList::WeaponCondition).NameOf(0, true);
       return tables.WeaponConditionName(vnum);
     case EFieldKind::YesNo:
       return value != 0 ? "Yes" : "No";

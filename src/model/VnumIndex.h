@@ -22,11 +22,12 @@ class CVnumIndex {
   using List = ItemList<T>;
   using Position = typename List::const_iterator;
 
-  // The result of a free vnum search: the candidate, whether it lies in the range, and the
-  // place the new item goes (before `before`).
+  // The result of a free vnum search: the vnum (0 when outside the range), the candidate
+  // found whether in the range or not, and the place the new item goes (before `before`).
   struct SFreeSlot {
     bool inRange = false;
     int32_t vnum = 0;
+    int64_t candidate = 0;
     Position before;
   };
 
@@ -162,6 +163,7 @@ class CVnumIndex {
     SFreeSlot slot;
     slot.inRange = candidate >= low && candidate <= high;
     slot.vnum = slot.inRange ? static_cast<int32_t>(candidate) : 0;
+    slot.candidate = candidate;
     slot.before = before;
     return slot;
   }

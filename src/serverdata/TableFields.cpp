@@ -177,9 +177,7 @@ STableField<CSkillAffect> AffectType() {
 
 STableField<CSkillAffect> AffectBits() {
   STableField<CSkillAffect> field = NumberOf<CSkillAffect>("&Flags:", &CSkillAffect::bitVector);
-  field.look.bitNames = [](const CTables& tables) -> const FlagNameArray& {
-    return tables.Flags(EFlags::Affect).Names();
-  };
+  field.look.meaning = SkillAffectBitText;
   return field;
 }
 
@@ -226,6 +224,14 @@ FlagNameArray MakeSkillFlagNames() {
 }
 
 }  // namespace
+
+std::string SkillAffectBitText(int64_t bit, const CTables& tables) {
+  if (bit < 0) return "";
+  const FlagNameArray& names = tables.Flags(EFlags::Affect).Names();
+  if (bit >= static_cast<int64_t>(names.size()) || names[static_cast<size_t>(bit)].empty())
+    return Format("Unknown=%lld", static_cast<long long>(bit));
+  return names[static_cast<size_t>(bit)];
+}
 
 std::span<const STableField<CSkill>> SkillNameFields() { return kSkillNameFields; }
 std::span<const STableField<CSkill>> SkillMessageFields() { return kSkillMessageFields; }

@@ -52,8 +52,10 @@ struct STableFieldLook {
   ETableField kind;
   EList list = EList::Count;             // ListValue, Function (none: the skill's type decides)
   std::span<const char* const> words;    // Code: value = position
-  // Number: the names of the bits of the number, shown as it is typed; FlagNames: the names.
+  // FlagNames: the names of the bits the line shows.
   const FlagNameArray& (*bitNames)(const CTables&) = nullptr;
+  // Number: what the number means, shown below it as it is typed; none shows nothing.
+  std::string (*meaning)(int64_t value, const CTables&) = nullptr;
 };
 
 template <class TRecord>
@@ -104,6 +106,9 @@ std::span<const STableField<CSocial>> SocialFields();
 
 // The names of the skill flags from bit 11 (water) to bit 28 (pksensitive), at 0 to 17.
 const FlagNameArray& SkillFlagNames();
+// What an affect's flag number gives: the number of one bit of the `affect` flag table (the
+// server sets that one bit), or a negative number for none. The bit's name; empty for none.
+std::string SkillAffectBitText(int64_t bit, const CTables& tables);
 // The list the function of a skill of the type is chosen from; none (Count) for types other
 // than spells and skills, whose function is not edited.
 EList SkillFunctionList(int32_t type);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/Text.h"
+#include "serverdata/TableFields.h"
 #include "tables/FlagNames.h"
 
 namespace {
@@ -91,8 +92,7 @@ std::vector<std::string> AffectRow(const CSkillAffect& affect, const CTables& ta
   if (location >= kFirstResistLocation && location <= kLastResistLocation)
     if (std::optional<int64_t> bits = WholeNumber(affect.modifier))
       modifier = FlagsToText(static_cast<uint32_t>(*bits), tables.Flags(EFlags::Resist));
-  return {type, modifier, affect.duration,
-          FlagsToText(static_cast<uint32_t>(affect.bitVector), tables.Flags(EFlags::Affect))};
+  return {type, modifier, affect.duration, SkillAffectBitText(affect.bitVector, tables)};
 }
 
 std::vector<size_t> SkillRowOrder(const std::vector<CSkill>& skills, const CTables& tables, size_t column,

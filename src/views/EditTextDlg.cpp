@@ -72,6 +72,8 @@ CEditTextDlg::CEditTextDlg(CWorkspace& workspace, const std::string& text, bool 
   // Lines break between words only, so a word wider than the box stays one (too wide) line.
   box_->setWordWrapMode(QTextOption::WordWrap);
   box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab moves on to the buttons, as in the forms: a text keeps no tab characters.
+  box_->setTabChangesFocus(true);
   box_->setPlainText(ToBoxText(text));
   // Wide enough for 78 characters, the frame, a margin and the scroll bar.
   int width = QFontMetrics(font).horizontalAdvance(QString(78, 'n')) + 2 * box_->frameWidth() + 4 +

@@ -69,6 +69,7 @@ CFlagSetPage::CFlagSetPage(const CFlagNames& names, EAreaType areaType, bool sho
 void CFlagSetPage::SetValue(uint64_t value) {
   value_ = value;
   Fill();
+  emit ValueChanged();
 }
 
 std::string CFlagSetPage::LineText(int bit) const {
@@ -112,6 +113,7 @@ void CFlagSetPage::ChangeSelectedBits(QListWidget* list, bool set) {
     value_ = set ? value_ | mask : value_ & ~mask;
   }
   Fill();
+  emit ValueChanged();
 }
 
 void CFlagSetPage::FollowSelections() {

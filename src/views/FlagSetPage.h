@@ -31,6 +31,10 @@ class CFlagSetPage : public QWidget {
   QPushButton* InsertButton() const { return insert_; }
   QPushButton* DeleteButton() const { return delete_; }
 
+ signals:
+  // The working value changed: loaded, or bits set or cleared.
+  void ValueChanged();
+
  private:
   void Fill();
   // Sets (or clears) the bits of the selected lines of a list.

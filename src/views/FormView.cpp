@@ -1,12 +1,9 @@
 #include "views/FormView.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QTabBar>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,33 +14,31 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
-#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <charconv>
+#include <bit>
+#include <map>
 #include <optional>
 #include <string_view>
 
 #include "analysis/FieldSpelling.h"
+#include "analysis/ProgramAnalyser.h"
 #include "analysis/Renumber.h"
+#include "analysis/SpellingCheck.h"
 #include "model/EditSupport.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
-#include "text/TextRules.h"
-#include "views/ChoiceDialogs.h"
 #include "views/EditCommand.h"
-#include "views/EditTextDlg.h"
-#include "views/FindDialogs.h"
+#include "views/FieldEditors.h"
 #include "views/FlagSetPage.h"
-#include "views/FlagText.h"
 #include "views/ReferencesPage.h"
 #include "views/ResetForm.h"
 #include "views/RoomWorkbench.h"
 #include "views/ShopSellingList.h"
-#include "views/SpellCheckDlg.h"
 #include "views/SummaryPage.h"
-#include "views/ValueAssist.h"
 #include "views/ViewText.h"
 
 namespace {
@@ -57,13 +52,21 @@ FRenumberReferences RenumberReferences(CTarnwickDoc& doc) {
 
 // The layout tables: each tabbed kind's tabs in order. A row names one field, or several
 // separated by blanks that share the row; rows and groups whose fields the area type does not
-// show are left out, and so are Fields tabs left empty. A FlagPages entry stands for one flag
-// set tab per flag field of the kind, in the field table's order, titled with the field's label.
-enum class ETabLayout { Fields, FlagPages, Summary, References };
+// show are left out, and so are Fields tabs left empty. Groups in the same column stack; the
+// columns stand side by side. A FlagPages entry stands for one flag set tab per flag field of
+// the kind, in the field table's order, titled with the field's label; a FlagList entry for
+// one tab that lists them beside one flag set page.
+enum class ETabLayout { Fields, FlagPages, FlagList, Summary, References };
+struct SNoteLayout {
+  const char* text;
+  EFieldAreas areas = EFieldAreas::All;
+};
 struct SGroupLayout {
   const char* title;
   int column;
   std::vector<const char*> rows;
+  std::vector<SNoteLayout> notes = {};
+  std::vector<const char*> buttons = {};
 };
 struct STabLayout {
   const char* title;
@@ -75,6 +78,8 @@ struct SFormLayout {
   std::vector<STabLayout> tabs;
 };
 
+constexpr const char* kVersionOneOnly = "These settings only apply to a version 1 area file.";
+
 const std::vector<SFormLayout>& FormLayouts() {
   static const std::vector<SFormLayout> layouts = {
       {EItemView::Mobile,
@@ -82,59 +87,73 @@ const std::vector<SFormLayout>& FormLayouts() {
         {"Name",
          ETabLayout::Fields,
          {{nullptr, 0,
-           {"vnum", "level", "sex", "name", "shortDescription", "longDescription", "description", "special"}}}},
+           {"vnum level sex", "name", "shortDescription", "longDescription", "description", "special"}}}},
         {"Stats",
          ETabLayout::Fields,
-         {{nullptr, 0,
-           {"strength", "intelligence", "wisdom", "dexterity", "constitution", "charisma", "luck", "thac0",
-            "alignment", "gold", "armorClass", "exp", "height", "weight", "acPierce", "acBash", "acSlash",
-            "acExotic"}},
-          {nullptr, 1,
+         {{"Attributes", 0, {"strength", "intelligence", "wisdom", "dexterity", "constitution", "charisma", "luck"}},
+          {"Saving throws", 0, {"savePoisonDeath", "saveWand", "saveParaPetri", "saveBreath", "saveSpellStaff"}},
+          {"Combat", 1,
            {"hitNoDice hitSizeDice hitPlus", "damNoDice damSizeDice damPlus", "manaNoDice manaSizeDice manaPlus",
-            "hitroll", "damroll", "numAttacks", "size", "damageType", "race", "mobClass", "position",
-            "defaultPosition"}},
-          {"Saving throws", 1, {"savePoisonDeath", "saveWand", "saveParaPetri", "saveBreath", "saveSpellStaff"}}}},
-        {nullptr, ETabLayout::FlagPages, {}},
+            "hitroll", "damroll", "numAttacks", "thac0", "armorClass", "acPierce", "acBash", "acSlash", "acExotic",
+            "damageType"}},
+          {"Suggest...", 1, {}, {}, {"suggestHitDice", "suggestArmourClass"}},
+          {"Character", 2,
+           {"race", "mobClass", "size", "position", "defaultPosition", "alignment", "gold", "exp", "height",
+            "weight"}}}},
+        {"Flags", ETabLayout::FlagList, {}},
         {"References", ETabLayout::References, {}}}},
       {EItemView::Object,
        {{"Summary", ETabLayout::Summary, {}},
         {"Name",
          ETabLayout::Fields,
-         {{nullptr, 0, {"vnum", "itemType", "name", "shortDescription", "longDescription", "actionDescription"}}}},
+         {{nullptr, 0, {"vnum itemType", "name", "shortDescription", "longDescription", "actionDescription"}}}},
         {"Stats",
          ETabLayout::Fields,
-         {{nullptr, 0, {"weight", "cost", "value0", "value1", "value2", "value3", "value4", "value5"}},
-          {nullptr, 1, {"layers", "rent", "level", "condition", "material"}}}},
+         {{nullptr, 0, {"typeName", "weight", "cost", "layers", "rent", "level", "condition", "material"}},
+          {"Values", 1, {"value0", "value1", "value2", "value3", "value4", "value5"}}}},
         {nullptr, ETabLayout::FlagPages, {}},
         {"References", ETabLayout::References, {}}}},
       {EItemView::Room,
        {{"Summary", ETabLayout::Summary, {}},
         {"Name",
          ETabLayout::Fields,
-         {{nullptr, 0,
-           {"vnum", "sector", "name", "teleVnum", "teleDelay", "description", "tunnel", "clan", "healRate",
-            "manaRate"}}}},
+         {{nullptr, 0, {"vnum sector", "name", "description", "tunnel", "clan", "healRate manaRate"}},
+          {"Teleport", 0, {"teleVnum", "teleDelay"}}}},
         {nullptr, ETabLayout::FlagPages, {}}}},
       {EItemView::RoomExit,
        {{"Details",
          ETabLayout::Fields,
-         {{nullptr, 0, {"description", "keywords", "direction", "toVnum", "key", "distance"}}}},
+         {{nullptr, 0, {"direction", "toVnum", "key", "keywords", "distance", "flagNames", "description"}}}},
         {nullptr, ETabLayout::FlagPages, {}}}},
       {EItemView::Area,
-       {{"Name", ETabLayout::Fields, {{nullptr, 0, {"name", "author", "resetMessage", "version", "areaType", "resetFrequency"}}}},
+       {{"Name",
+         ETabLayout::Fields,
+         {{nullptr, 0, {"name", "author", "fileName", "areaType", "version", "resetFrequency", "resetMessage"}},
+          {"Set on the other tabs", 0, {"flagNames", "levelRanges", "vnumRanges"}}}},
         {"Vnums",
          ETabLayout::Fields,
-         {{"Mobiles (mobs)", 0, {"mobLowVnum", "mobHighVnum"}},
-          {"Objects", 0, {"objLowVnum", "objHighVnum"}},
-          {"Rooms", 0, {"roomLowVnum", "roomHighVnum"}}}},
+         {{"Mobiles (mobs)", 0, {"mobLowVnum mobHighVnum"}},
+          {"Objects", 0, {"objLowVnum objHighVnum"}},
+          {"Rooms", 0, {"roomLowVnum roomHighVnum"}},
+          {nullptr, 0, {},
+           {{"SMAUG area files store no vnum ranges.", EFieldAreas::Smaug},
+            {"Vnum ranges are deduced from the lowest and highest found in each section when the area is "
+             "loaded.\n\nTo make changes permanent make dummy mobs/objects/rooms with the lowest and highest "
+             "numbers desired in each range.",
+             EFieldAreas::Smaug},
+            {"ROM area files keep these ranges in the area header; saving widens them over any item outside "
+             "them.",
+             EFieldAreas::Rom},
+            {"When a range is full, adding a mobile, object or room offers to widen it to the next free vnum."}}}}},
         {"Ranges / Economy",
          ETabLayout::Fields,
          {{"Ranges (levels)", 0, {"lowSoftRange highSoftRange", "lowHardRange highHardRange"}},
-          {"Economy", 0, {"highEconomy lowEconomy"}}}},
+          {"Economy", 0, {"highEconomy lowEconomy", "economyTotal"}}}},
         {nullptr, ETabLayout::FlagPages, {}},
-        {"Climate", ETabLayout::Fields,
-         {{nullptr, 0, {"climateTemperature", "climatePrecipitation", "climateWind"}}}},
-        {"Neighbours", ETabLayout::Fields, {{nullptr, 0, {"neighbors"}}}}}},
+        {"Climate",
+         ETabLayout::Fields,
+         {{nullptr, 0, {"climateTemperature", "climatePrecipitation", "climateWind"}, {{kVersionOneOnly}}}}},
+        {"Neighbours", ETabLayout::Fields, {{nullptr, 0, {"neighbors"}, {{kVersionOneOnly}}}}}}},
   };
   return layouts;
 }
@@ -159,8 +178,58 @@ std::vector<const SField*> RowFields(const CFieldTable& table, const char* row, 
   return fields;
 }
 
-void Warn(QWidget* parent, const std::string& text, QMessageBox::Icon icon = QMessageBox::Warning) {
-  QMessageBox box(icon, "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
+// The fields and notes of a group shown in the area type; none when it shows nothing.
+std::optional<SFormGroup> ShownGroup(const CFieldTable& table, const SGroupLayout& group, EAreaType areaType) {
+  SFormGroup shown{group.title, group.column, {}, {}, {}};
+  for (const char* row : group.rows)
+    if (std::vector<const SField*> fields = RowFields(table, row, areaType); !fields.empty())
+      shown.rows.push_back(std::move(fields));
+  for (const SNoteLayout& note : group.notes)
+    if (AreasInclude(note.areas, areaType)) shown.notes.emplace_back(note.text);
+  shown.buttons.assign(group.buttons.begin(), group.buttons.end());
+  if (shown.rows.empty() && shown.notes.empty() && shown.buttons.empty()) return std::nullopt;
+  return shown;
+}
+
+// ---- The buttons a layout group may hold.
+
+// Hit dice for the mobile's level as stored: (level x 8 + a number drawn from level^2 / 4 to
+// level^2) d 1 + 0.
+void SuggestHitDice(CFormView& form) {
+  auto& mobile = static_cast<CMobile&>(form.Item());
+  int32_t level = mobile.level;
+  CRandom& random = mobile.document.workspace.random;
+  int32_t number = level * 8 + random.RandomRange(level * level / 4, level * level);
+  form.SetTypedText("hitNoDice", QString::number(number));
+  form.SetTypedText("hitSizeDice", "1");
+  form.SetTypedText("hitPlus", "0");
+}
+
+// An armour class from 100 at level 0 down to -100 at level 32, into the first AC box.
+void SuggestArmourClass(CFormView& form) {
+  const auto& mobile = static_cast<const CMobile&>(form.Item());
+  QString armour = QString::number(Interpolate(mobile.level, 100, -100));
+  if (!form.SetTypedText("armorClass", armour)) form.SetTypedText("acPierce", armour);
+}
+
+struct SFormButton {
+  const char* name;
+  const char* caption;
+  void (*press)(CFormView&);
+};
+constexpr SFormButton kFormButtons[] = {
+    {"suggestHitDice", "Hit dice", &SuggestHitDice},
+    {"suggestArmourClass", "AC", &SuggestArmourClass},
+};
+
+const SFormButton* FormButton(std::string_view name) {
+  for (const SFormButton& button : kFormButtons)
+    if (name == button.name) return &button;
+  return nullptr;
+}
+
+void Warn(QWidget* parent, const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
   box.exec();
 }
 
@@ -170,14 +239,26 @@ bool Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButton p
   return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<int64_t> ParseInteger(const QString& text) {
-  std::string bytes = text.trimmed().toStdString();
-  int64_t value = 0;
-  if (bytes.empty()) return std::nullopt;
-  const char* begin = bytes.data() + (bytes.front() == '+' ? 1 : 0);
-  auto [end, error] = std::from_chars(begin, bytes.data() + bytes.size(), value);
-  if (error != std::errc() || end != bytes.data() + bytes.size()) return std::nullopt;
-  return value;
+bool WantsRoom(const QWidget* widget, Qt::Orientation orientation) {
+  QSizePolicy::Policy policy = orientation == Qt::Horizontal ? widget->sizePolicy().horizontalPolicy()
+                                                             : widget->sizePolicy().verticalPolicy();
+  return (policy & QSizePolicy::ExpandFlag) ||
+         (widget->layout() && (widget->layout()->expandingDirections() & orientation));
+}
+
+bool WantsWidth(const QWidget* widget) { return WantsRoom(widget, Qt::Horizontal); }
+
+// The field's widget with its note after it.
+QWidget* WithNote(QWidget* widget, const char* note, QWidget* parent) {
+  if (!note) return widget;
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  widget->setParent(row);
+  layout->addWidget(widget, WantsWidth(widget) ? 1 : 0);
+  layout->addWidget(new QLabel(note, row));
+  if (!WantsWidth(widget)) layout->addStretch(1);
+  return row;
 }
 
 }  // namespace
@@ -200,14 +281,12 @@ std::vector<SFormTab> FormTabs(EItemView view, EAreaType areaType) {
     switch (entry.kind) {
       case ETabLayout::Fields: {
         SFormTab tab{entry.title, EFormPage::Fields, {}};
-        for (const SGroupLayout& group : entry.groups) {
-          SFormGroup shown{group.title, group.column, {}};
-          for (const char* row : group.rows)
-            if (std::vector<const SField*> fields = RowFields(table, row, areaType); !fields.empty())
-              shown.rows.push_back(std::move(fields));
-          if (!shown.rows.empty()) tab.groups.push_back(std::move(shown));
-        }
-        if (!tab.groups.empty()) tabs.push_back(std::move(tab));
+        for (const SGroupLayout& group : entry.groups)
+          if (std::optional<SFormGroup> shown = ShownGroup(table, group, areaType))
+            tab.groups.push_back(std::move(*shown));
+        bool anyField = std::any_of(tab.groups.begin(), tab.groups.end(),
+                                    [](const SFormGroup& group) { return !group.rows.empty(); });
+        if (anyField) tabs.push_back(std::move(tab));
         break;
       }
       case ETabLayout::FlagPages:
@@ -215,6 +294,13 @@ std::vector<SFormTab> FormTabs(EItemView view, EAreaType areaType) {
           if (field.kind == EFieldKind::Flags && field.ShownIn(areaType))
             tabs.push_back({field.label, EFormPage::FlagSet, {SFormGroup{nullptr, 0, {{&field}}}}});
         break;
+      case ETabLayout::FlagList: {
+        SFormTab tab{entry.title, EFormPage::FlagList, {SFormGroup{}}};
+        for (const SField& field : table.Fields())
+          if (field.kind == EFieldKind::Flags && field.ShownIn(areaType)) tab.groups.front().rows.push_back({&field});
+        tabs.push_back(std::move(tab));
+        break;
+      }
       case ETabLayout::Summary:
         tabs.push_back({entry.title, EFormPage::Summary, {}});
         break;
@@ -225,319 +311,6 @@ std::vector<SFormTab> FormTabs(EItemView view, EAreaType areaType) {
   }
   return tabs;
 }
-
-// One field's control: loads the item's value and reads the typed one back.
-class CFieldControl {
- public:
-  enum class ERead { Value, Unchanged, Refused };
-
-  // A flag field gets a whole flag set page when it has a tab of its own (asPage), else a line
-  // of names with a chooser. `typed` reads what other fields of the form hold (a reset's
-  // argument choosers follow its typed command).
-  CFieldControl(const SField& field, CMUDitem& item, QWidget* parent, bool asPage = false,
-                const CValueAssist::FTyped& typed = nullptr)
-      : field_(field), item_(item) {
-    const SLimits& limits = item.document.workspace.limits;
-    const CWorkspace& workspace = item.document.workspace;
-    switch (field.kind) {
-      case EFieldKind::MultiLineText: {
-        widget_ = new QWidget(parent);
-        auto* column = new QVBoxLayout(widget_);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto* edit = new QPlainTextEdit(widget_);
-        edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        edit->setWordWrapMode(QTextOption::WordWrap);
-        auto* open = new QPushButton("Edit&...", widget_);
-        open->setObjectName(QString(field.name) + "Edit");
-        column->addWidget(edit);
-        column->addWidget(open, 0, Qt::AlignLeft);
-        editor_ = edit;
-        QObject::connect(open, &QPushButton::clicked, widget_, [this, edit] {
-          bool program = item_.viewClass == EItemView::MUDProgram;
-          CEditTextDlg dialog(item_.document.workspace, FromBoxText(edit->toPlainText()),
-                              (field_.rules & kEndsWithLineBreak) != 0, program, widget_);
-          uint32_t options = SpellOptionsFromSettings(item_.document.workspace.settings);
-          dialog.SetSpellCheckOnOk((options & FieldSpellOption(item_.viewClass, field_.name)) != 0);
-          if (dialog.exec() == QDialog::Accepted) edit->setPlainText(ToBoxText(dialog.Text()));
-        });
-        break;
-      }
-      case EFieldKind::Flags: {
-        if (asPage) {
-          editor_ = widget_ = new CFlagSetPage(workspace.tables.Flags(field.flags), item.document.areaType,
-                                               ShowFlagNumbers(workspace.settings), parent);
-          break;
-        }
-        widget_ = new QWidget(parent);
-        auto* row = new QHBoxLayout(widget_);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto* names = new QLineEdit(widget_);
-        names->setReadOnly(true);
-        auto* choose = new QPushButton("...", widget_);
-        choose->setObjectName(QString(field.name) + "Choose");
-        row->addWidget(names, 1);
-        row->addWidget(choose);
-        editor_ = names;
-        QObject::connect(choose, &QPushButton::clicked, widget_, [this] {
-          const CWorkspace& owner = item_.document.workspace;
-          CChooseFlagsDlg dialog(owner.tables.Flags(field_.flags), item_.document.areaType,
-                                 ShowFlagNumbers(owner.settings), CTables::Capacity(field_.flags), widget_);
-          dialog.setWindowTitle(QString("Choose %1").arg(QString(field_.label).remove('&').remove(':').toLower()));
-          dialog.SetValue(static_cast<uint64_t>(flags_));
-          if (dialog.exec() != QDialog::Accepted) return;
-          SetFlags(static_cast<int64_t>(dialog.Value()));
-        });
-        break;
-      }
-      case EFieldKind::ListValue:
-      case EFieldKind::Choice: {
-        auto* box = new QComboBox(parent);
-        if (field.kind == EFieldKind::Choice) {
-          for (size_t i = 0; i < field.choices.size(); ++i) box->addItem(field.choices[i], qlonglong(i));
-        } else {
-          std::vector<SValueEntry> entries = item.document.workspace.tables.List(field.list).Entries();
-          std::stable_sort(entries.begin(), entries.end(), [](const SValueEntry& a, const SValueEntry& b) {
-            return FromBytes(a.name).compare(FromBytes(b.name), Qt::CaseInsensitive) < 0;
-          });
-          for (const SValueEntry& entry : entries) box->addItem(FromBytes(entry.name), qlonglong(entry.value));
-        }
-        editor_ = widget_ = box;
-        break;
-      }
-      case EFieldKind::YesNo:
-        editor_ = widget_ = new QCheckBox(parent);
-        break;
-      case EFieldKind::NameList:
-        BuildNameList(parent);
-        break;
-      default: {
-        auto* edit = new QLineEdit(parent);
-        if (field.IsText() && field.maxLength)
-          if (std::optional<size_t> most = field.maxLength(limits))
-            edit->setMaxLength(static_cast<int>(std::min<size_t>(*most, 32767)));
-        editor_ = widget_ = edit;
-        if (!field.IsText()) AddAssist(*edit, parent, typed);
-        break;
-      }
-    }
-    editor_->setObjectName(field.name);
-  }
-
-  // The label of the field's row, which an object value's item type renames.
-  void SetRowLabel(QLabel* label) { rowLabel_ = label; }
-
-  const SField& Field() const { return field_; }
-  QWidget* Widget() const { return widget_; }
-  QWidget* Editor() const { return editor_; }
-
-  void Load() {
-    FieldValue value = field_.Get(item_);
-    if (assist_) {
-      if (std::optional<QString> label = assist_->Label(); label && rowLabel_) rowLabel_->setText(*label);
-      choose_->setVisible(assist_->CanChoose());
-      if (goTo_) goTo_->setVisible(assist_->GoToApplies());
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
-      loadedText_ = ToBoxText(std::get<std::string>(value));
-      edit->setPlainText(loadedText_);
-    } else if (auto* box = qobject_cast<QComboBox*>(editor_)) {
-      // The last entry with the value, found by its text.
-      int found = -1;
-      for (int i = 0; i < box->count(); ++i)
-        if (box->itemData(i).toLongLong() == std::get<int64_t>(value)) found = i;
-      box->setCurrentIndex(found < 0 ? -1 : box->findText(box->itemText(found), Qt::MatchFixedString));
-    } else if (auto* check = qobject_cast<QCheckBox*>(editor_)) {
-      check->setChecked(std::get<int64_t>(value) != 0);
-    } else if (auto* names = qobject_cast<QListWidget*>(editor_)) {
-      names->clear();
-      for (const std::string& name : DecodeNameList(std::get<std::string>(value))) names->addItem(FromBytes(name));
-    } else if (auto* page = qobject_cast<CFlagSetPage*>(editor_)) {
-      page->SetValue(static_cast<uint64_t>(std::get<int64_t>(value)));
-    } else if (field_.kind == EFieldKind::Flags) {
-      SetFlags(std::get<int64_t>(value));
-    } else if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
-      if (const auto* text = std::get_if<std::string>(&value))
-        line->setText(FromBytes(*text));
-      else
-        line->setText(QString::number(std::get<int64_t>(value)));
-    }
-    // The meaning may change with the item (an object's type) even when the number does not.
-    if (refreshAssist_) refreshAssist_();
-  }
-
-  // The typed value, checked by the field's rules; a refusal has shown its message.
-  ERead Read(FieldValue& value) {
-    std::string message;
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(editor_)) {
-      // A text left as loaded is not rewrapped: leaving a form unchanged changes nothing.
-      if (edit->toPlainText() == loadedText_) return ERead::Unchanged;
-      std::string text = FromBoxText(edit->toPlainText());
-      if (field_.rules & kLineWidth) {
-        SLineWidthCheck width =
-            CheckLineWidth(text, DisplayedLineStarts(*edit), (field_.rules & kEndsWithLineBreak) != 0);
-        if (!width.passed) return Refuse(width.message);
-        text = width.text;
-      }
-      value = text;
-    } else if (auto* box = qobject_cast<QComboBox*>(editor_)) {
-      if (box->currentIndex() < 0) return ERead::Unchanged;
-      value = static_cast<int64_t>(box->currentData().toLongLong());
-    } else if (auto* check = qobject_cast<QCheckBox*>(editor_)) {
-      int64_t before = std::get<int64_t>(field_.Get(item_));
-      value = static_cast<int64_t>(check->isChecked() ? (before != 0 ? before : 1) : 0);
-    } else if (auto* names = qobject_cast<QListWidget*>(editor_)) {
-      std::vector<std::string> list;
-      for (int row = 0; row < names->count(); ++row) list.push_back(ToBytes(names->item(row)->text()));
-      value = EncodeNameList(list);
-    } else if (auto* page = qobject_cast<CFlagSetPage*>(editor_)) {
-      value = static_cast<int64_t>(page->Value());
-    } else if (field_.kind == EFieldKind::Flags) {
-      value = flags_;
-    } else if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
-      if (field_.IsText()) {
-        value = ToBytes(line->text());
-      } else {
-        std::optional<int64_t> number = ParseInteger(line->text());
-        if (!number) return Refuse("Please enter an integer.");
-        value = *number;
-      }
-    }
-    SFieldCheck check = CheckFieldValue(field_, value, item_.document.workspace.limits);
-    if (!check.passed) return Refuse(check.message);
-    value = check.value;
-    return ERead::Value;
-  }
-
-  // Follows what the other boxes of the form hold now (a reset's command, say).
-  void RefreshAssist() {
-    if (refreshAssist_) refreshAssist_();
-  }
-
-  // The line-width rule alone, which a save applies to every long text before anything else.
-  bool PassesLineWidth() {
-    auto* edit = qobject_cast<QPlainTextEdit*>(editor_);
-    if (!edit || !(field_.rules & kLineWidth) || edit->toPlainText() == loadedText_) return true;
-    SLineWidthCheck width = CheckLineWidth(FromBoxText(edit->toPlainText()), DisplayedLineStarts(*edit),
-                                           (field_.rules & kEndsWithLineBreak) != 0);
-    if (width.passed) return true;
-    Refuse(width.message);
-    return false;
-  }
-
-  // The interactive spelling check of a text whose own option is on.
-  void CheckSpelling(uint32_t options) {
-    CSpellEngine* engine = item_.document.workspace.spellEngine;
-    if (!engine || !field_.IsText() || !FormChecksSpelling(options, item_.viewClass, field_.name)) return;
-    CheckEditSpelling(*engine, editor_, widget_, ESpellCheckRun::Automatic);
-  }
-
-  ERead Refuse(const std::string& message) {
-    Warn(widget_, message);
-    Focus();
-    return ERead::Refused;
-  }
-
-  void Focus() {
-    for (QWidget* up = editor_->parentWidget(); up; up = up->parentWidget())
-      if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
-        for (int i = 0; i < tabs->count(); ++i)
-          if (tabs->widget(i)->isAncestorOf(editor_)) tabs->setCurrentIndex(i);
-        break;
-      }
-    editor_->setFocus();
-  }
-
- private:
-  // A list of names with Add (the name dialog) and Delete (the selected line, no question).
-  void BuildNameList(QWidget* parent) {
-    widget_ = new QWidget(parent);
-    auto* layout = new QGridLayout(widget_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* names = new QListWidget(widget_);
-    auto* add = new QPushButton("&Add...", widget_);
-    auto* remove = new QPushButton("&Delete...", widget_);
-    add->setObjectName(QString(field_.name) + "Add");
-    remove->setObjectName(QString(field_.name) + "Delete");
-    layout->addWidget(names, 0, 0, 3, 1);
-    layout->addWidget(add, 0, 1);
-    layout->addWidget(remove, 1, 1);
-    layout->addWidget(new QLabel("These settings only apply to a version 1 area file.", widget_), 3, 0, 1, 2);
-    editor_ = names;
-    QObject::connect(add, &QPushButton::clicked, widget_, [this, names] {
-      CNeighbourNameDlg dialog("", widget_);
-      if (dialog.exec() == QDialog::Accepted) names->addItem(FromBytes(dialog.Name()));
-    });
-    QObject::connect(remove, &QPushButton::clicked, widget_, [names] { qDeleteAll(names->selectedItems()); });
-  }
-
-  // The meaning box, "Choose ..." and "Go to" beside a number that names something.
-  void AddAssist(QLineEdit& edit, QWidget* parent, const CValueAssist::FTyped& typed) {
-    assist_ = CValueAssist::For(field_, item_, typed);
-    if (!assist_) return;
-    widget_ = new QWidget(parent);
-    auto* row = new QHBoxLayout(widget_);
-    row->setContentsMargins(0, 0, 0, 0);
-    edit.setParent(widget_);
-    edit.setMaximumWidth(110);
-    row->addWidget(&edit);
-    if (assist_->HasMeaning()) {
-      meaning_ = new QLineEdit(widget_);
-      meaning_->setReadOnly(true);
-      meaning_->setFocusPolicy(Qt::NoFocus);
-      meaning_->setObjectName(QString(field_.name) + "Meaning");
-      row->addWidget(meaning_, 1);
-    }
-    choose_ = new QPushButton("Choose ...", widget_);
-    choose_->setObjectName(QString(field_.name) + "Choose");
-    row->addWidget(choose_);
-    if (assist_->HasGoTo()) {
-      goTo_ = new QPushButton("Go to", widget_);
-      goTo_->setObjectName(QString(field_.name) + "GoTo");
-      row->addWidget(goTo_);
-    }
-    if (!meaning_) row->addStretch(1);
-    auto typedValue = [&edit] { return ParseInteger(edit.text()).value_or(0); };
-    auto refresh = [this, typedValue] {
-      int64_t value = typedValue();
-      if (meaning_) {
-        QString meaning = FromBytes(assist_->Meaning(value));
-        if (meaning_->text() != meaning) meaning_->setText(meaning);
-      }
-      choose_->setEnabled(assist_->ChooseEnabled());
-      if (goTo_) goTo_->setEnabled(assist_->GoToTarget(value) != nullptr);
-    };
-    refreshAssist_ = refresh;
-    QObject::connect(&edit, &QLineEdit::textChanged, widget_, refresh);
-    QObject::connect(choose_, &QPushButton::clicked, widget_, [this, &edit, typedValue] {
-      if (std::optional<int64_t> chosen = assist_->Choose(widget_, typedValue()))
-        edit.setText(QString::number(*chosen));
-    });
-    if (goTo_)
-      QObject::connect(goTo_, &QPushButton::clicked, widget_, [this, typedValue] {
-        if (CMUDitem* target = assist_->GoToTarget(typedValue())) target->Show();
-      });
-  }
-
-  void SetFlags(int64_t flags) {
-    flags_ = flags;
-    static_cast<QLineEdit*>(editor_)->setText(FromBytes(FlagsToText(
-        static_cast<uint64_t>(flags), item_.document.workspace.tables.Flags(field_.flags))));
-  }
-
-  const SField& field_;
-  CMUDitem& item_;
-  QWidget* widget_ = nullptr;
-  QWidget* editor_ = nullptr;
-  int64_t flags_ = 0;
-  QString loadedText_;
-  std::unique_ptr<CValueAssist> assist_;
-  QLabel* rowLabel_ = nullptr;
-  QLineEdit* meaning_ = nullptr;
-  QPushButton* choose_ = nullptr;
-  QPushButton* goTo_ = nullptr;
-  std::function<void()> refreshAssist_;
-};
 
 CBlankView::CBlankView(QWidget* parent) : QWidget(parent) {
   setObjectName("blankView");
@@ -569,6 +342,9 @@ CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* paren
       case EFormPage::FlagSet:
         page = FlagSetPage(tab);
         break;
+      case EFormPage::FlagList:
+        page = FlagListPage(tab);
+        break;
       case EFormPage::Summary:
         page = SummaryPage();
         break;
@@ -583,11 +359,12 @@ CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* paren
     tabs_->addTab(scroll, FromBytes(tab.title));
   }
   tabs_->tabBar()->setVisible(IsTabbedForm(item.viewClass));
-  // A value's chooser and go-to may follow what other boxes hold.
+  // What one box holds may change what another shows: a value's meaning, chooser and go-to,
+  // an affect's bits, the economy's total.
   for (QLineEdit* line : tabs_->findChildren<QLineEdit*>())
-    connect(line, &QLineEdit::textChanged, this, [this] {
-      for (const auto& control : controls_) control->RefreshAssist();
-    });
+    connect(line, &QLineEdit::textChanged, this, &CFormView::FollowTypedValues);
+  for (QComboBox* box : tabs_->findChildren<QComboBox*>())
+    connect(box, &QComboBox::currentIndexChanged, this, &CFormView::FollowTypedValues);
   // Every control that can take the focus passes its keys by the form first.
   for (QWidget* control : tabs_->findChildren<QWidget*>())
     if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
@@ -612,38 +389,60 @@ void CFormView::OnTabChanged() {
   RefillReadOnlyPages();
 }
 
+SFormPeers CFormView::Peers() const {
+  SFormPeers peers;
+  peers.text = [this](const char* name) {
+    CFieldEditor* editor = EditorOf(name);
+    return editor ? editor->TypedText() : QString();
+  };
+  peers.number = [this](const char* name) -> std::optional<int64_t> {
+    CFieldEditor* editor = EditorOf(name);
+    return editor ? editor->TypedNumber() : std::nullopt;
+  };
+  return peers;
+}
+
+CFieldEditor& CFormView::AddEditor(const SField& field, QWidget* parent) {
+  editors_.push_back(MakeFieldEditor(field, item_, parent, Peers()));
+  return *editors_.back();
+}
+
 QWidget* CFormView::FieldsPage(const SFormTab& tab) {
   auto* page = new QWidget;
   auto* columns = new QHBoxLayout(page);
-  std::vector<QVBoxLayout*> columnLayouts;
+  std::map<int, QVBoxLayout*> columnLayouts;
+  std::map<int, bool> columnWantsWidth;
+  std::map<int, bool> columnWantsHeight;
+  const EAreaType areaType = item_.document.areaType;
   for (const SFormGroup& group : tab.groups) {
-    while (static_cast<int>(columnLayouts.size()) <= group.column) {
-      columnLayouts.push_back(new QVBoxLayout);
-      columns->addLayout(columnLayouts.back(), 1);
-    }
+    QVBoxLayout*& column = columnLayouts[group.column];
+    if (!column) column = new QVBoxLayout;
     QWidget* holder = page;
-    QVBoxLayout* column = columnLayouts[static_cast<size_t>(group.column)];
+    auto* form = new QFormLayout;
+    // Numbers and lists keep the width they need; texts and meanings take the rest.
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     if (group.title) {
       auto* box = new QGroupBox(group.title, page);
+      box->setLayout(form);
       column->addWidget(box);
       holder = box;
-    }
-    auto* form = new QFormLayout;
-    if (group.title)
-      holder->setLayout(form);
-    else
+    } else {
       column->addLayout(form);
+    }
     for (const std::vector<const SField*>& row : group.rows) {
-      std::vector<QWidget*> widgets;
-      for (const SField* field : row) {
-        auto control = std::make_unique<CFieldControl>(*field, item_, holder, false,
-                                                       [this](const char* name) { return TypedText(name); });
-        widgets.push_back(control->Widget());
-        controls_.push_back(std::move(control));
+      std::vector<CFieldEditor*> editors;
+      for (const SField* field : row) editors.push_back(&AddEditor(*field, holder));
+      for (CFieldEditor* editor : editors) {
+        columnWantsWidth[group.column] |= WantsWidth(editor->Widget());
+        columnWantsHeight[group.column] |= WantsRoom(editor->Widget(), Qt::Vertical);
       }
-      if (widgets.size() == 1) {
-        form->addRow(QString(row.front()->label), widgets.front());
-        controls_.back()->SetRowLabel(qobject_cast<QLabel*>(form->labelForField(widgets.front())));
+      if (editors.size() == 1) {
+        const SField& field = *row.front();
+        QWidget* shown = WithNote(editors.front()->Widget(), field.NoteIn(areaType), holder);
+        form->addRow(QString(field.label), shown);
+        auto* label = qobject_cast<QLabel*>(form->labelForField(shown));
+        if (label) label->setBuddy(editors.front()->Editor());
+        editors.front()->SetRowLabel(label);
         continue;
       }
       // Several fields in one row: each after its label ("Hit:" n "d" size "+" plus), or each
@@ -652,26 +451,86 @@ QWidget* CFormView::FieldsPage(const SFormTab& tab) {
       bool unitLabels = !first.endsWith(':');
       auto* line = new QHBoxLayout;
       for (size_t i = 0; i < row.size(); ++i) {
+        QWidget* shown = WithNote(editors[i]->Widget(), row[i]->NoteIn(areaType), holder);
         if (unitLabels) {
-          line->addWidget(widgets[i]);
+          line->addWidget(shown);
           line->addWidget(new QLabel(row[i]->label, holder));
         } else {
-          if (i > 0) line->addWidget(new QLabel(row[i]->label, holder));
-          line->addWidget(widgets[i]);
+          if (i > 0) {
+            auto* label = new QLabel(row[i]->label, holder);
+            label->setBuddy(editors[i]->Editor());
+            line->addWidget(label);
+          }
+          line->addWidget(shown);
         }
       }
       line->addStretch(1);
       form->addRow(unitLabels ? QString() : first, line);
+      if (auto* label = qobject_cast<QLabel*>(form->labelForField(line))) label->setBuddy(editors.front()->Editor());
+    }
+    for (const std::string& note : group.notes) {
+      auto* label = new QLabel(FromBytes(note), holder);
+      label->setWordWrap(true);
+      form->addRow(label);
+    }
+    if (!group.buttons.empty()) {
+      auto* line = new QHBoxLayout;
+      for (const std::string& name : group.buttons) {
+        const SFormButton* button = FormButton(name);
+        if (!button) continue;
+        auto* push = new QPushButton(button->caption, holder);
+        push->setObjectName(FromBytes(name));
+        connect(push, &QPushButton::clicked, this, [this, button] { button->press(*this); });
+        line->addWidget(push);
+      }
+      line->addStretch(1);
+      form->addRow(line);
     }
   }
-  for (QVBoxLayout* column : columnLayouts) column->addStretch(1);
+  // Columns of numbers keep their width; the columns with texts share what is left, and when
+  // none has a text the columns stay at the left. A long text takes the height left below it.
+  bool anyWide = false;
+  for (auto& [index, column] : columnLayouts) {
+    if (!columnWantsHeight[index]) column->addStretch(1);
+    columns->addLayout(column, columnWantsWidth[index] ? 1 : 0);
+    anyWide = anyWide || columnWantsWidth[index];
+  }
+  if (!anyWide) columns->addStretch(1);
   return page;
 }
 
 QWidget* CFormView::FlagSetPage(const SFormTab& tab) {
-  auto control = std::make_unique<CFieldControl>(*tab.groups.front().rows.front().front(), item_, nullptr, true);
-  QWidget* page = control->Widget();
-  controls_.push_back(std::move(control));
+  return AddEditor(*tab.groups.front().rows.front().front(), nullptr).Widget();
+}
+
+// The flag fields listed beside one flag set page: each line names a field and counts its set
+// flags, and choosing a line shows that field's page.
+QWidget* CFormView::FlagListPage(const SFormTab& tab) {
+  auto* page = new QWidget;
+  auto* layout = new QGridLayout(page);
+  auto* list = new QListWidget(page);
+  list->setObjectName("flagFields");
+  auto* pages = new QStackedWidget(page);
+  for (const std::vector<const SField*>& row : tab.groups.front().rows) {
+    const SField& field = *row.front();
+    auto* flags = qobject_cast<CFlagSetPage*>(AddEditor(field, pages).Widget());
+    pages->addWidget(flags);
+    auto* line = new QListWidgetItem(field.label, list);
+    auto recount = [line, flags, label = QString(field.label)] {
+      int count = std::popcount(flags->Value());
+      line->setText(count == 0 ? label : QString("%1 (%2)").arg(label).arg(count));
+    };
+    connect(flags, &CFlagSetPage::ValueChanged, list, recount);
+  }
+  list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  list->setFixedWidth(list->fontMetrics().horizontalAdvance(QString(18, 'n')) + 2 * list->frameWidth() + 8);
+  connect(list, &QListWidget::currentRowChanged, pages, &QStackedWidget::setCurrentIndex);
+  list->setCurrentRow(0);
+  // The heading sits level with the flag set page's own.
+  layout->addWidget(new QLabel("Flag sets", page), 0, 0);
+  layout->addWidget(list, 1, 0);
+  layout->addWidget(pages, 0, 1, 2, 1);
+  layout->setColumnStretch(1, 1);
   return page;
 }
 
@@ -729,43 +588,57 @@ QWidget* CFormView::WithSellingList(QWidget* fields, CShop& shop) {
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(fields);
-  auto keeper = [this] { return TypedText("keeper"); };
+  auto keeper = [text = Peers().text] { return text("keeper"); };
   auto* list = new CShopSellingList(shop, context_, keeper, [this] { return Save(); }, page);
   layout->addWidget(AddPart(list), 1);
   // The list follows the keeper as it is typed.
   QWidget* keeperBox = ControlOf("keeper");
-  if (auto* line = qobject_cast<QLineEdit*>(keeperBox)) connect(line, &QLineEdit::textChanged, list, &CShopSellingList::Refill);
-  if (auto* spin = qobject_cast<QSpinBox*>(keeperBox)) connect(spin, &QSpinBox::textChanged, list, &CShopSellingList::Refill);
+  auto* line = qobject_cast<QLineEdit*>(keeperBox);
+  if (!line && keeperBox) line = keeperBox->findChild<QLineEdit*>();
+  if (line) connect(line, &QLineEdit::textChanged, list, &CShopSellingList::Refill);
   return page;
+}
+
+void CFormView::FollowTypedValues() {
+  if (following_) return;
+  QScopedValueRollback<bool> following(following_, true);
+  for (const auto& editor : editors_) editor->Follow();
 }
 
 CFormView::~CFormView() = default;
 
-QString CFormView::TypedText(const char* fieldName) const {
-  QWidget* control = ControlOf(fieldName);
-  if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
-  if (auto* box = qobject_cast<QComboBox*>(control)) return box->currentText();
-  return {};
+CFieldEditor* CFormView::EditorOf(std::string_view fieldName) const {
+  for (const auto& editor : editors_)
+    if (fieldName == editor->Field().name) return editor.get();
+  return nullptr;
 }
 
 QWidget* CFormView::ControlOf(const char* fieldName) const {
-  for (const auto& control : controls_)
-    if (std::string_view(control->Field().name) == fieldName) return control->Editor();
-  return nullptr;
+  CFieldEditor* editor = EditorOf(fieldName);
+  return editor ? editor->Editor() : nullptr;
+}
+
+bool CFormView::SetTypedText(const char* fieldName, const QString& text) {
+  CFieldEditor* editor = EditorOf(fieldName);
+  if (!editor) return false;
+  editor->SetTypedText(text);
+  return true;
 }
 
 void CFormView::Load() {
   loadedAreaType_ = item_.document.areaType;
-  for (const auto& control : controls_) control->Load();
-  for (CFormPart* part : parts_) part->Load();
+  {
+    QScopedValueRollback<bool> following(following_, true);
+    for (const auto& editor : editors_) editor->Load();
+    for (CFormPart* part : parts_) part->Load();
+  }
+  FollowTypedValues();
   // A room's teleport fields mean something only while its Teleport flag is set; loading
   // again after the Flags tab was left follows a change made there.
   if (const auto* room = dynamic_cast<const CRoom*>(&item_)) {
     constexpr uint64_t kTeleportFlag = uint64_t{1} << 22;
-    for (const auto& control : controls_) {
-      std::string_view name = control->Field().name;
-      if (name == "teleVnum" || name == "teleDelay") control->Widget()->setEnabled((room->flags & kTeleportFlag) != 0);
-    }
+    for (const char* name : {"teleVnum", "teleDelay"})
+      if (CFieldEditor* editor = EditorOf(name)) editor->Widget()->setEnabled((room->flags & kTeleportFlag) != 0);
   }
   RefillReadOnlyPages();
 }
@@ -791,7 +664,7 @@ bool CFormView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64, std::unique_ptr<CEdit>& widenRange) {
+bool CFormView::CheckOwnVnum(CFieldEditor& editor, int64_t vnum64, std::unique_ptr<CEdit>& widenRange) {
   CTarnwickDoc& doc = item_.document;
   auto vnum = static_cast<int32_t>(vnum64);
   struct SKind {
@@ -823,7 +696,7 @@ bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64, std::unique
         widenRange = MakeSetFieldsEdit(*header, context_.tree, std::move(widen));
       } else if (!(context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
                    Ask(this, "Ignore this error?", QMessageBox::No))) {
-        control.Focus();
+        editor.Focus();
         return false;
       }
     }
@@ -833,19 +706,32 @@ bool CFormView::CheckOwnVnum(CFieldControl& control, int64_t vnum64, std::unique
   if (item_.viewClass == EItemView::Object) other = doc.FindObjectInAnyArea(vnum);
   if (item_.viewClass == EItemView::Room) other = doc.FindRoomInAnyArea(vnum);
   if (other && other != &item_) {
-    control.Refuse(Format("This vnum is already used by %s: %s.", kind->noun, other->GetSummary().c_str()));
+    editor.Refuse(Format("This vnum is already used by %s: %s.", kind->noun, other->GetSummary().c_str()));
     return false;
   }
   return true;
 }
 
+bool CFormView::CheckProgramText(CFieldEditor& editor, const std::string& text) {
+  std::string checked = text;
+  std::string error;
+  SProgramVnums vnums;
+  if (!AnalyseProgram(item_.document.workspace.serverData, checked, error, vnums)) return true;
+  Warn(this, error);
+  if (context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
+      Ask(this, "Ignore this error?", QMessageBox::No))
+    return true;
+  editor.Focus();
+  return false;
+}
+
 bool CFormView::Save() {
   QScopedValueRollback<bool> saving(saving_, true);
   // Long texts first meet the line-width rule, then the spelling check, before anything is read.
-  for (const auto& control : controls_)
-    if (!control->PassesLineWidth()) return false;
+  for (const auto& editor : editors_)
+    if (!editor->PassesLineWidth()) return false;
   uint32_t spellOptions = SpellOptionsFromSettings(item_.document.workspace.settings);
-  for (const auto& control : controls_) control->CheckSpelling(spellOptions);
+  for (const auto& editor : editors_) editor->CheckSpelling(spellOptions);
 
   std::vector<SFieldChange> changes;
   std::optional<int64_t> newVnum;
@@ -853,18 +739,19 @@ bool CFormView::Save() {
   std::unique_ptr<CEdit> widenRange;
   const SField* ownVnum = OwnVnum(item_) ? FieldTableOf(item_).Find("vnum") : nullptr;
   const SField* areaType = item_.viewClass == EItemView::Area ? FieldTableOf(item_).Find("areaType") : nullptr;
+  const SField* programText = item_.viewClass == EItemView::MUDProgram ? FieldTableOf(item_).Find("text") : nullptr;
   bool refused = false;
-  for (const auto& control : controls_) {
+  for (const auto& editor : editors_) {
     FieldValue value;
-    CFieldControl::ERead read = control->Read(value);
-    if (read == CFieldControl::ERead::Refused) {
+    CFieldEditor::ERead read = editor->Read(value);
+    if (read == CFieldEditor::ERead::Refused) {
       refused = true;
       break;
     }
-    if (read == CFieldControl::ERead::Unchanged) continue;
-    if (&control->Field() == ownVnum) {
+    if (read == CFieldEditor::ERead::Unchanged) continue;
+    if (&editor->Field() == ownVnum) {
       if (value != ownVnum->Get(item_)) {
-        if (!CheckOwnVnum(*control, std::get<int64_t>(value), widenRange)) {
+        if (!CheckOwnVnum(*editor, std::get<int64_t>(value), widenRange)) {
           refused = true;
           break;
         }
@@ -872,7 +759,7 @@ bool CFormView::Save() {
       }
       continue;
     }
-    if (&control->Field() == areaType) {
+    if (&editor->Field() == areaType) {
       // Only a type chosen on this form since it loaded: the document's type may have been
       // changed elsewhere meanwhile.
       EAreaType chosen = std::get<int64_t>(value) == 1 ? EAreaType::Rom : EAreaType::Smaug;
@@ -880,7 +767,14 @@ bool CFormView::Save() {
       if (chosen != shown && chosen != item_.document.areaType) newAreaType = chosen;
       continue;
     }
-    if (value != control->Field().Get(item_)) changes.push_back({&control->Field(), std::move(value)});
+    if (value == editor->Field().Get(item_)) continue;
+    // A program's new text is written only when the analyser passes it (or is told to).
+    if (&editor->Field() == programText && !CheckProgramText(*editor, std::get<std::string>(value))) {
+      changes.clear();
+      refused = true;
+      break;
+    }
+    changes.push_back({&editor->Field(), std::move(value)});
   }
   for (CFormPart* part : parts_)
     if (!refused && !part->Read(changes)) refused = true;

@@ -1,16 +1,18 @@
 #pragma once
 // The right-hand pane of an area window. CFormView edits one item: its controls are built
-// from the item kind's field table by one builder (a field kind maps to one kind of control),
-// laid out in tabs by the layout table of the kind in FormView.cpp (tabs of fields, one flag
-// set page per flag field, read-only Summary and References pages). Save() reads and checks
-// every control and commits the changed fields as one undoable edit; it refuses with a message
-// and leaves the focus on the control that failed. CBlankView stands for a section node.
+// from the item kind's field table by one builder (a field kind maps to one editor class,
+// FieldEditors.h), laid out in tabs by the layout table of the kind in FormView.cpp (tabs of
+// grouped fields with their notes and buttons, one flag set page per flag field or one tab
+// listing them all, read-only Summary and References pages). Save() reads and checks every
+// editor and commits the changed fields as one undoable edit; it refuses with a message and
+// leaves the focus on the control that failed. CBlankView stands for a section node.
 #include <QTabWidget>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/FieldTable.h"
@@ -24,22 +26,26 @@ class QUndoStack;
 enum class EFormPage {
   Fields,      // controls of fields, in groups
   FlagSet,     // one flag field on a CFlagSetPage
+  FlagList,    // every flag field of the kind, chosen from a list beside their flag set page
   Summary,     // read-only boxes (with the entrance and reference lists for a room)
   References,  // what refers to the item, with Go to
 };
 
 // A group of rows on a tab, framed when it has a title; a row holds one field or several side
-// by side (dice, ranges).
+// by side (dice, ranges). Notes follow the rows, then the group's buttons (named in the
+// form's button table, as "suggestHitDice").
 struct SFormGroup {
   const char* title = nullptr;
   int column = 0;
   std::vector<std::vector<const SField*>> rows;
+  std::vector<std::string> notes = {};
+  std::vector<std::string> buttons = {};
 };
 
 struct SFormTab {
   std::string title;
   EFormPage kind = EFormPage::Fields;
-  std::vector<SFormGroup> groups;  // the fields, for Fields and FlagSet tabs
+  std::vector<SFormGroup> groups;  // the fields, for Fields, FlagSet and FlagList tabs
 };
 
 // The tabs of a kind's form for an area type, in order, without tabs that would show no field.
@@ -62,9 +68,10 @@ class CBlankView : public QWidget {
   explicit CBlankView(QWidget* parent = nullptr);
 };
 
-class CFieldControl;
+class CFieldEditor;
 class CFormPart;
 class CShop;
+struct SFormPeers;
 
 class CFormView : public QWidget {
   Q_OBJECT
@@ -81,21 +88,29 @@ class CFormView : public QWidget {
   QTabWidget* Tabs() const { return tabs_; }
   // The control of a field, for tests and the focus.
   QWidget* ControlOf(const char* fieldName) const;
+  // Puts a value into a field's box as if typed; false when the form has no such box.
+  bool SetTypedText(const char* fieldName, const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The vnum checks; a range widened on the user's word comes back as an edit to push.
-  bool CheckOwnVnum(CFieldControl& control, int64_t vnum, std::unique_ptr<CEdit>& widenRange);
+  bool CheckOwnVnum(CFieldEditor& editor, int64_t vnum, std::unique_ptr<CEdit>& widenRange);
+  // A program's typed text meets the analyser; false when its error stands (the report shown).
+  bool CheckProgramText(CFieldEditor& editor, const std::string& text);
   QWidget* FieldsPage(const SFormTab& tab);
   QWidget* FlagSetPage(const SFormTab& tab);
+  QWidget* FlagListPage(const SFormTab& tab);
+  CFieldEditor& AddEditor(const SField& field, QWidget* parent);
+  SFormPeers Peers() const;
+  CFieldEditor* EditorOf(std::string_view fieldName) const;
   QWidget* SummaryPage();
   QWidget* ReferencesPage();
   // Saves what the tab being left holds; a refusal brings its tab back.
   void OnTabChanged();
-  // What another field's box holds as text; empty for a field without a box.
-  QString TypedText(const char* fieldName) const;
+  // Every editor follows what the others hold now.
+  void FollowTypedValues();
   // Refills the read-only pages from the item.
   void RefillReadOnlyPages();
 
@@ -108,9 +123,10 @@ class CFormView : public QWidget {
   CMUDitem& item_;
   SFormContext context_;
   QTabWidget* tabs_;
-  std::vector<std::unique_ptr<CFieldControl>> controls_;
+  std::vector<std::unique_ptr<CFieldEditor>> editors_;
   std::vector<CFormPart*> parts_;
   std::vector<std::function<void()>> readOnlyRefills_;
   EAreaType loadedAreaType_ = EAreaType::Unset;
   bool saving_ = false;
+  bool following_ = false;
 };

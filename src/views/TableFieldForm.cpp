@@ -96,8 +96,8 @@ CTableFieldForm::CTableFieldForm(std::vector<STableFieldLook> looks, const CTabl
       continue;
     }
     form->addRow(look.label, controls_.back());
-    // A number whose bits have names shows them below it as it is typed.
-    if (look.kind == ETableField::Number && look.bitNames) {
+    // A number that names something shows what below it as it is typed.
+    if (look.kind == ETableField::Number && look.meaning) {
       auto* names = new QLineEdit(this);
       names->setReadOnly(true);
       names->setObjectName(QString("%1 names").arg(look.label).remove('&'));
@@ -105,7 +105,7 @@ CTableFieldForm::CTableFieldForm(std::vector<STableFieldLook> looks, const CTabl
       connect(number, &QLineEdit::textChanged, names, [names, number, &look, this] {
         bool ok = false;
         qlonglong bits = number->text().trimmed().toLongLong(&ok);
-        names->setText(ok ? FromBytes(FlagsToText(static_cast<uint32_t>(bits), look.bitNames(tables_))) : QString());
+        names->setText(ok ? FromBytes(look.meaning(bits, tables_)) : QString());
         names->setCursorPosition(0);
       });
       form->addRow(QString(), names);

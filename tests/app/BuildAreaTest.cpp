@@ -68,7 +68,8 @@ void ChooseFile(QFileDialog* dialog, const QString& path) {
 // The fields two documents must agree on, of an item kind, in the SMAUG form.
 void CompareFields(const CMUDitem& built, const CMUDitem& read, const std::string& where) {
   for (const SField& field : FieldTableOf(built).Fields()) {
-    if (!field.ShownIn(EAreaType::Smaug)) continue;
+    // Read-only rows are worked out from the other fields.
+    if (!field.ShownIn(EAreaType::Smaug) || field.kind == EFieldKind::ReadOnlyText) continue;
     QVERIFY2(field.Get(built) == field.Get(read), (where + " " + field.name + ": " + FieldText(field, built) +
                                                    " became " + FieldText(field, read)).c_str());
   }
@@ -258,11 +259,15 @@ class BuildAreaTest : public QObject {
     Type("longDescription", "Marda the keeper waits behind her counter.");
     Type("level", "10");
     Tab("Stats");
-    // SUGGEST: once the Stats tab has its "Suggest" buttons, press the hit dice one here and
-    // take the dice it offers; until then the builder types them.
-    Type("hitNoDice", "2");
-    Type("hitSizeDice", "8");
-    Type("hitPlus", "20");
+    // Hit dice and armour as the Suggest buttons offer them for level 10.
+    auto* suggestDice = Form().findChild<QPushButton*>("suggestHitDice");
+    QVERIFY(suggestDice);
+    suggestDice->click();
+    Form().findChild<QPushButton*>("suggestArmourClass")->click();
+    const int hitDice = qobject_cast<QLineEdit*>(Form().ControlOf("hitNoDice"))->text().toInt();
+    QVERIFY2(hitDice >= 10 * 8 + 10 * 10 / 4 && hitDice <= 10 * 8 + 10 * 10, qPrintable(QString::number(hitDice)));
+    QCOMPARE(qobject_cast<QLineEdit*>(Form().ControlOf("hitSizeDice"))->text(), QString("1"));
+    QCOMPARE(qobject_cast<QLineEdit*>(Form().ControlOf("armorClass"))->text(), QString::number(100 - 200 * 10 / 32));
 
     // A weapon with its values, its wear flags and an affect, and a loaf of bread.
     Click("Objects");
@@ -393,7 +398,9 @@ class BuildAreaTest : public QObject {
     // A SMAUG file keeps no vnum ranges: reopened, they are the span of the items.
     for (const SField& field : FieldTableOf(EItemView::Area).Fields()) {
       std::string name = field.name;
-      if (name.find("Vnum") != std::string::npos || !field.ShownIn(EAreaType::Smaug)) continue;
+      if (name.find("Vnum") != std::string::npos || !field.ShownIn(EAreaType::Smaug) ||
+          field.kind == EFieldKind::ReadOnlyText)
+        continue;
       QVERIFY2(field.Get(*built.areaHeader) == field.Get(*read.areaHeader), field.name);
     }
     CompareLists(built.roomList, read.roomList, "room", [](const CRoom& a, const CRoom& b, const std::string& where) {

@@ -340,8 +340,9 @@ TEST_F(DuplicateTest, NewItemsStartWithTheirDefaultValues) {
       {"mobile hitNoDice", mobile.hitNoDice, 8},
       {"mobile hitSizeDice", mobile.hitSizeDice, 1},
       {"mobile damNoDice", mobile.damNoDice, 0},
-      {"mobile position", mobile.position, 12},
-      {"mobile defaultPosition", mobile.defaultPosition, 12},
+      // Standing, as the position list names it.
+      {"mobile position", mobile.position, 8},
+      {"mobile defaultPosition", mobile.defaultPosition, 8},
       {"mobile strength", mobile.strength, 13},
       {"mobile luck", mobile.luck, 13},
       {"mobile saveSpellStaff", mobile.saveSpellStaff, 0},

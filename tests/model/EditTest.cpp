@@ -627,6 +627,51 @@ TEST_F(AreaTest, AddedResetsAndExitsComeAndGoAsOneStep) {
   EXPECT_TRUE(tree.Children(hall.treeNode).empty());
 }
 
+// A full range asks whether to widen it to the next free vnum: No adds nothing; Yes widens
+// the range and adds in one step, which an undo takes back whole. The same holds for a
+// duplicate. Without a free vnum up to maxvnum there is no question, only the message.
+TEST_F(AreaTest, AddIntoAFullRangeOffersToWidenIt) {
+  doc->areaHeader->mobLowVnum = doc->areaHeader->mobHighVnum = 21000;
+  CMobile& only = AddMobile(*doc, 21000, "the only one");
+  ShowTree();
+  const std::string question = "No free mob vnums in the range 21000 to 21000.\n\nWiden the range to include vnum 21001?";
+  Prompter().answers.push_back(EAnswer::No);
+  EXPECT_EQ(MakeAddEdit(*doc, &tree, EItemView::Mobile), nullptr);
+  ASSERT_EQ(Prompter().messages.size(), 1u);
+  EXPECT_EQ(Prompter().messages[0].text, question);
+  EXPECT_EQ(Prompter().messages[0].icon, EIcon::Question);
+  EXPECT_EQ(Prompter().messages[0].buttons, EButtons::YesNo);
+  EXPECT_EQ(doc->areaHeader->mobHighVnum, 21000);
+
+  Prompter().answers.push_back(EAnswer::Yes);
+  auto add = MakeAddEdit(*doc, &tree, EItemView::Mobile);
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->Text(), "Add mobile");
+  add->Apply();
+  EXPECT_EQ(doc->areaHeader->mobHighVnum, 21001);
+  EXPECT_NE(doc->FindMobile(21001), nullptr);
+  add->Revert();
+  EXPECT_EQ(doc->areaHeader->mobHighVnum, 21000);
+  EXPECT_EQ(doc->FindMobile(21001), nullptr);
+
+  Prompter().answers.push_back(EAnswer::Yes);
+  auto copy = MakeDuplicateEdit(only, &tree);
+  ASSERT_NE(copy, nullptr);
+  copy->Apply();
+  EXPECT_EQ(doc->areaHeader->mobHighVnum, 21001);
+  EXPECT_EQ(doc->FindMobile(21001)->shortDescription, "the only one");
+  copy->Revert();
+  EXPECT_EQ(doc->areaHeader->mobHighVnum, 21000);
+
+  // The last vnum a server takes is in use: nothing to widen to.
+  doc->areaHeader->roomLowVnum = doc->areaHeader->roomHighVnum = workspace.limits.general.maxvnum;
+  AddRoom(*doc, workspace.limits.general.maxvnum);
+  Prompter().messages.clear();
+  EXPECT_EQ(MakeAddEdit(*doc, &tree, EItemView::Room), nullptr);
+  ASSERT_EQ(Prompter().messages.size(), 1u);
+  EXPECT_EQ(Prompter().messages[0].icon, EIcon::Exclamation);
+}
+
 TEST_F(AreaTest, MenuTextsNameTheEdit) {
   CRoom& room = AddRoom(*doc, 3001);
   ShowTree();

@@ -72,6 +72,12 @@ TEST_F(FieldTableTest, EveryFieldReadsWhatWasSetAndNothingElseMoves) {
       SCOPED_TRACE(std::string(item.GetTypeName()) + "." + field.name);
       EXPECT_TRUE(names.insert(field.name).second) << "name used twice";
       EXPECT_EQ(table.Find(field.name), &field);
+      if (field.IsReadOnly()) {
+        // A read-only row shows a text and holds nothing of its own.
+        EXPECT_EQ(field.kind, EFieldKind::ReadOnlyText);
+        EXPECT_TRUE(std::holds_alternative<std::string>(field.Get(item)));
+        continue;
+      }
       EXPECT_EQ(std::holds_alternative<std::string>(field.Get(item)), field.IsText());
       if (field.kind == EFieldKind::Flags) {
         EXPECT_NE(field.flags, EFlags::Count);
@@ -90,7 +96,7 @@ TEST_F(FieldTableTest, EveryFieldReadsWhatWasSetAndNothingElseMoves) {
       EXPECT_EQ(field.Get(item), value);
       size_t i = 0;
       for (const SField& each : table.Fields()) {
-        if (&each != &field) {
+        if (&each != &field && !each.IsReadOnly()) {
           EXPECT_EQ(each.Get(item), before[i]) << each.name << " moved too";
         }
         ++i;

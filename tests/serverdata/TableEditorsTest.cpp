@@ -212,11 +212,17 @@ TEST_F(TableEditorsTest, AffectDialogKeepsTheCasterAndRefusesWhatTheFileCannotHo
   EXPECT_TRUE(CheckTableEntries(SkillAffectFields(), entries(int64_t{13}, "", "200"), limits_).passed);
 }
 
-TEST_F(TableEditorsTest, AffectRowsNameTheCasterAndResistBits) {
+// An affect's flag number is the one bit the server sets (7 in the stock sanctuary spell), -1
+// for none; a resistance modifier is a set of bits.
+TEST_F(TableEditorsTest, AffectRowsNameTheCasterTheAffectBitAndResistBits) {
   CSkillAffect caster = NewSkillAffect();
   caster.location = 1013;
-  caster.bitVector = 1 | (1 << 7);
-  EXPECT_EQ(AffectRow(caster, lookups_), (std::vector<std::string>{"hit (caster)", "0", "0", "Blind Sanctuary"}));
+  caster.bitVector = 7;
+  EXPECT_EQ(AffectRow(caster, lookups_), (std::vector<std::string>{"hit (caster)", "0", "0", "Sanctuary"}));
+  caster.bitVector = -1;
+  EXPECT_EQ(AffectRow(caster, lookups_)[3], "");
+  caster.bitVector = 63;
+  EXPECT_EQ(AffectRow(caster, lookups_)[3], "Unknown=63");
   CSkillAffect resist = NewSkillAffect();
   resist.location = 27;
   resist.modifier = "3";

@@ -268,36 +268,48 @@ class PagesTest : public CViewsTestBase {
     }
   }
 
-  // The tabs of each kind, which depend on the area type.
+  // The tabs of each kind, which depend on the area type; a mobile's flag sets are listed on
+  // one "Flags" tab, by the titles their tabs would have.
   void tabTitlesByKind_data() {
     QTest::addColumn<int>("view");
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("flagSets");
+    const QStringList mobileTabs = {"Summary", "Name", "Stats", "Flags", "References"};
     const QStringList mobileFlags = {"Actions", "Affected by", "Attacks"};
-    QTest::newRow("smaug mobile") << int(EItemView::Mobile) << int(EAreaType::Smaug)
-                                  << (QStringList{"Summary", "Name", "Stats"} + mobileFlags +
-                                      QStringList{"Defenses", "Body parts", "Resistant", "Immmune", "Susceptible",
-                                                  "Speaks", "Speaking", "References"});
-    QTest::newRow("rom mobile") << int(EItemView::Mobile) << int(EAreaType::Rom)
-                                << (QStringList{"Summary", "Name", "Stats"} + mobileFlags +
-                                    QStringList{"Form", "Body parts", "Resistant", "Immmune", "Susceptible",
-                                                "References"});
+    QTest::newRow("smaug mobile") << int(EItemView::Mobile) << int(EAreaType::Smaug) << mobileTabs
+                                  << (mobileFlags + QStringList{"Defenses", "Body parts", "Resistant", "Immmune",
+                                                                "Susceptible", "Speaks", "Speaking"});
+    QTest::newRow("rom mobile") << int(EItemView::Mobile) << int(EAreaType::Rom) << mobileTabs
+                                << (mobileFlags +
+                                    QStringList{"Form", "Body parts", "Resistant", "Immmune", "Susceptible"});
     QTest::newRow("object") << int(EItemView::Object) << int(EAreaType::Rom)
-                            << QStringList{"Summary", "Name", "Stats", "Object Flags", "Wear Flags", "References"};
-    QTest::newRow("exit") << int(EItemView::RoomExit) << int(EAreaType::Smaug) << QStringList{"Details", "Flags"};
+                            << QStringList{"Summary", "Name", "Stats", "Object Flags", "Wear Flags", "References"}
+                            << QStringList();
+    QTest::newRow("exit") << int(EItemView::RoomExit) << int(EAreaType::Smaug) << QStringList{"Details", "Flags"}
+                          << QStringList();
     QTest::newRow("smaug area") << int(EItemView::Area) << int(EAreaType::Smaug)
-                                << QStringList{"Name", "Vnums", "Ranges / Economy", "Flags", "Climate", "Neighbours"};
-    QTest::newRow("rom area") << int(EItemView::Area) << int(EAreaType::Rom) << QStringList{"Name", "Vnums"};
-    QTest::newRow("single form") << int(EItemView::ObjectAffect) << int(EAreaType::Rom) << QStringList{""};
+                                << QStringList{"Name", "Vnums", "Ranges / Economy", "Flags", "Climate", "Neighbours"}
+                                << QStringList();
+    QTest::newRow("rom area") << int(EItemView::Area) << int(EAreaType::Rom) << QStringList{"Name", "Vnums"}
+                              << QStringList();
+    QTest::newRow("single form") << int(EItemView::ObjectAffect) << int(EAreaType::Rom) << QStringList{""}
+                                 << QStringList();
   }
   void tabTitlesByKind() {
     QFETCH(int, view);
     QFETCH(int, type);
     QFETCH(QStringList, titles);
+    QFETCH(QStringList, flagSets);
     QStringList actual;
-    for (const SFormTab& tab : FormTabs(static_cast<EItemView>(view), static_cast<EAreaType>(type)))
+    QStringList listed;
+    for (const SFormTab& tab : FormTabs(static_cast<EItemView>(view), static_cast<EAreaType>(type))) {
       actual << QString::fromStdString(tab.title);
+      if (tab.kind == EFormPage::FlagList)
+        for (const auto& row : tab.groups.front().rows) listed << row.front()->label;
+    }
     QCOMPARE(actual, titles);
+    QCOMPARE(listed, flagSets);
   }
 };
 

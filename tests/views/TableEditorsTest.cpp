@@ -260,8 +260,8 @@ class TableEditorsTest : public CViewsTestBase {
       Choose(Combo(form, "&Type:"), "hit");
       Line(form, "&Duration:")->setText("l*3");
       Line(form, "&Modifier:")->setText("5");
-      Line(form, "&Flags:")->setText("129");
-      QCOMPARE(affect->findChild<QLineEdit*>("Flags: names")->text(), QString("Blind Sanctuary"));
+      Line(form, "&Flags:")->setText("7");
+      QCOMPARE(affect->findChild<QLineEdit*>("Flags: names")->text(), QString("Sanctuary"));
       Later(affect, [affect] { affect->accept(); });
     });
     ThenLater<CSkillsSheet>(script, [](CSkillsSheet* sheet) {
@@ -284,7 +284,7 @@ class TableEditorsTest : public CViewsTestBase {
     QCOMPARE(armor.affects.size(), size_t{2});
     QCOMPARE(armor.affects[1].location, 13);
     QCOMPARE(armor.affects[1].duration, std::string("l*3"));
-    QCOMPARE(armor.affects[1].bitVector, 129);
+    QCOMPARE(armor.affects[1].bitVector, 7);
     QVERIFY(Tables().skillsChanged);
     QCOMPARE(list->currentItem()->text(3), QString("2"));
   }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/ProgramAnalyser.h"
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
 #include "model/TarnwickDoc.h"
@@ -73,11 +74,15 @@ class CViewsTestBase : public QObject {
   std::unique_ptr<CWorkspace> workspace_;
   SViewServices services_;
   bool ignore_ = false;
+  std::unique_ptr<CServerProgramAnalyser> analyser_;
 
   // False when a table does not load.
   bool Start() {
     settings_ = CMemorySettingsStore();
     workspace_ = std::make_unique<CWorkspace>(prompter_, progress_, settings_);
+    // As in the editor: the model analyses the programs it changes.
+    analyser_ = std::make_unique<CServerProgramAnalyser>(workspace_->serverData);
+    workspace_->programAnalyser = analyser_.get();
     services_ = SViewServices{};
     services_.ignoreValidationErrors = &ignore_;
     ignore_ = false;
@@ -86,7 +91,10 @@ class CViewsTestBase : public QObject {
            LoadSocialsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/socials.dat") &&
            LoadSkillsFile(*workspace_, TARNWICK_SOURCE_DIR "/examples/smaug/skills.dat");
   }
-  void Stop() { workspace_.reset(); }
+  void Stop() {
+    workspace_.reset();
+    analyser_.reset();
+  }
 
   // An area window over the text; none when it does not load.
   std::unique_ptr<SArea> Open(const std::string& bytes) {
