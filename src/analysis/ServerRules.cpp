@@ -41,8 +41,8 @@ const char* const kRomSpecials[] = {
     "spec_executioner", "spec_fido", "spec_guard", "spec_janitor", "spec_mayor", "spec_poison", "spec_thief",
     "spec_cast_judge", "spec_nasty", "spec_troll_member", "spec_ogre_member", "spec_patrolman"};
 
-// The first item of each vnum in the world (open order, then list order), as the servers,
-// which load the areas in list order, keep it; and the mobiles that keep a shop.
+// The first item of each vnum in the world (areas in open order, which is the order of the
+// area list, then list order), and the mobiles that keep a shop.
 class CWorldIndex {
  public:
   explicit CWorldIndex(const std::vector<CTarnwickDoc*>& world) {
