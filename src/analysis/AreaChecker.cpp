@@ -109,6 +109,7 @@ void CAreaChecker::StartRun() {
   report_.Clear();
   totals_ = {};
   used_.clear();
+  faultyPrograms_.clear();
   size_t items = 0;
   for (const CTarnwickDoc* doc : workspace_.openAreas)
     items += doc->mobileList.size() + doc->objectList.size() + doc->roomList.size();
@@ -154,7 +155,7 @@ void CAreaChecker::ReportServerRules(const std::vector<CTarnwickDoc*>& checked) 
   report_.Line("Server would report");
   report_.EmptyLine();
   bool severalAreas = workspace_.openAreas.size() > 1 && checked.size() != 1;
-  CServerRules rules(workspace_, lookups_, report_);
+  CServerRules rules(workspace_, lookups_, report_, faultyPrograms_);
   int problems = rules.Check(checked, [&](const CTarnwickDoc& doc) {
     if (severalAreas) AreaLine(doc);
   });
@@ -267,7 +268,10 @@ int CAreaChecker::CheckPrograms(const CMUDitem& owner, const TPrograms& programs
     ++totals_.programs;
     std::string text = program->text, error;  // a copy: the check changes nothing
     SProgramVnums vnums;
-    if (AnalyseProgram(lookups_, text, error, vnums)) report_.Warning(&owner, "program", "%s", error.c_str());
+    if (AnalyseProgram(lookups_, text, error, vnums)) {
+      report_.Warning(&owner, "program", "%s", error.c_str());
+      faultyPrograms_.insert(program.get());
+    }
     std::string summary = program->GetSummary();
     const CTarnwickDoc& doc = owner.document;
     for (int32_t vnum : vnums.mobiles)

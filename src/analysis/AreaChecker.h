@@ -14,6 +14,7 @@
 #include "analysis/ProgramAnalyser.h"
 
 class CMUDitem;
+class CMUDprogram;
 class CSettingsStore;
 class CTarnwickDoc;
 class CWorkspace;
@@ -101,6 +102,7 @@ class CAreaChecker {
   CCheckReport report_;
   SCheckTotals totals_;
   std::unordered_set<const CMUDitem*> used_;
+  std::unordered_set<const CMUDprogram*> faultyPrograms_;  // whose analysis found a fault
   bool metProgram_ = false;  // some checked area so far has a program
   std::string runDate_;      // the date of the run's header lines
   long long itemsDone_ = 0;  // of the area being checked, for its progress

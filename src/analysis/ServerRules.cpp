@@ -125,8 +125,10 @@ std::string PlaceOf(const CMUDitem& item) {
 // One run of the rules over the areas checked.
 class CServerRuleRun {
  public:
-  CServerRuleRun(CWorkspace& workspace, CProgramLookups& lookups, CCheckReport& report)
-      : workspace_(workspace), lookups_(lookups), report_(report), world_(workspace.openAreas),
+  CServerRuleRun(CWorkspace& workspace, CProgramLookups& lookups, CCheckReport& report,
+                 const std::unordered_set<const CMUDprogram*>& faultyPrograms)
+      : workspace_(workspace), lookups_(lookups), report_(report), faultyPrograms_(faultyPrograms),
+        world_(workspace.openAreas),
         vnums_(SurveyWorldVnums(workspace.openAreas)), bootLoads_(workspace.openAreas) {}
 
   void ExitsToMissingRooms(const CTarnwickDoc& doc);
@@ -159,6 +161,7 @@ class CServerRuleRun {
   CWorkspace& workspace_;
   CProgramLookups& lookups_;
   CCheckReport& report_;
+  const std::unordered_set<const CMUDprogram*>& faultyPrograms_;
   CWorldIndex world_;
   SWorldVnums vnums_;
   CBootMobileLoads bootLoads_;
@@ -259,7 +262,8 @@ void CServerRuleRun::UnknownSpecials(const CTarnwickDoc& doc) {
 
 template <class TItem>
 void CServerRuleRun::CheckPrograms(const TItem& owner) {
-  for (const auto& program : owner.programs)
+  for (const auto& program : owner.programs) {
+    if (!faultyPrograms_.count(program.get())) continue;
     for (const SUnknownProgramCommand& unknown : UnknownProgramCommands(lookups_, program->text)) {
       SCheckProblem& problem = Report(
           program.get(), "program-unknown-command",
@@ -267,6 +271,7 @@ void CServerRuleRun::CheckPrograms(const TItem& owner) {
                  unknown.word.c_str(), unknown.line, program->GetSummary().c_str(), owner.GetTypeName(), owner.vnum));
       if (program->sourceLine > 0) problem.line = program->sourceLine + unknown.line;
     }
+  }
 }
 
 void CServerRuleRun::UnknownProgramCommandsOf(const CTarnwickDoc& doc) {
@@ -337,7 +342,7 @@ bool ServerHasSpecial(bool rom, const std::string& name) {
 
 int CServerRules::Check(const std::vector<CTarnwickDoc*>& areas,
                         const std::function<void(const CTarnwickDoc&)>& beforeArea) {
-  CServerRuleRun run(workspace_, lookups_, report_);
+  CServerRuleRun run(workspace_, lookups_, report_, faultyPrograms_);
   for (const CTarnwickDoc* doc : areas) {
     unsigned form = doc->areaType == EAreaType::Rom ? kRomForm : kSmaugForm;
     run.beforeProblem_ = [&beforeArea, doc] { beforeArea(*doc); };

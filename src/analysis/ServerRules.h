@@ -4,17 +4,22 @@
 // words ("Fix_exits: ...", "Err: obj ..."); the others are worded by the checker.
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CCheckReport;
+class CMUDprogram;
 class CProgramLookups;
 class CTarnwickDoc;
 class CWorkspace;
 
 class CServerRules {
  public:
-  CServerRules(CWorkspace& workspace, CProgramLookups& lookups, CCheckReport& report)
-      : workspace_(workspace), lookups_(lookups), report_(report) {}
+  // faultyPrograms: the programs whose analysis found a fault; only they can hold a command
+  // the tables lack, so only they are read again for every such command.
+  CServerRules(CWorkspace& workspace, CProgramLookups& lookups, CCheckReport& report,
+               const std::unordered_set<const CMUDprogram*>& faultyPrograms)
+      : workspace_(workspace), lookups_(lookups), report_(report), faultyPrograms_(faultyPrograms) {}
 
   // Reports, as errors, the problems of the items of `areas`, in area order and, within an
   // area, rule by rule. beforeArea runs before the first problem of each area. Gives how many
@@ -25,6 +30,7 @@ class CServerRules {
   CWorkspace& workspace_;
   CProgramLookups& lookups_;
   CCheckReport& report_;
+  const std::unordered_set<const CMUDprogram*>& faultyPrograms_;
 };
 
 // Whether the server of the form (SMAUG or ROM) has a special function of that name.
