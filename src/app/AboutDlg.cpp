@@ -1,19 +1,25 @@
 #include "app/AboutDlg.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/AppSettings.h"
 #include "app/NoteDlg.h"
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent, std::function<void(const QString& topic)> showHelp)
+    : QDialog(parent), showHelp_(std::move(showHelp)) {
   setWindowTitle("About Tarnwick");
   setMinimumWidth(420);
   auto* layout = new QHBoxLayout(this);
@@ -25,13 +31,20 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   const QString lines[] = {
       "<b>Tarnwick</b> - an editor for the area files of SMAUG and ROM MUD servers",
       QString("Version %1").arg(kVersionText),
+      "<a href=\"help:\">The Tarnwick user manual</a>",
+      "<a href=\"help:support\">Getting help and reporting a problem</a>",
       ChangeHistoryLink(),
+      "Spell checking by the Hunspell library and its dictionaries.",
   };
   for (const QString& line : lines) {
     if (line.isEmpty()) continue;
     auto* label = new QLabel(line, this);
-    label->setOpenExternalLinks(true);
     label->setWordWrap(true);
+    if (line.contains("<a ")) {
+      label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+      connect(label, &QLabel::linkActivated, this, &CAboutDlg::FollowLink);
+      links_ << label;
+    }
     text->addWidget(label);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -41,6 +54,17 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   text->addStretch(1);
   text->addWidget(buttons);
   layout->addLayout(text, 1);
+}
+
+void CAboutDlg::FollowLink(const QString& link) {
+  if (link.startsWith("help:")) {
+    if (showHelp_) showHelp_(link.mid(5));
+    return;
+  }
+  if (!QDesktopServices::openUrl(QUrl(link)))
+    QMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(), "Unable to execute: " + link,
+                QMessageBox::Ok, this)
+        .exec();
 }
 
 CCreditsDlg::CCreditsDlg(const QString& resource, QWidget* parent)

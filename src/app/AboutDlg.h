@@ -1,14 +1,26 @@
 #pragma once
 // "About Tarnwick": the version, links, and the Credits dialog.
 #include <QDialog>
+#include <functional>
 
+class QLabel;
 class QPlainTextEdit;
 
 class CAboutDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CAboutDlg(QWidget* parent);
+  // showHelp opens the manual at a section; the manual's links use it.
+  explicit CAboutDlg(QWidget* parent, std::function<void(const QString& topic)> showHelp = nullptr);
+  QList<QLabel*> Links() const { return links_; }
+
+  // A "help:TOPIC" link opens the manual there; a file link opens with the desktop's program
+  // for it, and a failure says so.
+  void FollowLink(const QString& link);
+
+ private:
+  std::function<void(const QString&)> showHelp_;
+  QList<QLabel*> links_;
 };
 
 // "Credits": the credits text shipped inside the program, read-only.

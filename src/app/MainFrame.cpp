@@ -3,23 +3,27 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMimeData>
+#include <QPrinter>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
+#include <ctime>
 
 #include "app/AboutDlg.h"
 #include "app/ActionTable.h"
 #include "app/AppSettings.h"
 #include "app/AreaSummaryDlg.h"
 #include "app/ChildFrame.h"
+#include "app/HelpTopics.h"
+#include "app/HelpWindow.h"
 #include "app/PrefsDlg.h"
 #include "app/RenumberDlg.h"
 #include "app/QtText.h"
@@ -43,8 +47,6 @@
 
 namespace {
 
-constexpr int kRecentFileCount = 9;
-const QString kRecentKey = "Recent File List/files";
 const QString kGeometryKey = QString(kMainWindow) + "/geometry";
 const QString kStateKey = QString(kMainWindow) + "/state";
 
@@ -70,7 +72,8 @@ QIcon RowIcon(const SActionRow& row, const QStyle& style) {
 }  // namespace
 
 CMainFrame::CMainFrame(CTarnwickApp& app)
-    : app_(app), mdi_(new QMdiArea(this)), modifiedPane_(new QLabel(this)) {
+    : app_(app), mdi_(new QMdiArea(this)), modifiedPane_(new QLabel(this)),
+      names_(static_cast<unsigned>(std::time(nullptr))) {
   setObjectName("mainFrame");
   setWindowIcon(QIcon(":/tarnwick/tarnwick.svg"));
   setCentralWidget(mdi_);
@@ -89,11 +92,15 @@ CMainFrame::CMainFrame(CTarnwickApp& app)
     SetTitleForArea(child ? &child->Document() : nullptr);
     UpdateUi();
   });
+  // Cut, Copy and Paste follow the text box that has the focus.
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateUi(); });
+  InstallHelpKeys(*this);
   SetTitleForArea(nullptr);
   UpdateUi();
 }
 
 CMainFrame::~CMainFrame() {
+  disconnect(focusWatch_);
   // The area windows go first: their documents refer to the workspace.
   for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
 }
@@ -127,6 +134,8 @@ void CMainFrame::BuildActions() {
     });
     menu->addAction(action);
     if (row.toolbar) {
+      // A button without an icon shows a short, fixed text, whatever the menu says for the selection.
+      action->setIconText(QString(row.text).remove('&').remove("..."));
       if (lastToolbarMenu && QString(lastToolbarMenu) != row.menu) toolbar_->addSeparator();
       toolbar_->addAction(action);
       lastToolbarMenu = row.menu;
@@ -156,16 +165,28 @@ void CMainFrame::UpdateUi() {
   }
   modifiedPane_->setText(ActiveAreaModified() ? "Modified" : "");
   if (recentMenu_) recentMenu_->setEnabled(!RecentFiles().isEmpty());
+  // The area's name may have changed on its form.
+  CChildFrame* child = ActiveChild();
+  SetTitleForArea(child ? &child->Document() : nullptr);
 }
 
+void CMainFrame::ShowArea(QMdiSubWindow* window) {
+  if (window) mdi_->setActiveSubWindow(window);
+  UpdateUi();
+}
+
+// The first start takes four fifths of the screen, centred; later starts come back as they
+// were left.
 void CMainFrame::RestorePlacementAndShow() {
   QSettings& settings = app_.Settings().Settings();
   bool placed = restoreGeometry(settings.value(kGeometryKey).toByteArray());
   restoreState(settings.value(kStateKey).toByteArray());
-  if (placed)
-    show();
-  else
-    showMaximized();
+  if (!placed) {
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QSize size(screen.width() * 4 / 5, screen.height() * 4 / 5);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen));
+  }
+  show();
 }
 
 CChildFrame* CMainFrame::ActiveChild() const {
@@ -181,10 +202,15 @@ QList<CChildFrame*> CMainFrame::Children() const {
   return children;
 }
 
+// "Tarnwick - " and the area's name, or its file's name when it has no header or name yet;
+// "Tarnwick" alone without an area.
 void CMainFrame::SetTitleForArea(CTarnwickDoc* doc) {
   if (isMinimized()) return;
-  title_ = "Tarnwick - ";
-  if (doc && doc->areaHeader) title_ += ToQString(doc->areaHeader->name);
+  title_ = "Tarnwick";
+  if (doc) {
+    std::string name = doc->areaHeader ? doc->areaHeader->name : std::string();
+    title_ += " - " + ToQString(name.empty() ? doc->title : name);
+  }
   if (windowTitle() != title_) setWindowTitle(title_);
 }
 
@@ -194,97 +220,6 @@ void CMainFrame::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowTitleChange && !title_.isEmpty() && windowTitle() != title_)
     setWindowTitle(title_);
-}
-
-// Opening ------------------------------------------------------------------------------
-
-bool CMainFrame::OpenFile(const std::string& path) { return OpenFileAs(path, EAreaType::Unset); }
-
-bool CMainFrame::OpenFileAs(const std::string& path, EAreaType type) {
-  auto doc = std::make_unique<CTarnwickDoc>(app_.Workspace());
-  if (type != EAreaType::Unset) doc->areaType = type;
-  std::string absolute = ToPath(QFileInfo(ToQString(path)).absoluteFilePath());
-  if (!OpenAreaDocument(*doc, absolute)) return false;
-  CTarnwickDoc& opened = *doc;
-  AddChildWindow(std::move(doc))->ShowItems();
-  AddRecentFile(absolute);
-  SetTitleForArea(&opened);
-  ShowWarningsAfter(opened, absolute);
-  UpdateUi();
-  return true;
-}
-
-void CMainFrame::ShowWarningsAfter(CTarnwickDoc& doc, const std::string& path) {
-  if (!WantsWarningsWindow(doc)) return;
-  CWarningsDlg::Show(ToQString(WarningsReport(doc, AreaFileName(path))), {}, app_.Settings(), this);
-}
-
-void CMainFrame::OpenAs(EAreaType type) {
-  std::string path;
-  if (!app_.Prompter().AskOpenFileName(AreaFileDialog("Open", "", false), path)) return;
-  OpenFileAs(path, type);
-}
-
-void CMainFrame::OnOpen() { OpenAs(EAreaType::Unset); }
-void CMainFrame::OnOpenAsSmaug() { OpenAs(EAreaType::Smaug); }
-void CMainFrame::OnOpenAsRom() { OpenAs(EAreaType::Rom); }
-
-void CMainFrame::OnNew() {
-  auto doc = std::make_unique<CTarnwickDoc>(app_.Workspace());
-  doc->title = "Untitled";
-  CTarnwickDoc& created = *doc;
-  AddChildWindow(std::move(doc));
-  SetTitleForArea(&created);
-}
-
-CChildFrame* CMainFrame::AddChildWindow(std::unique_ptr<CTarnwickDoc> doc) {
-  auto* child = new CChildFrame(std::move(doc), nullptr, &ViewServices());
-  QMdiSubWindow* window = mdi_->addSubWindow(child);
-  window->setWindowIcon(windowIcon());
-  connect(child, &CChildFrame::closed, this, [this] {
-    // The closing window is still the active one: the title follows once it has gone.
-    QMetaObject::invokeMethod(this, [this] {
-      CChildFrame* active = ActiveChild();
-      SetTitleForArea(active ? &active->Document() : nullptr);
-      UpdateUi();
-    }, Qt::QueuedConnection);
-  });
-  window->showMaximized();
-  mdi_->setActiveSubWindow(window);
-  return child;
-}
-
-void CMainFrame::OnOpenAreaList() {
-  OpenAreaList(app_.Workspace(), [this](const std::string& path, EAreaType type) { return OpenFileAs(path, type); });
-}
-
-// Recent files -------------------------------------------------------------------------
-
-QStringList CMainFrame::RecentFiles() const {
-  return app_.Settings().Settings().value(kRecentKey).toStringList();
-}
-
-void CMainFrame::AddRecentFile(const std::string& path) {
-  QStringList files = RecentFiles();
-  files.removeAll(ToQString(path));
-  files.prepend(ToQString(path));
-  while (files.size() > kRecentFileCount) files.removeLast();
-  app_.Settings().Settings().setValue(kRecentKey, files);
-}
-
-void CMainFrame::FillRecentMenu() {
-  recentMenu_->clear();
-  int number = 0;
-  for (const QString& file : RecentFiles()) {
-    QAction* action = recentMenu_->addAction(QString("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(file)));
-    connect(action, &QAction::triggered, this, [this, file] {
-      if (!OpenFile(ToPath(file)) && !QFileInfo::exists(file)) {
-        QStringList files = RecentFiles();
-        files.removeAll(file);
-        app_.Settings().Settings().setValue(kRecentKey, files);
-      }
-    });
-  }
 }
 
 // Saving and closing -------------------------------------------------------------------
@@ -342,27 +277,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// Drag and drop of area files ----------------------------------------------------------
-
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) {
-      event->acceptProposedAction();
-      return;
-    }
-}
-
-void CMainFrame::dropEvent(QDropEvent* event) {
-  QStringList files;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) files << url.toLocalFile();
-  event->acceptProposedAction();
-  // Opening may ask questions: not inside the drop's own event.
-  QMetaObject::invokeMethod(this, [this, files] {
-    for (const QString& file : files) OpenFile(ToPath(file));
-  }, Qt::QueuedConnection);
-}
-
 // Other commands -----------------------------------------------------------------------
 
 void CMainFrame::OnPreferences() {
@@ -386,10 +300,6 @@ void CMainFrame::OnRecentWarnings() {
 }
 
 // Area commands ------------------------------------------------------------------------
-
-void CMainFrame::OnPrint() {
-  if (CChildFrame* child = ActiveChild()) PrintAreaListingToFile(child->Document());
-}
 
 void CMainFrame::OnAreaSummary() {
   CChildFrame* child = ActiveChild();
@@ -470,7 +380,9 @@ void CMainFrame::OnTipOfTheDay() {
   CTipDlg(app_.Settings(), tips, this).exec();
 }
 
-void CMainFrame::OnAbout() { CAboutDlg(this).exec(); }
+void CMainFrame::OnAbout() {
+  CAboutDlg(this, [this](const QString& topic) { ShowHelp(topic); }).exec();
+}
 
 void CMainFrame::FillWindowMenu() {
   for (QAction* action : windowListActions_) delete action;
@@ -503,9 +415,6 @@ bool CMainFrame::ActiveAreaHasWarnings() const {
 bool CMainFrame::ActiveAreaHasRooms() const {
   CChildFrame* child = ActiveChild();
   return child && !child->Document().roomList.empty();
-}
-bool CMainFrame::ActiveAreaPrintsToFile() const {
-  return HasActiveArea() && ListingPrintsToFile(app_.Settings());
 }
 bool CMainFrame::HasAreas() const { return !mdi_->subWindowList().isEmpty(); }
 bool CMainFrame::IgnoringValidationErrors() const { return app_.ignoreValidationErrors; }

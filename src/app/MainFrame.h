@@ -9,17 +9,22 @@
 #include <string>
 
 #include "platform/AreaType.h"
+#include "tools/NameGenerator.h"
+#include "tools/Walkthrough.h"
+#include "tools/XmlExport.h"
 #include "views/TarnwickView.h"
 
 class CAreaChecker;
 
 class CChildFrame;
+class CHelpWindow;
 class CTarnwickApp;
 class CTarnwickDoc;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -32,9 +37,21 @@ class CMainFrame : public QMainWindow {
   void RestorePlacementAndShow();
 
   // Opens an area in a new window: with the "Default area type" (asking when it is 0), or
-  // with the given type. False when nothing opened.
+  // with the given type. A file that reads only in the other form is offered in that form;
+  // one that cannot be read is reported in one message box. False when nothing opened.
   bool OpenFile(const std::string& path);
   bool OpenFileAs(const std::string& path, EAreaType type);
+  // Opens several files in the default type (asked once when it is 0): their problems go into
+  // one warnings window. Gives the number opened.
+  int OpenFiles(const QStringList& paths);
+
+  // The printer File > Print and Print Setup use; its settings last for the run.
+  QPrinter& Printer();
+  // Prints the area's listing: with the print dialog, or straight to the printer as set up.
+  bool PrintListing(CTarnwickDoc& doc, bool withDialog);
+  // The help window at a section of the manual (its contents when the topic is empty).
+  CHelpWindow* ShowHelp(const QString& topic);
+  CHelpWindow* HelpWindow() const;
 
   // "Tarnwick - " and the name of the active area (nothing after it without a header).
   void SetTitleForArea(CTarnwickDoc* doc);
@@ -64,8 +81,21 @@ class CMainFrame : public QMainWindow {
   void OnToggleStatusBar();
   void OnRecentWarnings();
   void OnPrint();
+  void OnPrintSetup();
   void OnAreaSummary();
   void OnExportMushcode();
+  void OnExportXml();
+  void OnWalkthrough();
+  void OnGenerateName();
+  void OnReloadNames();
+  void OnCut();
+  void OnCopy();
+  void OnPaste();
+  void OnNextPane();
+  void OnPreviousPane();
+  void OnHelpTopics();
+  void OnHelp();
+  void OnContextHelp();
   void OnCheckArea();
   void OnCheckAllAreas();
   void OnWorldVnums();
@@ -105,6 +135,9 @@ class CMainFrame : public QMainWindow {
   bool CanDuplicateItem() const;
   bool CanRemoveItem() const;
   bool CanFindNext() const;
+  bool CanCut() const;
+  bool CanCopy() const;
+  bool CanPaste() const;
   SViewServices& ViewServices();
 
   // When commands are enabled or checked.
@@ -112,8 +145,6 @@ class CMainFrame : public QMainWindow {
   bool ActiveAreaModified() const;
   bool ActiveAreaHasWarnings() const;
   bool ActiveAreaHasRooms() const;
-  // Printing writes the listing to a file; there is no printer output yet.
-  bool ActiveAreaPrintsToFile() const;
   bool HasAreas() const;
   bool IgnoringValidationErrors() const;
   bool ToolbarShown() const;
@@ -141,6 +172,13 @@ class CMainFrame : public QMainWindow {
   void FillWindowMenu();
   void AddRecentFile(const std::string& path);
   void OpenAs(EAreaType type);
+  struct SOpenBatch;
+  bool OpenInBatch(const std::string& path, EAreaType type);
+  bool ReadsAs(const std::string& path, EAreaType type);
+  int FinishBatch(SOpenBatch& batch);
+  // Makes the window the active one, with the title, commands and Window menu following it.
+  void ShowArea(QMdiSubWindow* window);
+  void MovePaneFocus(bool forward);
   // Shows the document in a new, maximised area window.
   CChildFrame* AddChildWindow(std::unique_ptr<CTarnwickDoc> doc);
   // The warnings window after a load or a save of the document, when wanted.
@@ -160,4 +198,12 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> windowListActions_;
   QString title_;
   SViewServices viewServices_;
+  SOpenBatch* batch_ = nullptr;
+  QPointer<QMdiSubWindow> shown_;  // the area window opened last
+  std::unique_ptr<QPrinter> printer_;
+  SWalkthroughOptions walkOptions_;
+  CNameGenerator names_;
+  CXmlResetIds xmlResetIds_;
+  QPointer<CHelpWindow> help_;
+  QMetaObject::Connection focusWatch_;
 };

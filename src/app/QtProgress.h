@@ -35,6 +35,6 @@ class CQtProgress : public CProgress {
   QPointer<CLoadProgressDlg> dialog_;
 };
 
-inline constexpr const char* kIdleStatus = "Ready";
+inline constexpr const char* kIdleStatus = "For Help, press F1";
 // The object name of the main window's message pane (a QLabel in its status bar).
 inline constexpr const char* kMessagePaneName = "messagePane";

@@ -70,7 +70,18 @@ QString QtNameFilter(const std::string& filter) {
   return filters.join(";;");
 }
 
+std::vector<std::string> CQtPrompter::EndGathering() {
+  if (gathered_.empty()) return {};
+  std::vector<std::string> messages = std::move(gathered_.back());
+  gathered_.pop_back();
+  return messages;
+}
+
 EAnswer CQtPrompter::MessageBox(const std::string& text, EIcon icon, EButtons buttons) {
+  if (!gathered_.empty() && buttons == EButtons::Ok) {
+    gathered_.back().push_back(text);
+    return EAnswer::Ok;
+  }
   SButtonSet set = ToQtButtons(buttons);
   QMessageBox box(ToQtIcon(icon), QApplication::applicationDisplayName(), ToQString(text), set.buttons,
                   parent_);

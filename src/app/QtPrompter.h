@@ -3,6 +3,8 @@
 // "Add what?" and "Delete referencing items?".
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "platform/Prompter.h"
 
@@ -20,8 +22,33 @@ class CQtPrompter : public CPrompter {
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
 
+  // Opening many files gathers the OK-only messages instead of showing a box for each; the
+  // caller shows them together. Gatherings nest: each keeps what came while it was innermost.
+  void BeginGathering() { gathered_.emplace_back(); }
+  std::vector<std::string> EndGathering();
+
  private:
   QPointer<QWidget> parent_;
+  std::vector<std::vector<std::string>> gathered_;
+};
+
+// Gathers the prompter's OK-only messages for as long as it lives.
+class CGatheredMessages {
+ public:
+  explicit CGatheredMessages(CQtPrompter& prompter) : prompter_(prompter) { prompter_.BeginGathering(); }
+  ~CGatheredMessages() {
+    if (!taken_) prompter_.EndGathering();
+  }
+  CGatheredMessages(const CGatheredMessages&) = delete;
+  CGatheredMessages& operator=(const CGatheredMessages&) = delete;
+  std::vector<std::string> Take() {
+    taken_ = true;
+    return prompter_.EndGathering();
+  }
+
+ private:
+  CQtPrompter& prompter_;
+  bool taken_ = false;
 };
 
 // A filter of the "Label (*.ext)|*.ext||" form as a Qt name filter ("Label (*.ext);;...").

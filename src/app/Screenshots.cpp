@@ -6,12 +6,17 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <functional>
 #include <memory>
 
 #include "app/AboutDlg.h"
+#include "app/HelpWindow.h"
+#include "app/NameGeneratorDlg.h"
+#include "app/QtPrintDevice.h"
+#include "app/WalkthroughDlg.h"
 #include "app/AreaSummaryDlg.h"
 #include "app/AreaTypeDlg.h"
 #include "app/CheckResultsDlg.h"
@@ -42,6 +47,8 @@
 #include "views/TableEditDlgs.h"
 #include "views/TableListDlgs.h"
 #include "tools/AreaSummary.h"
+#include "tools/NameGenerator.h"
+#include "tools/Walkthrough.h"
 
 namespace {
 
@@ -199,7 +206,7 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   const std::function<std::unique_ptr<QWidget>()> makers[] = {
       [&] { return std::make_unique<CAreaTypeDlg>(&frame); },
       [&] { return std::make_unique<CWarningsDlg>(report, QString(), app.Settings(), &frame); },
-      [&] { return std::make_unique<CAboutDlg>(&frame); },
+      [&] { return std::make_unique<CAboutDlg>(&frame, [&frame](const QString& topic) { frame.ShowHelp(topic); }); },
       [&] { return std::make_unique<CTipDlg>(app.Settings(), CTarnwickApp::DataFile("tips.txt"), &frame); },
       [&] { return std::make_unique<CAreaSummaryDlg>(CountAreaSummary(*area), &frame); },
       [&] {
@@ -262,6 +269,34 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     check.Advance();
     ok = Shoot(check, dir, "check-spelling") && ok;
   }
+
+  // The walkthrough in the first room with vnums shown, after a look and an unknown command.
+  if (CChildFrame* child = frame.ActiveChild(); child && !child->Document().roomList.empty()) {
+    SWalkthroughOptions walkOptions{true, true};
+    CWalkthroughDlg walk(child->Document(), *child->Document().roomList.front(), walkOptions, app.Settings(), &frame);
+    walk.CommandLine()->setText("dance");
+    walk.RunCommand();
+    ok = Shoot(walk, dir, "walkthrough") && ok;
+  }
+  CNameGenerator generator(7);
+  std::string error;
+  if (generator.ReadNamesFile(ToPath(CTarnwickApp::DataFile("examples/names.txt")), error)) {
+    CNameGeneratorDlg nameDialog(generator, ToQString(generator.NextName()), &frame);
+    ok = Shoot(nameDialog, dir, "name-generator") && ok;
+  }
+  CPrintStatusDlg printStatus("Tarnwick Village", "PDF printer", "arealisting.pdf", &frame);
+  printStatus.SetPage(2);
+  ok = Shoot(printStatus, dir, "print-status") && ok;
+  CWarningsDlg problems("Problems opening areas\n\n/home/builder/rom/midgaard.are could not be opened:\n"
+                        "    Not a SMAUG area file (it reads as a ROM area).\n\n"
+                        "/home/builder/rom/broken.are could not be opened:\n    Area section must start with a \"#\"\n"
+                        "    Error occurred at (line 3) \"Cobble Ness Light~\"\n    Unexpected file format.\n\n"
+                        "Press <Esc> to dismiss this window",
+                        "Problems opening areas", app.Settings(), &frame);
+  problems.setAttribute(Qt::WA_DeleteOnClose, false);
+  ok = Shoot(problems, dir, "problems-opening") && ok;
+  if (CHelpWindow* help = frame.ShowHelp("walkthrough")) ok = Shoot(*help, dir, "help-window") && ok;
+
 
   {
     // The progress window disables the main window for as long as it lives.

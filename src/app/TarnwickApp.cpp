@@ -6,14 +6,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include "analysis/SpellingCheck.h"
 #include "app/AppSettings.h"
+#include "app/ChildFrame.h"
 #include "app/HunspellEngine.h"
 #include "app/MainFrame.h"
 #include "app/NoteDlg.h"
 #include "app/QtText.h"
 #include "app/SpellOptionsDlg.h"
+#include "formats/OpenSave.h"
 #include "platform/Text.h"
 #include "serverdata/ServerDataFiles.h"
 #include "tables/ConfigFile.h"
@@ -32,7 +36,7 @@ CTarnwickApp::~CTarnwickApp() = default;
 QString CTarnwickApp::DataFile(const QString& relative) {
   const QString roots[] = {QCoreApplication::applicationDirPath() + "/../share/tarnwick",
                            TARNWICK_INSTALL_DATA_DIR, TARNWICK_SOURCE_DATA_DIR,
-                           QString(TARNWICK_SOURCE_DATA_DIR) + "/data"};
+                           QString(TARNWICK_SOURCE_DATA_DIR) + "/data", QString(TARNWICK_SOURCE_DATA_DIR) + "/docs"};
   for (const QString& root : roots) {
     QFileInfo file(root + '/' + relative);
     if (file.exists()) return QDir::cleanPath(file.absoluteFilePath());
@@ -40,12 +44,16 @@ QString CTarnwickApp::DataFile(const QString& relative) {
   return {};
 }
 
-bool CTarnwickApp::Start(const QStringList& areaFiles, bool showNotes) {
+void CTarnwickApp::Initialise() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   spellCheckOptions = settings_.GetInt(kPrefs, kSpellCheckOptions, 0);
   mainFrame_ = std::make_unique<CMainFrame>(*this);
   prompter_.SetParent(mainFrame_.get());
   progress_.SetWindow(mainFrame_.get());
+}
+
+bool CTarnwickApp::Start(const QStringList& areaFiles, bool showNotes) {
+  Initialise();
   mainFrame_->RestorePlacementAndShow();
   SettleFirstRunFiles();
   if (showNotes) ShowWelcomeOrUpgradeNote();
@@ -53,11 +61,50 @@ bool CTarnwickApp::Start(const QStringList& areaFiles, bool showNotes) {
   // replace or fill them now.
   LoadStartupFiles();
   if (spellCheckOptions & kSpellEnabled) ConnectSpellChecker();
-  bool opened = true;
-  for (const QString& file : areaFiles)
-    if (!mainFrame_->OpenFile(ToPath(file))) opened = false;
+  // Files that fail are named together in one window; the editor starts all the same.
+  int opened = areaFiles.isEmpty() ? 0 : mainFrame_->OpenFiles(areaFiles);
   workspace_.random.Seed(static_cast<uint32_t>(std::time(nullptr)));
-  return opened;
+  return opened == areaFiles.size();
+}
+
+bool CTarnwickApp::SetUpPrinter(const QString& name) {
+  QPrinter& printer = mainFrame_->Printer();
+  if (name.endsWith(".pdf", Qt::CaseInsensitive)) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFileInfo(name).absoluteFilePath());
+    return true;
+  }
+  QString chosen = name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
+  if (chosen.isEmpty() || QPrinterInfo::printerInfo(chosen).isNull()) {
+    std::string text = chosen.isEmpty() ? std::string("There is no default printer.")
+                                        : Format("There is no printer named \"%s\".", ToPath(chosen).c_str());
+    prompter_.MessageBox(text + "\n\nName a printer, or a PDF file to print into, with --print-to.", EIcon::Stop,
+                         EButtons::Ok);
+    return false;
+  }
+  printer.setPrinterName(chosen);
+  return true;
+}
+
+bool CTarnwickApp::PrintFiles(const QStringList& areaFiles, const QString& printerName) {
+  Initialise();
+  LoadStartupFiles();
+  if (!SetUpPrinter(printerName)) return false;
+  // Warnings windows would only flash up before the program ends.
+  bool showWarnings = ShowWarnings(settings_);
+  SetShowWarnings(settings_, false);
+  bool printed = true;
+  for (const QString& file : areaFiles) {
+    if (!mainFrame_->OpenFile(ToPath(file))) {
+      printed = false;
+      continue;
+    }
+    CChildFrame* child = mainFrame_->Children().back();
+    if (!mainFrame_->PrintListing(child->Document(), false)) printed = false;
+    child->parentWidget()->close();
+  }
+  SetShowWarnings(settings_, showWarnings);
+  return printed && !areaFiles.isEmpty();
 }
 
 void CTarnwickApp::SettleFirstRunFiles() {

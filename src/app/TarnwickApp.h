@@ -22,9 +22,15 @@ class CTarnwickApp {
   CTarnwickApp& operator=(const CTarnwickApp&) = delete;
 
   // Start-up: the main window, the welcome or upgrade note (when showNotes), the tables and
-  // the files the settings name, then the areas given. False when a given area could not
-  // be opened.
+  // the files the settings name, then the areas given (those that fail are named in one
+  // window). False when a given area could not be opened.
   bool Start(const QStringList& areaFiles, bool showNotes = true);
+
+  // Printing from the command line: the tables and files the settings name, then each area's
+  // listing straight to the printer, without showing the main window. printer names a printer
+  // or a PDF file (ending in ".pdf"); empty means the default printer. False when an area
+  // could not be opened or printed.
+  bool PrintFiles(const QStringList& areaFiles, const QString& printer);
 
   // Loads the configuration file the settings name (after Preferences too).
   void LoadConfiguration();
@@ -53,6 +59,9 @@ class CTarnwickApp {
   void ShowWelcomeOrUpgradeNote();
 
  private:
+  // The main window (not yet shown), the settings and the tables: what every start shares.
+  void Initialise();
+  bool SetUpPrinter(const QString& printer);
   // The example world's tables on a first run whose file settings are all empty.
   void SettleFirstRunFiles();
   void LoadStartupFiles();

@@ -1,7 +1,6 @@
 #include "app/WarningsDlg.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -9,20 +8,6 @@
 #include "app/AppSettings.h"
 #include "app/QtText.h"
 #include "platform/SettingsStore.h"
-
-QFont ScreenFont(const CSettingsStore& settings) {
-  QFont font(ToQString(settings.GetString(kPrefs, kScreenFontName, kDefaultScreenFont)));
-  font.setPointSize(settings.GetInt(kPrefs, kScreenFontSize, 9));
-  font.setStyleHint(QFont::TypeWriter);
-  // A face this machine lacks (the default one is a Windows face) falls back to the
-  // system's fixed font rather than a proportional one.
-  if (!QFontInfo(font).fixedPitch()) {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(font.pointSize());
-    return fixed;
-  }
-  return font;
-}
 
 CWarningsDlg::CWarningsDlg(const QString& text, const QString& title, const CSettingsStore& settings,
                            QWidget* parent)

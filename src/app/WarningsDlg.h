@@ -3,6 +3,8 @@
 // font. It owns itself and is deleted when closed; any number may be open at once.
 #include <QDialog>
 
+#include "views/ScreenFont.h"
+
 class QPlainTextEdit;
 class CSettingsStore;
 
@@ -25,6 +27,3 @@ class CWarningsDlg : public QDialog {
   QPlainTextEdit* edit_;
   bool firstFocus_ = true;
 };
-
-// The fixed-pitch screen font of the settings ("Screen font name", "Screen font size").
-QFont ScreenFont(const CSettingsStore& settings);

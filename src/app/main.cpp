@@ -43,12 +43,21 @@ int main(int argc, char** argv) {
   QCommandLineOption screenshots("screenshots", "Open the areas, write pictures of the editor's windows into DIR, and quit.",
                                  "DIR");
   parser.addOption(screenshots);
+  QCommandLineOption print({"p", "print"}, "Print the listing of each area file and quit, without showing the editor.");
+  QCommandLineOption printTo("print-to",
+                             "With --print: the printer to use, or a PDF file (NAME.pdf) to print into; the default "
+                             "printer otherwise.",
+                             "PRINTER");
+  parser.addOption(print);
+  parser.addOption(printTo);
   parser.addPositionalArgument("files", "Area files to open.", "[AREA_FILE...]");
   parser.process(application);
 
   CTarnwickApp app;
+  if (parser.isSet(print)) return app.PrintFiles(parser.positionalArguments(), parser.value(printTo)) ? 0 : 1;
   bool shooting = parser.isSet(screenshots);
-  if (!app.Start(parser.positionalArguments(), !shooting)) return 1;
+  // An area that fails to open is named in a window; the editor runs on.
+  if (!app.Start(parser.positionalArguments(), !shooting) && shooting) return 1;
   if (shooting) {
     QString dir = parser.value(screenshots);
     QTimer::singleShot(0, &application, [&app, dir] { QApplication::exit(WriteScreenshots(app, dir) ? 0 : 1); });

@@ -17,6 +17,7 @@
 #include "serverdata/ServerTables.h"
 #include "model/ProgramVnums.h"
 #include "text/TextRules.h"
+#include "views/ScreenFont.h"
 #include "views/SpellCheckDlg.h"
 #include "views/ViewText.h"
 
@@ -58,7 +59,7 @@ CEditTextDlg::CEditTextDlg(CWorkspace& workspace, const std::string& text, bool 
     : QDialog(parent), workspace_(workspace), text_(text), endsWithLineBreak_(endsWithLineBreak),
       programText_(programText), box_(new QPlainTextEdit(this)) {
   setWindowTitle("Edit");
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = ScreenFont(workspace.settings);
   auto* ruler = new QPlainTextEdit(programText ? QString() : QString(kRuler), this);
   ruler->setObjectName("ruler");
   ruler->setReadOnly(true);

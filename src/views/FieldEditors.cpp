@@ -30,6 +30,7 @@
 #include "views/FlagSetPage.h"
 #include "views/FlagText.h"
 #include "views/NumberBox.h"
+#include "views/ScreenFont.h"
 #include "views/SpellCheckDlg.h"
 #include "views/ValueAssist.h"
 #include "views/ViewText.h"
@@ -114,7 +115,7 @@ class CLongTextEditor final : public CFieldEditor {
   CLongTextEditor(const SField& field, CMUDitem& item, QWidget* parent)
       : CFieldEditor(field, item), edit_(new QPlainTextEdit(parent)) {
     bool program = item.viewClass == EItemView::MUDProgram;
-    edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    edit_->setFont(ScreenFont(item.document.workspace.settings));
     edit_->setTabChangesFocus(true);
     if (program) {
       edit_->setLineWrapMode(QPlainTextEdit::NoWrap);

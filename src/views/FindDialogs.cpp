@@ -57,6 +57,8 @@ CFindDlg::CFindDlg(const SFindOptions& options, QWidget* parent)
   text_->setObjectName("findWhat");
   for (const std::string& entry : options.history) text_->addItem(FromBytes(entry));
   text_->setCurrentText(options.history.empty() ? QString() : FromBytes(options.history.back()));
+  // Typing replaces the last search rather than adding to it.
+  text_->lineEdit()->selectAll();
   matchCase_->setChecked(options.matchCase);
   allAreas_->setChecked(options.allAreas);
   auto* layout = new QVBoxLayout(this);
