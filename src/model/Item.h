@@ -46,6 +46,9 @@ class CMUDitem {
   CTreeHost* treeView = nullptr;
   CTarnwickDoc& document;
   CMUDitem* parentItem;
+  // The line of its file where the item starts, as read (a program's: its header line); 0 for
+  // an item made in the editor. Never written: it points checks and their readers at the file.
+  long sourceLine = 0;
 
   // Hands the item to the form just created for its node.
   virtual void AttachToView(CTreeHost& tree, CItemFormView& form) = 0;
