@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "model/ItemText.h"
+#include "model/KeptWords.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tables/Limits.h"
@@ -828,8 +829,13 @@ SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const 
 }
 
 void CopyDuplicatedFields(const CMUDitem& from, CMUDitem& to) {
-  for (const SField& field : FieldTableOf(from).Fields())
-    if (field.rules & kDuplicated) field.Set(to, field.Get(from));
+  const CKeptWords* fromWords = KeptWordsOf(from);
+  CKeptWords* toWords = KeptWordsOf(to);
+  for (const SField& field : FieldTableOf(from).Fields()) {
+    if (!(field.rules & kDuplicated)) continue;
+    field.Set(to, field.Get(from));
+    if (fromWords && toWords) toWords->CopyField(*fromWords, field.name);
+  }
 }
 
 bool SearchedFieldsContain(const CMUDitem& item, const std::string& text, bool matchCase) {
