@@ -101,9 +101,11 @@ TEST_F(AreaOwnWordsTest, AnEditOfTheFieldDropsTheWord) {
   ASSERT_NE(race, nullptr);
   int32_t human = workspace.tables.List(EList::Race).ValueOf("human", false);
 
+  EXPECT_EQ(FieldText(*race, hobbit), "hobbit") << "forms and Find show the word the save writes";
   auto edit = MakeSetFieldsEdit(hobbit, nullptr, {{race, int64_t{human}}});
   ASSERT_NE(edit, nullptr);
   edit->Apply();
+  EXPECT_EQ(FieldText(*race, hobbit), "human");
   EXPECT_TRUE(Has(Saved(doc), "\nhuman~\r\n"));
   edit->Revert();
   EXPECT_TRUE(Has(Saved(doc), "\nhobbit~\r\n"));
