@@ -176,8 +176,9 @@ std::string CTextReader::ReadLine() {
 
 std::string CTextReader::ReadLinesToNextSection() {
   // The rest of the line with its trailing blanks, which tokens never see.
-  std::string lines =
-      buffer_.empty() ? std::string() : std::string(buffer_.data(), static_cast<size_t>(lineEnd_ - buffer_.data()));
+  std::string lines = buffer_.data() && lineEnd_
+                          ? std::string(buffer_.data(), static_cast<size_t>(lineEnd_ - buffer_.data()))
+                          : std::string();
   buffer_ = {};
   for (;;) {
     size_t start = position_;

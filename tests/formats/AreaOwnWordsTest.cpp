@@ -188,11 +188,11 @@ TEST_F(AreaOwnWordsTest, SectionsTheReadersDoNotReadAreKeptInTheirPlaces) {
   EXPECT_EQ(social.warnings, "");
   EXPECT_EQ(Saved(social), socials);
 
-  std::string area = RomHeader() + Lines({"#MOBPROGS", "#3001", "say hi~", "#0", ""}) +
+  std::string area = RomHeader() + Lines({"#MOBPROGS  ", "#3001", "say hi~", "#0", ""}) +
                      Lines({"#ROOMS", "#100", "Hall~", "A hall.", "~", "0 0 0", "S", "#0", ""}) +
                      Lines({"#recipes  own layout", "  1 2 3", "#$"});
   std::string saved = SavedAndStable(kRom, area);
-  EXPECT_TRUE(Has(saved, "100 199\r\n\r\n#MOBPROGS\r\n#3001\r\nsay hi~\r\n#0\r\n\r\n#ROOMS\r\n")) << saved;
+  EXPECT_TRUE(Has(saved, "100 199\r\n\r\n#MOBPROGS  \r\n#3001\r\nsay hi~\r\n#0\r\n\r\n#ROOMS\r\n")) << saved;
   EXPECT_TRUE(Has(saved, "#0\r\n\r\n#recipes  own layout\r\n  1 2 3\r\n#$\r\n")) << saved;
   EXPECT_EQ(WarningTexts(LoadOk(kRom, area)), (std::vector<std::string>{"Unknown section #MOBPROGS kept as it stands",
                                                                         "Unknown section #recipes kept as it stands"}));
