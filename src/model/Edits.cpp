@@ -285,11 +285,11 @@ std::unique_ptr<CEdit> WithWidenedRange(CTarnwickDoc& doc, CTreeHost* tree, EIte
 
 std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::vector<SFieldChange> changes) {
   std::vector<CSetFieldsEdit::SChange> kept;
+  const CKeptWords* words = KeptWordsOf(item);
   for (SFieldChange& change : changes) {
     FieldValue before = change.field->Get(item);
     FieldValue after = ReadBackValue(*change.field, item.document.areaType, std::move(change.value));
     // Choosing the value a kept word stands for, under its own name, is a change too.
-    const CKeptWords* words = KeptWordsOf(item);
     bool dropsWord = words && words->AnyWordFor(change.field->name) && change.keepsNoWord;
     if (before != after || dropsWord) kept.push_back({change.field, std::move(before), std::move(after)});
   }
