@@ -2,6 +2,7 @@
 // What the undoable edits share: walking an item's children in tree order, taking tree nodes
 // away and re-creating them at the place a freshly filled tree gives them, refreshing the
 // labels a change affects, and the slots that take an item out of its list and put it back.
+#include <array>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -104,11 +105,13 @@ typename ItemList<T>::const_iterator PositionIn(const ItemList<T>& list, const C
 // the header. None when the item is in no list.
 std::unique_ptr<CItemSlot> SlotOf(CMUDitem& item, CTreeHost* tree);
 
-// A field-by-field copy of an item's state (its field table, and a program's vnum lists).
+// A field-by-field copy of an item's state (its field table, a program's vnum lists, and the
+// vnum range of a ROM area header, which renumbering moves).
 struct SItemState {
   CMUDitem* item = nullptr;
   std::vector<FieldValue> values;
   SProgramVnums vnums;
+  std::array<int32_t, 2> romRange{};
 };
 SItemState CaptureState(CMUDitem& item);
 void RestoreState(const SItemState& state);

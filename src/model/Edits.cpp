@@ -3,6 +3,7 @@
 
 #include "model/Edit.h"
 #include "model/EditSupport.h"
+#include "model/KeptWords.h"
 #include "model/References.h"
 #include "model/ResetCommands.h"
 #include "platform/Prompter.h"
@@ -75,10 +76,20 @@ class CSetFieldsEdit final : public CEdit {
     FieldValue after;
   };
   CSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::vector<SChange> changes)
-      : CEdit("Change " + ItemLabel(item)), item_(item), tree_(tree), changes_(std::move(changes)) {}
+      : CEdit("Change " + ItemLabel(item)), item_(item), tree_(tree), changes_(std::move(changes)) {
+    if (const CKeptWords* words = KeptWordsOf(item_)) keptBefore_ = *words;
+  }
 
-  void Apply() override { Set(&SChange::after); }
-  void Revert() override { Set(&SChange::before); }
+  // A field the builder sets no longer holds the word the file named its value by.
+  void Apply() override {
+    Set(&SChange::after);
+    if (CKeptWords* words = KeptWordsOf(item_))
+      for (const SChange& change : changes_) words->Forget(change.field->name);
+  }
+  void Revert() override {
+    Set(&SChange::before);
+    if (CKeptWords* words = KeptWordsOf(item_)) *words = keptBefore_;
+  }
 
  private:
   void Set(FieldValue SChange::*which) {
@@ -94,6 +105,7 @@ class CSetFieldsEdit final : public CEdit {
   CMUDitem& item_;
   CTreeHost* tree_;
   std::vector<SChange> changes_;
+  CKeptWords keptBefore_;
 };
 
 ItemList<CMUDprogram>* ProgramsOf(CMUDitem* owner) {
@@ -273,10 +285,13 @@ std::unique_ptr<CEdit> WithWidenedRange(CTarnwickDoc& doc, CTreeHost* tree, EIte
 
 std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, CTreeHost* tree, std::vector<SFieldChange> changes) {
   std::vector<CSetFieldsEdit::SChange> kept;
+  const CKeptWords* words = KeptWordsOf(item);
   for (SFieldChange& change : changes) {
     FieldValue before = change.field->Get(item);
     FieldValue after = ReadBackValue(*change.field, item.document.areaType, std::move(change.value));
-    if (before != after) kept.push_back({change.field, std::move(before), std::move(after)});
+    // Choosing the value a kept word stands for, under its own name, is a change too.
+    bool dropsWord = words && words->AnyWordFor(change.field->name) && change.keepsNoWord;
+    if (before != after || dropsWord) kept.push_back({change.field, std::move(before), std::move(after)});
   }
   if (kept.empty()) return nullptr;
   return std::make_unique<CSetFieldsEdit>(item, tree, std::move(kept));
