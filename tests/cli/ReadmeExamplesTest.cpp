@@ -220,8 +220,11 @@ TEST(ReadmeExamplesTest, EveryExampleRunsAsWrittenAndDoesWhatTheReadmeSays) {
     piped = piped || example.find("| " + kRun) != std::string::npos;
     std::string folder = testsupport::TempDir();
     std::string command = Rewritten(example, folder);
+    // Only the example's folder and the project's own files (which may lie under /tmp) are allowed.
     std::string outside = command;
-    for (size_t at = outside.find(folder); at != std::string::npos; at = outside.find(folder)) outside.erase(at, folder.size());
+    for (const std::string& allowed : {folder, std::string(TARNWICK_CLI), std::string(TARNWICK_SOURCE_DIR)})
+      for (size_t at = outside.find(allowed); at != std::string::npos; at = outside.find(allowed))
+        outside.erase(at, allowed.size());
     ASSERT_EQ(outside.find("/tmp"), std::string::npos) << "a path outside the example's folder: " << command;
     SRun run = RunShell(command, folder);
     EXPECT_EQ(run.status, 0) << run.err;
