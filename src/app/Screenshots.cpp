@@ -168,7 +168,7 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
                     dir) &&
          ok;
     ok = ShootRoomWorkbench(*child, dir) && ok;
-    child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
+    child->View()->SelectSection(ESection::Area);
   }
 
   QString report = "Problems loading area: example.are\n\n(no area open)";

@@ -29,8 +29,6 @@ EAreaType AreaTypeByLook(std::string_view bytes) {
   return IsBlank(rest.front()) ? EAreaType::Smaug : EAreaType::Unset;
 }
 
-const char* TypeName(EAreaType type) { return type == EAreaType::Rom ? "rom" : "smaug"; }
-
 }  // namespace
 
 std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::string& path) {
@@ -47,7 +45,7 @@ std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::strin
   std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", path.c_str());
   if (look != EAreaType::Unset && look != context.options.areaType)
     std::fprintf(stderr, "tarnwick-cli: %s looks like a %s area; read it with --type %s\n", path.c_str(),
-                 look == EAreaType::Rom ? "ROM" : "SMAUG", TypeName(look));
+                 AreaTypeName(look), AreaTypeWord(look));
   return nullptr;
 }
 

@@ -17,8 +17,6 @@ class CRepair : public CMUDitem {
   int32_t openHour = 0;
   int32_t closeHour = 23;
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "repair"; }
-  void Delete() override;
 };

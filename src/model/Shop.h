@@ -17,10 +17,8 @@ class CShop : public CMUDitem {
   int32_t openHour = 0;
   int32_t closeHour = 23;
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "shop"; }
-  void Delete() override;
 };
 
 // "#vnum short description" of the keeper mobile from any open area, or "#vnum (not in area)".
