@@ -135,29 +135,23 @@ class CRenumbering {
 
   void BuildWholeAreaMap() {
     doc_.ShowSection(ESection::Mobiles);
-    CArea* header = doc_.areaHeader.get();
-    if (header) {
-      header->SetVnumRanges(kEmptyRangeLow, kEmptyRangeHigh);
-    }
     MoveKind(doc_.mobileList, vnums_.mobiles, request_.mobiles, map_.mobiles, &CArea::mobLowVnum, &CArea::mobHighVnum);
     MoveKind(doc_.objectList, vnums_.objects, request_.objects, map_.objects, &CArea::objLowVnum, &CArea::objHighVnum);
     MoveKind(doc_.roomList, vnums_.rooms, request_.rooms, map_.rooms, &CArea::roomLowVnum, &CArea::roomHighVnum);
     // The lists keep their order: vnums moved by one offset, or handed out in list order.
     doc_.Reindex();
-    if (header) {
-      // A kind without items keeps the range 0 to 0.
-      for (auto range : {std::pair(&CArea::mobLowVnum, &CArea::mobHighVnum),
-                         std::pair(&CArea::objLowVnum, &CArea::objHighVnum),
-                         std::pair(&CArea::roomLowVnum, &CArea::roomHighVnum)}) {
-        if ((*header).*(range.first) == kEmptyRangeLow) (*header).*(range.first) = 0;
-      }
-    }
   }
 
   template <class TList>
   void MoveKind(TList& list, const SRenumberKind& kind, const SRenumberChoice& choice, CVnumPairs& pairs,
                 int32_t CArea::*low, int32_t CArea::*high) {
     CArea* header = doc_.areaHeader.get();
+    // The range of a kind with items becomes the span of its new vnums; a kind without items
+    // keeps its range, where its next Add finds a vnum.
+    if (header && !list.empty()) {
+      (*header).*low = kEmptyRangeLow;
+      (*header).*high = kEmptyRangeHigh;
+    }
     int32_t counter = 0;
     for (const auto& item : list) {
       int32_t oldVnum = item->vnum;

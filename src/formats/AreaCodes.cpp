@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "model/Exit.h"
 #include "tables/ItemTypes.h"
 #include "text/TextWriter.h"
 
@@ -18,10 +19,6 @@ constexpr SLetterValue kConditions[] = {{'P', 100}, {'G', 90}, {'A', 75}, {'W', 
 constexpr int32_t kUnknownCondition = 100;
 
 constexpr SLetterValue kFlagAffectKinds[] = {{'A', 0}, {'I', 2}, {'R', 3}, {'V', 4}};
-
-// The flags of locks 1, 2, 3 and 4; SMAUG knows the first two.
-constexpr uint64_t kLockFlags[] = {1, 33, 65, 97};
-constexpr size_t kSmaugLockCount = 2;
 
 constexpr SRemoveMask kRemoveMasks[] = {
     {"act", &CMobile::removeAct}, {"aff", &CMobile::removeAffected}, {"off", &CMobile::removeOff},
@@ -116,15 +113,9 @@ char FlagAffectLetter(int32_t where) {
   return 0;
 }
 
-uint64_t ExitFlagsOfLocks(EAreaType form, uint64_t locks) {
-  size_t known = form == EAreaType::Rom ? std::size(kLockFlags) : kSmaugLockCount;
-  return locks >= 1 && locks <= known ? kLockFlags[locks - 1] : locks;
-}
-
 std::string RomExitLocks(uint64_t flags) {
-  for (size_t lock = 0; lock < std::size(kLockFlags); ++lock)
-    if (flags == kLockFlags[lock]) return std::to_string(lock + 1);
-  return FlagsToNumberText(flags);
+  if (int32_t lock = RomLockOf(flags)) return std::to_string(lock);
+  return FlagsToNumberText(flags & 0xFFFFFFFFu);
 }
 
 std::span<const SRemoveMask> RomRemoveMasks() { return kRemoveMasks; }

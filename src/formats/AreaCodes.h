@@ -1,6 +1,6 @@
 #pragma once
 // Codes the area readers and the writer share, each written once: letters that stand for
-// values (object conditions, kinds of flag affects), door locks, the ROM "F" lines, the ROM
+// values (object conditions, kinds of flag affects), ROM door locks, the ROM "F" lines, the ROM
 // layout of object values by item type, and the fixed fields of SMAUG simple mobiles.
 #include <array>
 #include <cstdint>
@@ -22,10 +22,8 @@ char ConditionLetter(int32_t condition);
 bool FlagAffectWhere(char letter, int32_t& where);
 char FlagAffectLetter(int32_t where);
 
-// Door locks: 1 a door, 2 pick-proof, 3 proof against passing, 4 both (ROM only); any other
-// number is the exit's flag set itself.
-uint64_t ExitFlagsOfLocks(EAreaType form, uint64_t locks);
-// The ROM locks that read back as exactly these flags, else the flags in number form.
+// The ROM locks that read back as exactly these flags, else the flags' low 32 bits (all the
+// server reads) in number form.
 std::string RomExitLocks(uint64_t flags);
 
 // The ROM "F <word> <flags>" lines: bits removed from the race's defaults, in file order.

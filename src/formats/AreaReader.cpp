@@ -150,8 +150,10 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes) {
 }
 
 bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes) {
-  if (ReadWholeFile(path, bytes)) return true;
-  doc.workspace.prompter.MessageBox(Format("Unable to open area file: %s", path.c_str()), EIcon::Exclamation);
+  std::string error;
+  if (ReadWholeFile(path, bytes, &error)) return true;
+  doc.workspace.prompter.MessageBox(Format("Unable to open area file: %s\n%s", path.c_str(), error.c_str()),
+                                    EIcon::Exclamation);
   return false;
 }
 

@@ -73,10 +73,11 @@ class CAreaLoad {
   CMUDObject& NewObject(int32_t vnum);
   CRoom& NewRoom(int32_t vnum);
 
-  // The value of the first entry of the field's list whose name begins with the word; 0 and
-  // a warning naming the owner ("Mob", "Object"), its vnum and the word when none does.
+  // The value of the entry of the field's list the word names, else of the first entry whose
+  // name begins with it; 0 and a warning naming the owner ("Mob", "Object"), its vnum and the
+  // word when none does.
   int32_t NamedValue(const char* owner, int32_t vnum, const SNamedField& field, const std::string& word);
-  // The ROM spell the word names (first `romskill` entry beginning with it); -1 for none.
+  // The ROM spell the word names (as NamedValue finds it in `romskill`); -1 for none.
   int32_t RomSkillValue(const std::string& word);
   // The slot of the first skill whose name begins with the word; -1 for none. Fails when no
   // skills table is loaded.

@@ -107,7 +107,8 @@ void ReadFlagAffect(CAreaLoad& load, CMUDObject& object) {
   char letter = load.Letter();
   if (!FlagAffectWhere(letter, affect.where)) ThrowError("Load_objects: Bad where '%c' on flag set.", letter);
   affect.location = load.Number();
-  affect.modifier = static_cast<int64_t>(load.Flags());
+  // A number, widened with its sign; older saves wrote "low&high", whose low half it is.
+  affect.modifier = static_cast<int32_t>(static_cast<uint32_t>(load.Flags()));
   affect.bitvector = load.LetterFlags();
 }
 

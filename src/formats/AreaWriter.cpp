@@ -1,8 +1,10 @@
 #include "formats/AreaWriter.h"
 
+#include <algorithm>
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 
 #include "formats/AreaWriterForms.h"
 #include "text/FileIO.h"
@@ -94,17 +96,27 @@ class CAreaWriter {
     return *form_;
   }
 
-  // The heading, each item (one progress step each), the closing lines; nothing for an empty list.
+  // The heading, each item the file can hold (`held` warns about the others; one progress step
+  // each item), the closing lines; nothing when no item is written.
+  template <class T, class WriteItem, class Held>
+  void WriteSection(const char* heading, ItemList<T>& list, WriteItem writeItem,
+                    std::initializer_list<const char*> closing, Held held) {
+    bool headed = false;
+    for (auto& item : list) {
+      if (held(*item)) {
+        if (!headed) lines_.Line(heading);
+        headed = true;
+        writeItem(*item);
+      }
+      document_.writer.Step();
+    }
+    if (headed)
+      for (const char* line : closing) lines_.Line(line);
+  }
   template <class T, class WriteItem>
   void WriteSection(const char* heading, ItemList<T>& list, WriteItem writeItem,
                     std::initializer_list<const char*> closing) {
-    if (list.empty()) return;
-    lines_.Line(heading);
-    for (auto& item : list) {
-      writeItem(*item);
-      document_.writer.Step();
-    }
-    for (const char* line : closing) lines_.Line(line);
+    WriteSection(heading, list, writeItem, closing, [](const T&) { return true; });
   }
 
   void WriteSections() {
@@ -114,8 +126,10 @@ class CAreaWriter {
     WriteSection("#OBJECTS", d.objectList, [this](CMUDObject& object) { Form().WriteObject(object); }, {"#0", ""});
     WriteSection("#ROOMS", d.roomList, [this](CRoom& room) { Form().WriteRoom(room); }, {"#0", ""});
     WriteResets();
-    WriteSection("#SHOPS", d.shopList, [this](const CShop& shop) { WriteShop(shop); }, {"0", ""});
-    WriteSection("#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""});
+    WriteSection("#SHOPS", d.shopList, [this](const CShop& shop) { WriteShop(shop); }, {"0", ""},
+                 [this](const CShop& shop) { return HasKeeper(shop, shop.keeper); });
+    WriteSection("#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""},
+                 [this](const CRepair& repair) { return HasKeeper(repair, repair.keeper); });
     if (!d.mobileList.empty()) WriteSpecials();
     WriteSection("#HELPS", d.helpList, [this](const CHelp& help) { WriteHelp(help); }, {"0 $~", ""});
     lines_.Line("#$");
@@ -126,22 +140,37 @@ class CAreaWriter {
     if (!lines.empty()) lines_.Line("%s", lines);
   }
 
+  // The section holds the resets the file can hold and every comment line.
   void WriteResets() {
     const std::string* closing = document_.areaHeader ? &document_.areaHeader->resetsClosingComments : nullptr;
     bool closingComments = closing && !closing->empty();
-    if (document_.resetList.empty() && !closingComments) return;
-    lines_.Line("#RESETS");
+    bool section = closingComments || std::any_of(document_.resetList.begin(), document_.resetList.end(),
+                                                  [](const auto& reset) {
+                                                    return IsResetCommand(reset->command) || !reset->commentLines.empty();
+                                                  });
+    if (section) lines_.Line("#RESETS");
     for (const auto& reset : document_.resetList) {
-      WriteReset(*reset);
+      WriteCommentLines(reset->commentLines);
+      if (IsResetCommand(reset->command)) {
+        WriteReset(*reset);
+      } else {
+        // Any other letter would stop the reader (and the server) at this line.
+        document_.AddItemWarning(reset.get(), "Reset command '%c' is not one the server reads, reset not saved",
+                                 reset->command);
+      }
       document_.writer.Step();
     }
+    if (!section) return;
     if (closingComments) WriteCommentLines(*closing);
     lines_.Line("S");
     lines_.Line("");
   }
 
+  static bool IsResetCommand(char command) {
+    return command != 0 && std::string_view("MOPGEDRTH").find(command) != std::string_view::npos;
+  }
+
   void WriteReset(const CReset& reset) {
-    WriteCommentLines(reset.commentLines);
     std::string comment = reset.comment.empty() ? OneLineComment("; " + reset.GetSummary()) : reset.comment;
     char command = reset.command;
     // Only ROM "P" and "M" resets carry a fourth argument; the type is not checked otherwise,
@@ -162,6 +191,13 @@ class CAreaWriter {
   std::string KeeperComment(int32_t keeper) const {
     const CMobile* mobile = document_.FindMobileInAnyArea(keeper);
     return mobile ? OneLineComment(" ; " + mobile->shortDescription) : std::string();
+  }
+
+  // A keeper of 0 would end the section, and the lines after it would stop the reader.
+  bool HasKeeper(const CMUDitem& item, int32_t keeper) {
+    if (keeper != 0) return true;
+    document_.AddItemWarning(&item, "Keeper 0 is no mobile, not saved");
+    return false;
   }
 
   void WriteShop(const CShop& shop) {

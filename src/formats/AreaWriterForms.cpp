@@ -1,6 +1,7 @@
 #include "formats/AreaWriterForms.h"
 
 #include "platform/Text.h"
+#include "serverdata/ServerTables.h"
 
 std::string OneLineComment(std::string_view text) {
   std::string line;
@@ -17,13 +18,20 @@ CAreaFormWriter::CAreaFormWriter(CTarnwickDoc& document, CAreaLines& lines)
     : document_(document), lines_(lines), tables_(document.workspace.tables) {}
 
 void CAreaFormWriter::WritePrograms(const ItemList<CMUDprogram>& programs) {
-  if (programs.empty()) return;
   const CValueList& types = tables_.List(EList::Program);
+  bool written = false;
   for (const auto& program : programs) {
+    // The reader refuses in_file_prog (0) and types missing from the list.
+    if (program->progType == 0 || !types.Contains(program->progType)) {
+      document_.AddItemWarning(program.get(), "Program type %i cannot be read back, program not saved",
+                               program->progType);
+      continue;
+    }
     lines_.Line("> %s %s~", types.NameOf(program->progType, false), program->arguments);
     lines_.Line("%s~", program->text);
+    written = true;
   }
-  lines_.Line("|");
+  if (written) lines_.Line("|");
 }
 
 std::string CAreaFormWriter::NameOrFirst(const CMUDitem& item, EList list, int32_t value,
@@ -87,9 +95,25 @@ std::string QuotedSpell(const std::string& name) {
   return name;
 }
 
-std::string CAreaFormWriter::SpellName(const CMUDObject& object, size_t index, bool noneSwitch) const {
+bool CAreaFormWriter::ReadsAsSpell(const std::string& word) const {
+  if (document_.areaType == EAreaType::Rom) {
+    int32_t value = 0;
+    return tables_.List(EList::RomSkill).ValueOf(word, true, value);
+  }
+  const CServerTables& skills = document_.workspace.serverData;
+  return !skills.skills.empty() && skills.FindSkillSlot(word) != -1;
+}
+
+std::string CAreaFormWriter::SpellName(const CMUDObject& object, size_t index, bool noneSwitch) {
   int32_t value = object.values[index];
-  if (value == -1 && !object.spellWords[index].empty()) return object.spellWords[index];
+  const std::string& word = object.spellWords[index];
+  if (value == -1 && !word.empty()) {
+    if (!ReadsAsSpell(word)) return word;
+    // Read in this form (a name kept from the other form, or a table changed since) it would
+    // become a spell.
+    document_.AddItemWarning(&object, "Spell name \"%s\" would read back as a spell, written as none",
+                             word.c_str());
+  }
   return document_.SkillNameOf(value, noneSwitch);
 }
 

@@ -44,8 +44,10 @@ class CAreaFormWriter {
   // "D<direction>", the exit's description and keywords; the form writes the line after them.
   void WriteExitTexts(const CExit& exit);
   // The name of the spell an object value holds (noneSwitch: "NONE" for none); a name read
-  // that names no known spell while the value still stands for none.
-  std::string SpellName(const CMUDObject& object, size_t index, bool noneSwitch) const;
+  // that names no known spell while the value still stands for none, unless this form's reader
+  // would take it for a spell (then none, with a warning).
+  std::string SpellName(const CMUDObject& object, size_t index, bool noneSwitch);
+  bool ReadsAsSpell(const std::string& word) const;
   // "A" and its location and modifier.
   void WriteAffectLines(const CAffect& affect);
 

@@ -29,11 +29,14 @@ class CRomFormWriter : public CAreaFormWriter {
     return QuoteWord(NameOrFirst(item, list, value, label, listWord));
   }
   // A spell of an object value: empty for -1 (or the name read when it named no spell), else
-  // its name in romskill.
+  // its name in romskill. A value missing from romskill falls back to the first entry, which
+  // is written as -1 is when it stands for no spell.
   std::string RomSpellName(const CMUDObject& object, size_t index) {
     int32_t value = object.values[index];
     if (value == -1) return SpellName(object, index, false);
-    return NameOrFirst(object, EList::RomSkill, value, "Skill type", "skill type");
+    std::string name = NameOrFirst(object, EList::RomSkill, value, "Skill type", "skill type");
+    int32_t named = 0;
+    return tables_.List(EList::RomSkill).ValueOf(name, false, named) && named == -1 ? std::string() : name;
   }
   void WriteValues(const CMUDObject& object);
   std::pair<int32_t, int32_t> RomVnumRange(const CArea& area) const;
@@ -154,7 +157,8 @@ void CRomFormWriter::WriteAffects(const CMUDObject& object) {
       continue;
     }
     lines_.Line("F");
-    lines_.Line("%c %i %s %s", letter, affect->location, FlagsToNumberText(static_cast<uint64_t>(affect->modifier)),
+    // The server reads the modifier as one number, which a "low&high" pair would break.
+    lines_.Line("%c %i %i %s", letter, affect->location, static_cast<int32_t>(affect->modifier),
                 FlagsToLetters(affect->bitvector));
   }
 }

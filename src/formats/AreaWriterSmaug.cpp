@@ -9,6 +9,10 @@
 
 namespace {
 
+// A flag set the SMAUG form reads as one 32-bit number: its low 32 bits, all a file holds. The
+// form's "low&high" pair would stop the reader, or end the scan of the line it stands on.
+std::string LowWord(uint64_t flags) { return FlagsToNumberText(flags & 0xFFFFFFFFu); }
+
 class CSmaugFormWriter : public CAreaFormWriter {
  public:
   using CAreaFormWriter::CAreaFormWriter;
@@ -45,7 +49,7 @@ void CSmaugFormWriter::WriteHeader(CArea& area) {
     lines_.Line("");
   }
   lines_.Line("#FLAGS");
-  lines_.Line("%s %i", FlagsToNumberText(area.flags), area.resetFrequency);
+  lines_.Line("%s %i", LowWord(area.flags), area.resetFrequency);
   lines_.Line("");
   lines_.Line("#ECONOMY %i %i", area.highEconomy, area.lowEconomy);
   lines_.Line("");
@@ -71,11 +75,11 @@ void CSmaugFormWriter::WriteMobile(CMobile& mobile) {
               m.charisma, m.luck);
   lines_.Line("%i %i %i %i %i", m.savePoisonDeath, m.saveWand, m.saveParaPetri, m.saveBreath,
               m.saveSpellStaff);
-  lines_.Line("%i %i %i %i %s %s %i", m.race, m.mobClass, m.height, m.weight, FlagsToNumberText(m.speaks),
-              FlagsToNumberText(m.speaking), m.numAttacks);
-  lines_.Line("%i %i %s %s %s %s %s %s", m.hitroll, m.damroll, FlagsToNumberText(m.parts),
-              FlagsToNumberText(m.resistant), FlagsToNumberText(m.immune), FlagsToNumberText(m.susceptible),
-              FlagsToNumberText(m.attacks), FlagsToNumberText(m.defenses));
+  lines_.Line("%i %i %i %i %s %s %i", m.race, m.mobClass, m.height, m.weight, LowWord(m.speaks),
+              LowWord(m.speaking), m.numAttacks);
+  lines_.Line("%i %i %s %s %s %s %s %s", m.hitroll, m.damroll, LowWord(m.parts), LowWord(m.resistant),
+              LowWord(m.immune), LowWord(m.susceptible), FlagsToNumberText(m.attacks),
+              FlagsToNumberText(m.defenses));
   WritePrograms(m.programs);
 }
 
@@ -83,8 +87,7 @@ void CSmaugFormWriter::WriteObject(CMUDObject& object) {
   const CMUDObject& o = object;
   WriteObjectTexts(o);
   lines_.Line("%s~", o.actionDescription);
-  lines_.Line("%i %s %s %i", o.itemType, FlagsToNumberText(o.extraFlags), FlagsToNumberText(o.wearFlags),
-              o.layers);
+  lines_.Line("%i %s %s %i", o.itemType, FlagsToNumberText(o.extraFlags), LowWord(o.wearFlags), o.layers);
 
   // In version 1 areas spells stand as -1 among the values and by name after the weight line.
   // Only version 1 is read that way, so other versions keep the slot numbers in the values:
@@ -124,10 +127,10 @@ void CSmaugFormWriter::WriteRoom(CRoom& room) {
     MissingValueWarning(r, "Sector", sector, "sector");
     sector = sectors.Empty() ? 0 : sectors.Entries().front().value;
   }
-  lines_.Line("0 %s %i %i %i %i", FlagsToNumberText(r.flags), sector, r.teleDelay, r.teleVnum, r.tunnel);
+  lines_.Line("0 %s %i %i %i %i", LowWord(r.flags), sector, r.teleDelay, r.teleVnum, r.tunnel);
   for (const auto& exit : r.exits) {
     WriteExitTexts(*exit);
-    lines_.Line("%s %i %i %i", FlagsToNumberText(exit->flags), exit->key, exit->toVnum, exit->distance);
+    lines_.Line("%s %i %i %i", LowWord(exit->flags), exit->key, exit->toVnum, exit->distance);
   }
   WriteExtraDescriptions(r.extraDescriptions);
   for (const auto& map : r.roomMaps) {

@@ -60,12 +60,12 @@ bool SettleAreaTypeForOpen(CTarnwickDoc& doc) {
 }
 
 bool OpenAreaDocument(CTarnwickDoc& doc, const std::string& path) {
-  if (!SettleAreaTypeForOpen(doc)) return false;
   CPrompter& prompter = doc.workspace.prompter;
   std::string bytes;
+  // A file that cannot be read (a device, a pipe) is refused before the type is asked.
+  if (!ReadAreaFileBytes(doc, path, bytes) || !SettleAreaTypeForOpen(doc)) return false;
   {
     CWaitCursor wait(prompter);
-    if (!ReadAreaFileBytes(doc, path, bytes)) return false;
     if (!LoadArea(doc, std::move(bytes))) {
       prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
       return false;

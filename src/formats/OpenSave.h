@@ -22,7 +22,8 @@ void SetShowWarnings(CSettingsStore& settings, bool on);
 // Asks for the type when the document has none yet. False on Cancel (nothing was shown).
 bool SettleAreaTypeForOpen(CTarnwickDoc& doc);
 
-// Settles the type, then reads the file into the empty document. A file in a form the reader
+// Reads the file (a failure, a device or a pipe included, is reported at once), settles the
+// type, then loads the file into the empty document. A file in a form the reader
 // cannot read past is reported with the reader's messages and then "Unexpected file format.".
 // On success the document takes the path and the file name as its title.
 bool OpenAreaDocument(CTarnwickDoc& doc, const std::string& path);

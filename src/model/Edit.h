@@ -56,8 +56,10 @@ struct SFieldChange {
   FieldValue value;
 };
 
-// Sets several fields of one item at once (what one save of a form commits). Only the
-// fields whose value differs are kept; none when nothing differs. The own vnum of a mobile,
+// Sets several fields of one item at once (what one save of a form commits). Each value is
+// taken as the area file gives it back (ReadBackValue in the document's area type), so the item
+// holds what a save of it loads. Only the fields whose value then differs are kept; none when
+// nothing differs. The own vnum of a mobile,
 // object or room changes through MakeVnumChangeEdit instead, which keeps the list order and
 // the references.
 std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, std::vector<SFieldChange> changes);
@@ -69,6 +71,7 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, std::vector<SFieldChang
 //   or when no vnum up to maxvnum is free;
 // - Reset: right after `after` (a reset) or at the head of the reset list;
 // - Shop, Repair, Help: at the end of their lists;
+// - (resets, shops and repair shops need an area header: none, after a message, without);
 // - Area: the header "area name" with every range kNewAreaLowVnum-kNewAreaHighVnum (none when
 //   there is a header);
 // - MUDProgram: into `parent` (a mobile, object or room), right after `after` or first;
@@ -151,5 +154,6 @@ std::unique_ptr<CEdit> MakeVnumChangeEdit(CMUDitem& item, int32_t newVnum, const
 // may not add or remove items. None when it gives false or changes nothing.
 std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, std::string text, const std::function<bool()>& rewrite);
 
-// Changes the document's area type. None when it is the same.
+// Changes the document's area type, and every field of every item to what a file of the new
+// type gives back (ReadBackValue). None when the type is the same.
 std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, EAreaType areaType);

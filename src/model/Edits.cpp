@@ -129,6 +129,7 @@ std::unique_ptr<CItemSlot> NewIn(ItemList<T>& list, typename ItemList<T>::const_
   if constexpr (requires(T& copy, const T& from) { copy.CopyFieldsFrom(from); }) {
     if (original) item->CopyFieldsFrom(static_cast<const T&>(*original));
   }
+  SetFieldsAsReadBack(*item);
   return std::make_unique<CListSlot<T>>(list, before, std::move(item));
 }
 
@@ -143,6 +144,7 @@ std::unique_ptr<CItemSlot> NewListed(CTarnwickDoc& doc, ItemList<T>& list, FreeP
   if (place->outsideRange) *widenTo = place->vnum;
   auto item = std::make_unique<T>(doc);
   item->vnum = place->vnum;
+  SetFieldsAsReadBack(*item);
   if (made) *made = item.get();
   return std::make_unique<CListSlot<T>>(list, place->before, std::move(item));
 }
@@ -258,6 +260,7 @@ std::unique_ptr<CItemSlot> CopyListed(const T& original, ItemList<T>& list, Free
   auto slot = NewListed(original.document, list, freePlace, &copy, widenTo);
   if (!slot) return nullptr;
   copy->CopyFieldsFrom(original);
+  SetFieldsAsReadBack(*copy);
   copyChildren(*copy);
   return slot;
 }
@@ -303,7 +306,8 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, std::vector<SFieldChang
   std::vector<CSetFieldsEdit::SChange> kept;
   for (SFieldChange& change : changes) {
     FieldValue before = change.field->Get(item);
-    if (before != change.value) kept.push_back({change.field, std::move(before), std::move(change.value)});
+    FieldValue after = ReadBackValue(*change.field, item.document.areaType, std::move(change.value));
+    if (before != after) kept.push_back({change.field, std::move(before), std::move(after)});
   }
   if (kept.empty()) return nullptr;
   return std::make_unique<CSetFieldsEdit>(item, std::move(kept));
@@ -317,6 +321,13 @@ std::unique_ptr<CEdit> MakeWidenRangeEdit(CTarnwickDoc& doc, EVnumKind kind, int
 }
 
 std::unique_ptr<CEdit> MakeAddEdit(CTarnwickDoc& doc, EItemView kind, CMUDitem* parent, CMUDitem* after) {
+  // A file without "#AREA" holds helps alone: the readers refuse its other sections.
+  bool needsHeader = kind == EItemView::Reset || kind == EItemView::Shop || kind == EItemView::Repair;
+  if (needsHeader && !doc.areaHeader) {
+    doc.workspace.prompter.MessageBox(Format("No area header - cannot add a new %s", KindName(kind)),
+                                      EIcon::Exclamation);
+    return nullptr;
+  }
   std::optional<int32_t> widenTo;
   auto add = AddingEdit(Format("Add %s", KindName(kind)), doc, NewItemSlot(doc, kind, parent, after, nullptr, &widenTo));
   return widenTo ? WithWidenedRange(doc, kind, *widenTo, std::move(add)) : std::move(add);

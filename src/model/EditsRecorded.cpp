@@ -184,14 +184,41 @@ class CAreaRewriteEdit final : public CEdit {
   SListOrders ordersAfter_;
 };
 
+// A field a type change gives another value: what a file of the new type gives back.
+struct SFieldConversion {
+  CMUDitem* item;
+  const SField* field;
+  FieldValue before;
+  FieldValue after;
+};
+
+std::vector<SFieldConversion> FieldConversions(CTarnwickDoc& doc, EAreaType areaType) {
+  std::vector<SFieldConversion> conversions;
+  ForEachItem(doc, [&](CMUDitem& item) {
+    for (const SField& field : FieldTableOf(item).Fields()) {
+      FieldValue value = field.Get(item);
+      FieldValue readBack = ReadBackValue(field, areaType, value);
+      if (readBack != value) conversions.push_back({&item, &field, std::move(value), std::move(readBack)});
+    }
+  });
+  return conversions;
+}
+
 class CAreaTypeEdit final : public CEdit {
  public:
   CAreaTypeEdit(CTarnwickDoc& doc, EAreaType before, EAreaType after)
-      : CEdit(Format("Change area type to %s", AreaTypeName(after)), doc), before_(before), after_(after) {}
+      : CEdit(Format("Change area type to %s", AreaTypeName(after)), doc), before_(before), after_(after),
+        conversions_(FieldConversions(doc, after)) {}
 
  protected:
-  void DoApply() override { Set(after_); }
-  void DoRevert() override { Set(before_); }
+  void DoApply() override {
+    for (const SFieldConversion& conversion : conversions_) conversion.field->Set(*conversion.item, conversion.after);
+    Set(after_);
+  }
+  void DoRevert() override {
+    for (auto it = conversions_.rbegin(); it != conversions_.rend(); ++it) it->field->Set(*it->item, it->before);
+    Set(before_);
+  }
 
  private:
   // Summaries of affects and spells, and the fields forms show, follow the area type.
@@ -203,6 +230,7 @@ class CAreaTypeEdit final : public CEdit {
 
   EAreaType before_;
   EAreaType after_;
+  std::vector<SFieldConversion> conversions_;
 };
 
 }  // namespace

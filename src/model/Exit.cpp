@@ -9,6 +9,25 @@
 #include "platform/Text.h"
 #include "tables/Tables.h"
 
+namespace {
+
+// The flags of locks 1, 2, 3 and 4; SMAUG knows the first two.
+constexpr uint64_t kLockFlags[] = {1, 33, 65, 97};
+constexpr size_t kSmaugLockCount = 2;
+
+}  // namespace
+
+uint64_t ExitFlagsOfLocks(EAreaType form, uint64_t locks) {
+  size_t known = form == EAreaType::Rom ? std::size(kLockFlags) : kSmaugLockCount;
+  return locks >= 1 && locks <= known ? kLockFlags[locks - 1] : locks;
+}
+
+int32_t RomLockOf(uint64_t flags) {
+  for (size_t lock = 0; lock < std::size(kLockFlags); ++lock)
+    if (flags == kLockFlags[lock]) return static_cast<int32_t>(lock + 1);
+  return 0;
+}
+
 SExitFields::SExitFields(const SLimits& limits)
     : keywords(limits.exits.defaultkeywords), description(limits.exits.defaultdescription) {}
 

@@ -5,6 +5,7 @@
 
 #include "model/FieldTable.h"
 #include "model/Item.h"
+#include "platform/AreaType.h"
 
 class CRoom;
 struct SLimits;
@@ -25,6 +26,11 @@ struct SExitFields {
 // The direction that leads back: north and south, east and west, up and down, northeast and
 // southwest, northwest and southeast; somewhere leads back somewhere. -1 for any other value.
 int32_t ReverseDirection(int32_t direction);
+// The exit flags an area file's door lock code stands for: 1 a door, 2 a pick-proof door, and
+// in ROM areas 3 a door proof against passing, 4 both; any other number is the flag set itself.
+uint64_t ExitFlagsOfLocks(EAreaType form, uint64_t locks);
+// The ROM lock code that stands for exactly these flags; 0 when none does.
+int32_t RomLockOf(uint64_t flags);
 
 class CExit : public CMUDitem, public SExitFields {
  public:

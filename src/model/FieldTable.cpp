@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <climits>
+#include <string_view>
 #include <type_traits>
 
 #include "model/ItemText.h"
@@ -181,7 +183,7 @@ std::optional<SBounds> Hours(const SLimits&) { return SBounds{0, 23}; }
 
 constexpr uint32_t kDup = kDuplicated;
 constexpr uint32_t kFind = kSearched;
-constexpr uint32_t kName = kNoTilde | kSearched | kDuplicated;                       // names, keywords
+constexpr uint32_t kName = kNoTilde | kSearched | kDuplicated | kLeadingBlanksDropped;  // names, keywords
 constexpr uint32_t kLongText = kNoTilde | kLineWidth | kEndsWithLineBreak;          // descriptions
 constexpr EFieldAreas kSmaug = EFieldAreas::Smaug;
 constexpr EFieldAreas kRom = EFieldAreas::Rom;
@@ -197,7 +199,7 @@ constexpr std::array<const char*, 2> kRepairTypes = {"standard", "recharge"};
 
 // The names of the neighbouring areas, edited as one list.
 SField NeighboursField() {
-  SField field = Basic("neighbors", "Neighbours", EFieldKind::NameList, 0, EFieldAreas::Smaug);
+  SField field = Basic("neighbors", "Neighbours", EFieldKind::NameList, kLeadingBlanksDropped, EFieldAreas::Smaug);
   field.get = [](const CMUDitem& item) -> FieldValue {
     return EncodeNameList(static_cast<const CArea&>(item).neighbors);
   };
@@ -269,10 +271,10 @@ std::string EconomyTotal(const CMUDitem& item, const FTypedField& typed) {
 
 const std::vector<SField>& AreaFields() {
   static const std::vector<SField> fields = {
-      Of<CArea, &CArea::name>("name", "Area name:", EFieldKind::Text, kNoTilde),
-      Of<CArea, &CArea::author>("author", "Author:", EFieldKind::Text, kNoTilde),
+      Of<CArea, &CArea::name>("name", "Area name:", EFieldKind::Text, kNoTilde | kLeadingBlanksDropped),
+      Of<CArea, &CArea::author>("author", "Author:", EFieldKind::Text, kNoTilde | kLeadingBlanksDropped),
       Of<CArea, &CArea::resetMessage>("resetMessage", "Message shown on reset:", EFieldKind::MultiLineText,
-                                      kNoTilde, kSmaug),
+                                      kNoTilde | kLeadingBlanksDropped, kSmaug),
       WithNote(Bounded<CArea, &CArea::version>("version", "Area version:", &Fixed<0, 1>, 0, kSmaug),
                "Version 1 is for SMAUG v 1.4"),
       AreaTypeField(),
@@ -297,7 +299,7 @@ const std::vector<SField>& AreaFields() {
       ReadOnlyRow<&AreaFlagNames>("flagNames", "Flags:", kSmaug),
       ReadOnlyRow<&AreaLevelRanges>("levelRanges", "Ranges:", kSmaug),
       ReadOnlyRow<&AreaVnumRanges>("vnumRanges", "Vnums:"),
-      FlagsField<CArea, &CArea::flags>("flags", "Flags", EFlags::Area, 0, kSmaug),
+      FlagsField<CArea, &CArea::flags>("flags", "Flags", EFlags::Area, kFlags32, kSmaug),
       ChoiceField<CArea, &CArea::climateTemperature>("climateTemperature", "Temperature:", kTemperatures, kSmaug),
       ChoiceField<CArea, &CArea::climatePrecipitation>("climatePrecipitation", "Precipitation:", kPrecipitations,
                                                        kSmaug),
@@ -335,12 +337,12 @@ const std::vector<SField>& MobileFields() {
       Of<CMobile, &CMobile::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text,
                                               kName | kEditButton),
       WithLength(Of<CMobile, &CMobile::longDescription>("longDescription", "&Long desc:", EFieldKind::MultiLineText,
-                                                        kName | kEndsWithLineBreak | kEditButton),
+                                                        kName | kEndsWithLineBreak | kEditButton | kCapitalised),
                  [](const SLimits& limits) -> std::optional<size_t> {
                    return static_cast<size_t>(limits.general.maxdescriptionlength);
                  }),
       Of<CMobile, &CMobile::description>("description", "&Description:", EFieldKind::MultiLineText,
-                                         kLongText | kDup | kFind),
+                                         kLongText | kDup | kFind | kCapitalised),
       ListField<CMobile, &CMobile::special>("special", "Special function:", EList::Special, kFind),
       // The Stats page.
       MobileStat<&CMobile::strength>("strength", "Strength:"),
@@ -362,10 +364,10 @@ const std::vector<SField>& MobileFields() {
       Of<CMobile, &CMobile::exp>("exp", "Exp:", kNumber, kDup, kNotRom),
       Of<CMobile, &CMobile::height>("height", "Height:", kNumber, kDup, kNotRom),
       Of<CMobile, &CMobile::weight>("weight", "Weight:", kNumber, kDup, kNotRom),
-      Bounded<CMobile, &CMobile::acPierce>("acPierce", "AC pierce:", &ArmourClass, 0, kRom),
-      Bounded<CMobile, &CMobile::acBash>("acBash", "AC bash:", &ArmourClass, 0, kRom),
-      Bounded<CMobile, &CMobile::acSlash>("acSlash", "AC slash:", &ArmourClass, 0, kRom),
-      Bounded<CMobile, &CMobile::acExotic>("acExotic", "AC exotic:", &ArmourClass, 0, kRom),
+      Bounded<CMobile, &CMobile::acPierce>("acPierce", "AC pierce:", &ArmourClass, kTenthsInRom, kRom),
+      Bounded<CMobile, &CMobile::acBash>("acBash", "AC bash:", &ArmourClass, kTenthsInRom, kRom),
+      Bounded<CMobile, &CMobile::acSlash>("acSlash", "AC slash:", &ArmourClass, kTenthsInRom, kRom),
+      Bounded<CMobile, &CMobile::acExotic>("acExotic", "AC exotic:", &ArmourClass, kTenthsInRom, kRom),
       Bounded<CMobile, &CMobile::hitNoDice>(
           "hitNoDice", "Hit:",
           [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.mobiles.maxhitnodice}; },
@@ -426,17 +428,21 @@ const std::vector<SField>& MobileFields() {
       ListField<CMobile, &CMobile::position>("position", "Position:", EList::Position, kDup),
       ListField<CMobile, &CMobile::defaultPosition>("defaultPosition", "Defposition:", EList::Position, kDup),
       // The flag pages.
-      FlagsField<CMobile, &CMobile::act>("act", "Actions", EFlags::Act, kDup | kFind),
-      FlagsField<CMobile, &CMobile::affectedBy>("affectedBy", "Affected by", EFlags::Affect, kDup | kFind),
-      FlagsField<CMobile, &CMobile::attacks>("attacks", "Attacks", EFlags::Attack, kDup | kFind),
-      FlagsField<CMobile, &CMobile::form>("form", "Form", EFlags::Form, kFind, kRom),
-      FlagsField<CMobile, &CMobile::defenses>("defenses", "Defenses", EFlags::Defense, kDup | kFind, kNotRom),
-      FlagsField<CMobile, &CMobile::parts>("parts", "Body parts", EFlags::Parts, kDup | kFind),
-      FlagsField<CMobile, &CMobile::resistant>("resistant", "Resistant", EFlags::Resist, kDup | kFind),
-      FlagsField<CMobile, &CMobile::immune>("immune", "Immmune", EFlags::Resist, kDup | kFind),
-      FlagsField<CMobile, &CMobile::susceptible>("susceptible", "Susceptible", EFlags::Resist, kDup | kFind),
-      FlagsField<CMobile, &CMobile::speaks>("speaks", "Speaks", EFlags::Language, kDup | kFind, kSmaug),
-      FlagsField<CMobile, &CMobile::speaking>("speaking", "Speaking", EFlags::Language, kDup | kFind, kSmaug),
+      FlagsField<CMobile, &CMobile::act>("act", "Actions", EFlags::Act, kDup | kFind | kFlags32InRom),
+      FlagsField<CMobile, &CMobile::affectedBy>("affectedBy", "Affected by", EFlags::Affect,
+                                                kDup | kFind | kFlags32InRom),
+      FlagsField<CMobile, &CMobile::attacks>("attacks", "Attacks", EFlags::Attack, kDup | kFind | kFlags32InRom),
+      FlagsField<CMobile, &CMobile::form>("form", "Form", EFlags::Form, kFind | kFlags32, kRom),
+      FlagsField<CMobile, &CMobile::defenses>("defenses", "Defenses", EFlags::Defense, kDup | kFind | kFlags32InRom,
+                                              kNotRom),
+      FlagsField<CMobile, &CMobile::parts>("parts", "Body parts", EFlags::Parts, kDup | kFind | kFlags32),
+      FlagsField<CMobile, &CMobile::resistant>("resistant", "Resistant", EFlags::Resist, kDup | kFind | kFlags32),
+      FlagsField<CMobile, &CMobile::immune>("immune", "Immmune", EFlags::Resist, kDup | kFind | kFlags32),
+      FlagsField<CMobile, &CMobile::susceptible>("susceptible", "Susceptible", EFlags::Resist,
+                                                 kDup | kFind | kFlags32),
+      FlagsField<CMobile, &CMobile::speaks>("speaks", "Speaks", EFlags::Language, kDup | kFind | kFlags32, kSmaug),
+      FlagsField<CMobile, &CMobile::speaking>("speaking", "Speaking", EFlags::Language, kDup | kFind | kFlags32,
+                                              kSmaug),
   };
   return fields;
 }
@@ -462,12 +468,12 @@ const std::vector<SField>& ObjectFields() {
       Of<CMUDObject, &CMUDObject::shortDescription>("shortDescription", "&Short desc:", EFieldKind::Text,
                                                     kName | kEditButton),
       Of<CMUDObject, &CMUDObject::longDescription>("longDescription", "&Long desc:", EFieldKind::MultiLineText,
-                                                   kName | kEndsWithLineBreak | kEditButton),
+                                                   kName | kEndsWithLineBreak | kEditButton | kCapitalisedInSmaug),
       Of<CMUDObject, &CMUDObject::actionDescription>("actionDescription", "&Action desc:",
                                                      EFieldKind::MultiLineText, kLongText | kDup | kFind),
       ReadOnlyRow<&ObjectTypeName>("typeName", "Type:"),
-      WithNote(Of<CMUDObject, &CMUDObject::weight>("weight", "&Weight:", kNumber, kDup), "pound(s)",
-               "1/10ths. pound"),
+      WithNote(Of<CMUDObject, &CMUDObject::weight>("weight", "&Weight:", kNumber, kDup | kAtLeastOneInSmaug),
+               "pound(s)", "1/10ths. pound"),
       Of<CMUDObject, &CMUDObject::cost>("cost", "Co&st:", kNumber, kDup),
       ObjectValue<0>("Value1:"),
       ObjectValue<1>("Value2:"),
@@ -485,9 +491,11 @@ const std::vector<SField>& ObjectFields() {
           },
           0, kRom),
       // Written as a tilde-terminated string, so a tilde would break the file.
-      Of<CMUDObject, &CMUDObject::material>("material", "&Material:", EFieldKind::Text, kNoTilde, kRom),
-      FlagsField<CMUDObject, &CMUDObject::extraFlags>("extraFlags", "Object Flags", EFlags::Object, kDup | kFind),
-      FlagsField<CMUDObject, &CMUDObject::wearFlags>("wearFlags", "Wear Flags", EFlags::Wear, kDup | kFind),
+      Of<CMUDObject, &CMUDObject::material>("material", "&Material:", EFieldKind::Text,
+                                            kNoTilde | kLeadingBlanksDropped, kRom),
+      FlagsField<CMUDObject, &CMUDObject::extraFlags>("extraFlags", "Object Flags", EFlags::Object,
+                                                      kDup | kFind | kFlags32InRom),
+      FlagsField<CMUDObject, &CMUDObject::wearFlags>("wearFlags", "Wear Flags", EFlags::Wear, kDup | kFind | kFlags32),
   };
   return fields;
 }
@@ -498,7 +506,7 @@ const std::vector<SField>& AffectFields() {
       Of<CAffect, &CAffect::modifier>("modifier", "by", kNumber, kDup),
       ListField<CAffect, &CAffect::where>("where", "&Where:", EList::AffectWhere, 0, kRom),
       // Which table names the bits follows `where` (AffectBitsTable).
-      Of<CAffect, &CAffect::bitvector>("bitvector", "Affect what:", EFieldKind::AffectBits, 0, kRom),
+      Of<CAffect, &CAffect::bitvector>("bitvector", "Affect what:", EFieldKind::AffectBits, kFlags32InRom, kRom),
   };
   return fields;
 }
@@ -525,10 +533,10 @@ const std::vector<SField>& RoomFields() {
       Of<CRoom, &CRoom::description>("description", "&Description", EFieldKind::MultiLineText,
                                      kLongText | kDup | kFind),
       Of<CRoom, &CRoom::tunnel>("tunnel", "&Max. in room:", kNumber, kDup, kSmaug),
-      Of<CRoom, &CRoom::clan>("clan", "Clan room for:", EFieldKind::Text, kNoTilde, kRom),
+      Of<CRoom, &CRoom::clan>("clan", "Clan room for:", EFieldKind::Text, kNoTilde | kLeadingBlanksDropped, kRom),
       Of<CRoom, &CRoom::healRate>("healRate", "Heal rate:", kNumber, 0, kRom),
       Of<CRoom, &CRoom::manaRate>("manaRate", "Mana rate:", kNumber, 0, kRom),
-      FlagsField<CRoom, &CRoom::flags>("flags", "Flags", EFlags::Room, kDup | kFind),
+      FlagsField<CRoom, &CRoom::flags>("flags", "Flags", EFlags::Room, kDup | kFind | kFlags32),
   };
   return fields;
 }
@@ -540,13 +548,13 @@ std::string ExitFlagNames(const CMUDitem& item, const FTypedField&) {
 const std::vector<SField>& ExitFields() {
   static const std::vector<SField> fields = {
       Of<CExit, &CExit::description>("description", "D&escription:", EFieldKind::MultiLineText,
-                                     kLongText | kDup | kFind),
+                                     kLongText | kDup | kFind | kLeadingBlanksDropped),
       Of<CExit, &CExit::keywords>("keywords", "&Keyword:", EFieldKind::Text, kName),
       ListField<CExit, &CExit::direction>("direction", "&Direction:", EList::Direction, kDup | kFind | kListOrder),
       WithNote(Of<CExit, &CExit::toVnum>("toVnum", "Exit &To:", EFieldKind::RoomVnum, kDup), "(Enter -1 for no exit.)"),
       WithNote(Of<CExit, &CExit::key>("key", "Key:", EFieldKind::ObjectVnum, kDup), "(Enter -1 for no key.)"),
       Of<CExit, &CExit::distance>("distance", "Distance:", kNumber, kDup),
-      FlagsField<CExit, &CExit::flags>("flags", "Flags", EFlags::Exit, kDup | kFind),
+      FlagsField<CExit, &CExit::flags>("flags", "Flags", EFlags::Exit, kDup | kFind | kFlags32 | kDoorLocks),
       ReadOnlyRow<&ExitFlagNames>("flagNames", "Flags:"),
   };
   return fields;
@@ -573,7 +581,7 @@ const std::vector<SField>& RoomMapFields() {
 const std::vector<SField>& ResetFields() {
   static const std::vector<SField> fields = [] {
     // The command letter, which the form's nine buttons choose.
-    SField command = Basic("command", "Command", EFieldKind::Text, kNotBlank | kDup);
+    SField command = Basic("command", "Command", EFieldKind::Text, kNotBlank | kDup | kResetCommand);
     command.get = &GetChar<CReset, &CReset::command>;
     command.set = &SetChar<CReset, &CReset::command>;
     command.maxLength = [](const SLimits&) -> std::optional<size_t> { return 1; };
@@ -596,7 +604,7 @@ SField ItemTypeAt(const char* name, const char* label) {
 
 const std::vector<SField>& ShopFields() {
   static const std::vector<SField> fields = {
-      Of<CShop, &CShop::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum),
+      Of<CShop, &CShop::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum, kKeeper),
       Bounded<CShop, &CShop::openHour>("openHour", "&Open hour:", &Hours, 0),
       Bounded<CShop, &CShop::closeHour>("closeHour", "&Close hour:", &Hours, 0),
       Bounded<CShop, &CShop::profitBuy>(
@@ -623,7 +631,7 @@ const std::vector<SField>& ShopFields() {
 const std::vector<SField>& RepairFields() {
   static const std::vector<SField> fields = {
       Bounded<CRepair, &CRepair::closeHour>("closeHour", "&Close hour:", &Hours, 0),
-      Of<CRepair, &CRepair::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum),
+      Of<CRepair, &CRepair::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum, kKeeper),
       Bounded<CRepair, &CRepair::openHour>("openHour", "&Open hour:", &Hours, 0),
       Bounded<CRepair, &CRepair::profitFix>(
           "profitFix", "&Profit fix:",
@@ -642,7 +650,8 @@ const std::vector<SField>& RepairFields() {
 const std::vector<SField>& HelpFields() {
   static const std::vector<SField> fields = {
       Of<CHelp, &CHelp::level>("level", "&Level:", kNumber),
-      Of<CHelp, &CHelp::keywords>("keywords", "&Keywords:", EFieldKind::Text, kNoTilde | kFind),
+      Of<CHelp, &CHelp::keywords>("keywords", "&Keywords:", EFieldKind::Text,
+                                  kNoTilde | kFind | kLeadingBlanksDropped | kHelpKeywords),
       Of<CHelp, &CHelp::text>("text", "&Text:", EFieldKind::MultiLineText, kNoTilde | kFind | kEndsWithLineBreak),
   };
   return fields;
@@ -664,7 +673,8 @@ SField ProgramText() {
 
 const std::vector<SField>& ProgramFields() {
   static const std::vector<SField> fields = {
-      ListField<CMUDprogram, &CMUDprogram::progType>("progType", "Program &Type:", EList::Program, kDup),
+      ListField<CMUDprogram, &CMUDprogram::progType>("progType", "Program &Type:", EList::Program,
+                                                     kDup | kProgramTypeInArea),
       WithLength(Of<CMUDprogram, &CMUDprogram::arguments>("arguments", "&Arguments:", EFieldKind::Text,
                                                           kTrimmed | kNotBlank | kNoTilde | kDup),
                  [](const SLimits&) -> std::optional<size_t> { return 1000; }),
@@ -678,6 +688,14 @@ std::string Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return std::string(text);
+}
+
+// Numbers without bounds of their own are held in 32 bits, in the items and in the file;
+// flag sets are bit masks and have no numeric bounds.
+std::optional<SBounds> BoundsOf(const SField& field, const SLimits& limits) {
+  if (field.bounds) return field.bounds(limits);
+  if (field.kind == EFieldKind::Flags || field.kind == EFieldKind::AffectBits) return std::nullopt;
+  return SBounds{INT32_MIN, INT32_MAX};
 }
 
 }  // namespace
@@ -784,12 +802,14 @@ SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const 
     const std::string* given = std::get_if<std::string>(&value);
     if (!given) return refuse("This field takes a text.");
     std::string text = field.rules & kTrimmed ? Trimmed(*given) : *given;
+    text = std::get<std::string>(ReadBackValue(field, EAreaType::Unset, std::move(text)));
     if ((field.rules & kNotBlank) && text.empty()) return refuse("This field may not be blank.");
     if (field.maxLength) {
       std::optional<size_t> longest = field.maxLength(limits);
       if (longest && text.size() > *longest) return refuse(Format("Please enter no more than %zu characters.", *longest));
     }
     if ((field.rules & kNoTilde) && ContainsTilde(text)) return refuse(kNoTildeMessage);
+    if (const char* refusal = FileRefusal(field, text)) return refuse(refusal);
     check.value = std::move(text);
     return check;
   }
@@ -797,13 +817,12 @@ SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const 
   if (const auto* given = std::get_if<int64_t>(&value)) number = *given;
   else number = ParseWholeNumber(std::get<std::string>(value));
   if (!number) return refuse("Please enter an integer.");
-  if (field.bounds) {
-    std::optional<SBounds> bounds = field.bounds(limits);
-    if (bounds && (*number < bounds->low || *number > bounds->high))
-      return refuse(Format("Please enter an integer between %lld and %lld.", static_cast<long long>(bounds->low),
-                           static_cast<long long>(bounds->high)));
-  }
-  check.value = *number;
+  std::optional<SBounds> bounds = BoundsOf(field, limits);
+  if (bounds && (*number < bounds->low || *number > bounds->high))
+    return refuse(Format("Please enter an integer between %lld and %lld.", static_cast<long long>(bounds->low),
+                         static_cast<long long>(bounds->high)));
+  if (const char* refusal = FileRefusal(field, *number)) return refuse(refusal);
+  check.value = ReadBackValue(field, EAreaType::Unset, *number);
   return check;
 }
 

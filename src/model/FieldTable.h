@@ -54,6 +54,20 @@ enum EFieldRule : uint32_t {
   kEndsWithLineBreak = 1u << 6,  // the Edit dialog keeps a final line break
   kEditButton = 1u << 7,   // a "..." button beside the box opens the Edit dialog
   kListOrder = 1u << 8,    // a drop-down keeps the list's own order instead of sorting by name
+  // What the area file holds of the value, which is what the readers and the servers load:
+  kLeadingBlanksDropped = 1u << 9,  // read from its first character that is not white space
+  kCapitalised = 1u << 10,           // read with a small first letter made capital
+  kCapitalisedInSmaug = 1u << 11,    // the same, in SMAUG areas only
+  kFlags32 = 1u << 12,              // read as one 32-bit number: the high bits are lost
+  kFlags32InRom = 1u << 13,         // the same, in ROM areas only
+  kAtLeastOneInSmaug = 1u << 14,    // SMAUG areas read less than 1 as 1
+  kTenthsInRom = 1u << 15,          // ROM areas hold a tenth of it (rounded toward zero)
+  kDoorLocks = 1u << 16,            // exit flags that the file would take for a door's lock code
+  // Values the area file cannot hold at all, refused with their own message:
+  kKeeper = 1u << 17,             // a keeper of 0 would end the section
+  kProgramTypeInArea = 1u << 18,  // in_file_prog (0) names a program kept in a file of its own
+  kHelpKeywords = 1u << 19,       // keywords that are blank or start with "$" end the helps
+  kResetCommand = 1u << 20,       // the nine command letters the readers know
 };
 
 // The area types whose forms show the field.
@@ -134,15 +148,29 @@ inline const CFieldTable& FieldTableOf(const CMUDitem& item) { return FieldTable
 // as "Yes" or "No", skills by name ("NONE" when none).
 std::string FieldText(const SField& field, const CMUDitem& item);
 
-// The value a form would store for `value` (the trimming rule applied), or the message that
-// refuses it: not a number, out of bounds, a tilde, too long, blank. The line-width rule is
-// the form's, which knows where its lines wrap.
+// The value a form would store for `value` (the trimming rule applied, and what every form of
+// the file does to it on reading), or the message that refuses it: not a number, out of bounds
+// (a number without bounds must fit in 32 bits), a tilde, too long, blank, or a value the file
+// cannot hold. The line-width rule is the form's, which knows where its lines wrap.
 struct SFieldCheck {
   bool passed = true;
   std::string message;
   FieldValue value;
 };
 SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const SLimits& limits);
+
+// The message refusing a value no area file can hold (a keeper of 0, in_file_prog, ...); null
+// when the file holds it.
+const char* FileRefusal(const SField& field, const FieldValue& value);
+
+// The value as an area file of that type gives it back once saved and read again: leading
+// white space dropped, first letters capitalised, flags cut to the bits the form holds, and so
+// on by the field's rules. For EAreaType::Unset only what every form does.
+FieldValue ReadBackValue(const SField& field, EAreaType areaType, FieldValue value);
+
+// Sets every field of the item to its read-back value in its document's area type; for new
+// items, which then hold what a save of them loads.
+void SetFieldsAsReadBack(CMUDitem& item);
 
 // Copies the fields marked kDuplicated from one item to another of the same kind.
 void CopyDuplicatedFields(const CMUDitem& from, CMUDitem& to);

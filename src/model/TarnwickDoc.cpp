@@ -151,7 +151,8 @@ std::optional<CTarnwickDoc::SFreePlace<T>> CTarnwickDoc::FreePlace(ItemList<T>& 
   }
   int32_t low = (*areaHeader).*lowField;
   int32_t high = (*areaHeader).*highField;
-  typename CVnumIndex<T>::SFreeSlot slot = index.FindFreeVnum(list, low, high);
+  // Vnum 0 ends a section of the file, and vnums below it are no vnums a form accepts.
+  typename CVnumIndex<T>::SFreeSlot slot = index.FindFreeVnum(list, std::max(low, 1), high);
   if (!slot.inRange && full == EFullRange::AskToWiden && slot.candidate >= 1 &&
       slot.candidate <= workspace.limits.general.maxvnum) {
     auto vnum = static_cast<int32_t>(slot.candidate);

@@ -128,12 +128,15 @@ class CVnumIndex {
     Inserted(list, at);
   }
 
-  // Moves the item at `at` within the list to before `before`.
+  // Moves the item at `at` within the list to before `before`. Among items sharing its vnum
+  // the first in list order may change.
   void SpliceWithin(List& list, Position before, Position at) {
     CatchUp(list);
     list.splice(before, list, at);
     if (!list.empty()) lastIndexed_ = std::prev(list.end());
     gapFreeUpTo_.reset();
+    auto found = entries_.find((*at)->vnum);
+    if (found != entries_.end() && found->second.count > 1) found->second.first = FirstWith(list, (*at)->vnum);
   }
 
   // Whether the list holds the item (caught up before); a walk only among duplicates.

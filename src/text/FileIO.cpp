@@ -14,11 +14,34 @@
 #include <iterator>
 #include <vector>
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+namespace {
+
+// What a read or a save refuses, worded for the message.
+const char* KindOfNonRegularFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string NotRegularFileText(mode_t mode) {
+  return std::string("Not a regular file but ") + KindOfNonRegularFile(mode);
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    // A device or a pipe may never end (/dev/zero), and a folder has no bytes to read.
+    if (error) *error = NotRegularFileText(info.st_mode);
     ::close(fd);
     return false;
   }
@@ -29,6 +52,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
+      if (error) *error = std::strerror(errno);
       ::close(fd);
       return false;
     }
@@ -58,15 +82,6 @@ std::string BaseOf(const std::string& path) {
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }
-
-// What a save refuses to replace, worded for the message.
-const char* KindOfNonRegularFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
 
 // Follows symbolic links from path to the name a save replaces. `exists` is false when
 // that name does not exist yet (a new file, or a link to a file still to be made).
@@ -253,7 +268,7 @@ bool CAtomicFile::Open(const std::string& path, std::string& error, ETemporary t
   struct stat info {};
   if (!ResolveSaveTarget(path, target_, info, targetExists_, error)) return false;
   if (targetExists_ && !S_ISREG(info.st_mode)) {
-    error = std::string("Not a regular file but ") + KindOfNonRegularFile(info.st_mode) + "; nothing was written";
+    error = NotRegularFileText(info.st_mode) + "; nothing was written";
     return false;
   }
   folder_ = FolderOf(target_);

@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-// False when the file cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// False when the file cannot be opened or read, or is not a regular file (a device, a pipe or
+// a folder, refused at once), with the reason in error when given.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
 
 // A line of a file as an error message quotes it: its first 200 bytes, then "..." when it is
 // longer, so one endless line in a damaged file cannot flood the screen.

@@ -5,6 +5,7 @@
 
 #include "analysis/AnalysisFixture.h"
 #include "analysis/Renumber.h"
+#include "formats/AreaWriter.h"
 
 namespace {
 
@@ -69,12 +70,36 @@ TEST_F(Renumber, WholeAreaMovesEachKindByItsOffsetOrCompacts) {
     EXPECT_EQ(header.mobHighVnum, c.newHigh);
     EXPECT_EQ(header.roomLowVnum, 3050);
     EXPECT_EQ(header.roomHighVnum, 3050);
-    EXPECT_EQ(header.objLowVnum, 0) << "a kind without items keeps 0 to 0";
-    EXPECT_EQ(header.objHighVnum, 0);
+    EXPECT_EQ(header.objLowVnum, 3000) << "a kind without items keeps its range";
+    EXPECT_EQ(header.objHighVnum, 3099);
     EXPECT_TRUE(area->IsModified());
   }
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Area renumbered", "Area renumbered"}));
   EXPECT_TRUE(window.shown.empty());
+}
+
+// Kinds without items keep their ranges: the next Add finds a vnum there, and a ROM save of an
+// empty area keeps its range.
+TEST_F(Renumber, KindsWithoutItemsKeepTheirRanges) {
+  AddRoom(*doc, 3050);
+  doc->Reindex();
+  SRenumberRequest request = WholeArea();
+  request.rooms.newLow = 5000;
+  ASSERT_TRUE(RenumberArea(*doc, request, &window));
+  const CArea& header = *doc->areaHeader;
+  EXPECT_EQ((std::vector<int32_t>{header.mobLowVnum, header.mobHighVnum, header.roomLowVnum, header.roomHighVnum}),
+            (std::vector<int32_t>{3000, 3099, 5000, 5000}));
+  ASSERT_NE(doc->AddNewMobile(nullptr, false), nullptr);
+  EXPECT_EQ(Vnums(doc->mobileList), std::vector<int32_t>{3000});
+
+  auto empty = MakeArea(workspace, "Empty", 7000, 7099);
+  request = SRenumberRequest::WholeArea(MeasureAreaVnums(*empty));
+  request.rooms.compact = true;
+  ASSERT_TRUE(RenumberArea(*empty, request, &window));
+  empty->areaType = EAreaType::Rom;
+  std::string saved;
+  WriteArea(*empty, saved);
+  EXPECT_NE(saved.find("\n7000 7099\n"), std::string::npos) << saved;
 }
 
 // Programs, exits, teleports, resets of every letter, shops and repair shops follow; values

@@ -37,33 +37,10 @@
 #include "views/RoomWorkbench.h"
 #include "views/TarnwickView.h"
 
+#include "support/EditorTestBase.h"
 #include "support/ModalScript.h"
 
 namespace {
-
-// Selects the line of a chooser list that starts with the text and presses OK.
-void ChooseLine(CListChooserDlg* dialog, const QString& start) {
-  QListWidget* list = dialog->List();
-  for (int row = 0; row < list->count(); ++row)
-    if (list->item(row)->text().startsWith(start)) list->setCurrentRow(row);
-  dialog->OkButton()->click();
-}
-
-void SelectLine(QListWidget* list, const QString& start) {
-  for (int row = 0; row < list->count(); ++row)
-    if (list->item(row)->text().startsWith(start)) {
-      list->setCurrentRow(row);
-      return;
-    }
-  QFAIL(qPrintable("no line " + start));
-}
-
-// Types the path into the file dialog and accepts it.
-void ChooseFile(QFileDialog* dialog, const QString& path) {
-  dialog->selectFile(path);
-  if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
-  QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-}
 
 // The fields two documents must agree on, of an item kind, in the SMAUG form.
 void CompareFields(const CMUDitem& built, const CMUDitem& read, const std::string& where) {
@@ -94,24 +71,11 @@ void CompareLists(const ItemList<T>& built, const ItemList<T>& read, const std::
 
 }  // namespace
 
-class BuildAreaTest : public QObject {
+class BuildAreaTest : public CEditorTestBase {
   Q_OBJECT
 
-  QTemporaryDir settingsDir_;
-  QTemporaryDir files_;
-  std::unique_ptr<CTarnwickApp> app_;
-
-  CMainFrame& Frame() { return app_->MainFrame(); }
   CTarnwickView& View() { return *Frame().ActiveChild()->View(); }
   CFormView& Form() { return *View().ItemForm(); }
-
-  void Trigger(const char* action) {
-    QAction* found = Frame().Action(action);
-    QVERIFY2(found, action);
-    Frame().UpdateUi();
-    QVERIFY2(found->isEnabled(), action);
-    found->trigger();
-  }
 
   // Clicks the tree line with that text (a section, or an item by its label).
   void Click(const QString& text) {
@@ -198,31 +162,18 @@ class BuildAreaTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tarnwick");
-    ini.setValue("Miscellaneous/First time", 0);
-    ini.setValue("Miscellaneous/Version", 134);
-    ini.setValue("Global prefs/Default area type", 1);
-    // The server's tables, so that programs are checked as they are saved.
-    const QString tables = QString(TARNWICK_SOURCE_DIR) + "/examples/smaug/";
-    ini.setValue("Global prefs/Commands file", tables + "commands.dat");
-    ini.setValue("Global prefs/Socials file", tables + "socials.dat");
-    ini.setValue("Global prefs/Skills file", tables + "skills.dat");
-  }
+  void initTestCase() { UseOwnSettings(); }
 
   void init() {
-    app_ = std::make_unique<CTarnwickApp>();
-    QVERIFY(app_->Start({}, true));
+    // The server's tables, so that programs are checked as they are saved.
+    const QString tables = QString(TARNWICK_SOURCE_DIR) + "/examples/smaug/";
+    StartApp({{"Global prefs/Default area type", 1},
+              {"Global prefs/Commands file", tables + "commands.dat"},
+              {"Global prefs/Socials file", tables + "socials.dat"},
+              {"Global prefs/Skills file", tables + "skills.dat"}});
   }
 
-  void cleanup() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (qobject_cast<CWarningsDlg*>(widget)) widget->close();
-    for (CChildFrame* child : Frame().Children()) child->Document().SetModifiedFlag(false);
-    app_.reset();
-  }
+  void cleanup() { StopApp(); }
 
   void buildSaveAndReopen() {
     Trigger("fileNew");

@@ -39,6 +39,7 @@
 #include "views/FormView.h"
 #include "views/TarnwickView.h"
 
+#include "support/EditorTestBase.h"
 #include "support/ModalScript.h"
 
 namespace {
@@ -60,15 +61,6 @@ const char* const kCountedArea =
     "#5004\nA bank~\nMud.\n~\n0 0 1\nS\n#0\n\n"
     "#RESETS\nM 0 5999 1 5000\nS\n\n#$\n";
 
-// Types the path into the dialog's file name box and accepts. selectFile alone can lose the
-// race with the dialog's folder model on a loaded machine, so that the dialog accepts its
-// default name instead (and then asks whether to replace that file, which no step answers).
-void ChooseFile(QFileDialog* dialog, const QString& path) {
-  dialog->selectFile(path);
-  if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
-  QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-}
-
 // Runs an action the first time a child widget is added to the watched widget (an area's
 // window to the main window's workspace): a moment that comes at the same point of the work
 // however fast the machine is.
@@ -86,24 +78,13 @@ class CChildAddedFilter : public QObject {
 
 }  // namespace
 
-class EditorTest : public QObject {
+class EditorTest : public CEditorTestBase {
   Q_OBJECT
 
  private:
-  QTemporaryDir settingsDir_;
-  QTemporaryDir files_;
-  std::unique_ptr<CTarnwickApp> app_;
-
-  CMainFrame& Frame() { return app_->MainFrame(); }
   QSettings& Ini() { return app_->Settings().Settings(); }
 
-  QString WriteArea(const QString& name, const char* text = kSmallArea) {
-    QString path = files_.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {};
-    file.write(text);
-    return path;
-  }
+  QString WriteArea(const QString& name, const char* text = kSmallArea) { return WriteFile(name, text); }
 
   static QList<CWarningsDlg*> WarningsWindows() {
     QList<CWarningsDlg*> windows;
@@ -123,37 +104,10 @@ class EditorTest : public QObject {
     QApplication::processEvents();
   }
 
-  void Trigger(const char* action) {
-    QAction* found = Frame().Action(action);
-    QVERIFY2(found, action);
-    Frame().UpdateUi();
-    QVERIFY2(found->isEnabled(), action);
-    found->trigger();
-  }
-
  private slots:
-  void initTestCase() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  }
-
-  // A fresh application per test, with notes already seen and no startup files.
-  void init() {
-    QFile::remove(settingsDir_.filePath("Quorvane/Tarnwick.ini"));
-    {
-      QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tarnwick");
-      ini.setValue("Miscellaneous/First time", 0);
-      ini.setValue("Miscellaneous/Version", 134);
-    }
-    app_ = std::make_unique<CTarnwickApp>();
-    QVERIFY(app_->Start({}, true));
-  }
-
-  void cleanup() {
-    CloseWarningsWindows();
-    for (CChildFrame* child : Frame().Children()) child->Document().SetModifiedFlag(false);
-    app_.reset();
-  }
+  void initTestCase() { UseOwnSettings(); }
+  void init() { StartApp(); }
+  void cleanup() { StopApp(); }
 
   void openThroughTheRealDialogs() {
     app_->Settings().SetInt("Global prefs", "Default area type", 0);

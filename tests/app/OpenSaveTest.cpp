@@ -40,6 +40,16 @@ TEST_F(OpenSaveTest, TypeIsAskedOnlyWhenUnsetAndCancelOpensNothing) {
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(asked.roomList.empty());
 
+  // A device is refused at once, before the type is asked.
+  CTarnwickDoc device(workspace);
+  device.areaType = EAreaType::Unset;
+  prompter.areaTypes.push_back(EAreaType::Smaug);
+  EXPECT_FALSE(OpenAreaDocument(device, "/dev/zero"));
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Unable to open area file: /dev/zero\nNot a regular file but a device"});
+  EXPECT_EQ(prompter.areaTypes.size(), 1u) << "the type was asked";
+  prompter.areaTypes.clear();
+  prompter.messages.clear();
+
   CTarnwickDoc preset(workspace);
   preset.areaType = EAreaType::Smaug;
   ASSERT_TRUE(OpenAreaDocument(preset, path));

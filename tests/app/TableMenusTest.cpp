@@ -24,6 +24,7 @@
 #include "views/TableEditDlgs.h"
 #include "views/TableListDlgs.h"
 
+#include "support/EditorTestBase.h"
 #include "support/ModalScript.h"
 
 namespace {
@@ -41,13 +42,6 @@ void PressOnRow(CTableListDlg* list, int column, const QString& text, QPushButto
 
 void CloseLater(QDialog* dialog) { Later(dialog, [dialog] { dialog->accept(); }); }
 
-// Types the path into the file dialog's name box and accepts.
-void ChooseFile(QFileDialog* dialog, const QString& path) {
-  dialog->selectFile(path);
-  if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
-  QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-}
-
 // The tables to edit: the stock SMAUG files when the corpus is there, else the example world's.
 std::string TablesDir(qttestfiles::ECorpus& state) {
   std::string corpus = qttestfiles::CorpusDir(state);
@@ -61,46 +55,19 @@ const CSkill& FirstSpell(const CServerTables& tables) {
 
 }  // namespace
 
-class TableMenusTest : public QObject {
+class TableMenusTest : public CEditorTestBase {
   Q_OBJECT
 
- private:
-  QTemporaryDir settingsDir_;
-  QTemporaryDir files_;
-  std::unique_ptr<CTarnwickApp> app_;
-
-  CMainFrame& Frame() { return app_->MainFrame(); }
-
-  bool Enabled(const char* action) {
-    Frame().UpdateUi();
-    return Frame().Action(action)->isEnabled();
-  }
-
-  void Trigger(const char* action) {
-    QVERIFY2(Enabled(action), action);
-    Frame().Action(action)->trigger();
-  }
-
  private slots:
-  void initTestCase() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  }
+  void initTestCase() { UseOwnSettings(); }
 
   void init() {
-    QFile::remove(settingsDir_.filePath("Quorvane/Tarnwick.ini"));
-    {
-      QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tarnwick");
-      ini.setValue("Miscellaneous/First time", 0);
-      ini.setValue("Miscellaneous/Version", 134);
-    }
-    app_ = std::make_unique<CTarnwickApp>();
-    QVERIFY(app_->Start({}, true));
+    StartApp();
     CServerTables& tables = app_->Workspace().serverData;
     tables = CServerTables{};
   }
 
-  void cleanup() { app_.reset(); }
+  void cleanup() { StopApp(); }
 
   void editCommandsNeedTheirTables() {
     for (const char* action : {"skillsEdit", "commandsEdit", "socialsEdit"}) QVERIFY2(!Enabled(action), action);

@@ -55,6 +55,7 @@
 #include "views/FormView.h"
 #include "views/ScreenFont.h"
 
+#include "support/EditorTestBase.h"
 #include "support/ModalScript.h"
 #include "support/QtTestFiles.h"
 
@@ -78,12 +79,6 @@ QByteArray CleanArea(const char* name, int vnum) {
       .arg(name)
       .arg(vnum)
       .toLatin1();
-}
-
-void ChooseFile(QFileDialog* dialog, const QString& path) {
-  dialog->selectFile(path);
-  if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
-  QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
 }
 
 // Output of one of poppler's tools on the PDF; fails the test when the tool is missing.
@@ -147,31 +142,11 @@ class CBulkAnswers : public QObject {
 
 }  // namespace
 
-class ToolsTest : public QObject {
+class ToolsTest : public CEditorTestBase {
   Q_OBJECT
 
  private:
-  QTemporaryDir settingsDir_;
-  QTemporaryDir files_;
-  std::unique_ptr<CTarnwickApp> app_;
-
-  CMainFrame& Frame() { return app_->MainFrame(); }
-
-  QString Write(const QString& name, const QByteArray& text) {
-    QString path = files_.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {};
-    file.write(text);
-    return path;
-  }
-
-  void Trigger(const char* action) {
-    QAction* found = Frame().Action(action);
-    QVERIFY2(found, action);
-    Frame().UpdateUi();
-    QVERIFY2(found->isEnabled(), action);
-    found->trigger();
-  }
+  QString Write(const QString& name, const QByteArray& text) { return WriteFile(name, text); }
 
   CChildFrame& OpenCounted() {
     app_->Settings().SetInt("Global prefs", "Show warnings", 0);
@@ -208,27 +183,9 @@ class ToolsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  }
-
-  void init() {
-    QFile::remove(settingsDir_.filePath("Quorvane/Tarnwick.ini"));
-    {
-      QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tarnwick");
-      ini.setValue("Miscellaneous/First time", 0);
-      ini.setValue("Miscellaneous/Version", 134);
-    }
-    app_ = std::make_unique<CTarnwickApp>();
-    QVERIFY(app_->Start({}, true));
-  }
-
-  void cleanup() {
-    for (CWarningsDlg* window : WarningsWindows()) window->close();
-    for (CChildFrame* child : Frame().Children()) child->Document().SetModifiedFlag(false);
-    app_.reset();
-  }
+  void initTestCase() { UseOwnSettings(); }
+  void init() { StartApp(); }
+  void cleanup() { StopApp(); }
 
   // The walk starts in the selected room, moves, refuses what it does not know, keeps its
   // check boxes for the next walk, and leaves the last room selected.

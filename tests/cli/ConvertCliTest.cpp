@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -98,7 +100,7 @@ TEST_F(ConvertCliTest, FilesThatCannotBeReadOrWrittenExitWithOne) {
   std::string missing = dir_ + "/absent.are";
   testsupport::CliResult result = Convert("", missing, dir_ + "/out.are");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Unable to open area file: " + missing + "\n");
+  EXPECT_EQ(result.err, "Unable to open area file: " + missing + "\n" + std::strerror(ENOENT) + "\n");
 
   std::string broken = dir_ + "/broken.are";
   testsupport::WriteFile(broken, "#AREA Test~\n#MOBILE\n#$\n");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -224,7 +226,11 @@ TEST_F(ToolsCliTest, SummaryPrintsOneLabelLineEach) {
             "Exits: 3\nPrograms: 1\nShops: 0\nRepairs: 0\n");
   result = RunCli("summary " + ShellQuote(dir_ + "/none.are"));
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Unable to open area file: " + dir_ + "/none.are\n");
+  EXPECT_EQ(result.err, "Unable to open area file: " + dir_ + "/none.are\n" + std::strerror(ENOENT) + "\n");
+  // A device is refused at once rather than read for ever.
+  result = RunCli("summary /dev/zero");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Unable to open area file: /dev/zero\nNot a regular file but a device\n");
 }
 
 TEST_F(ToolsCliTest, NamesRepeatWithTheSameSeed) {

@@ -200,6 +200,33 @@ TEST_F(AreaFidelityTest, FilesKeepTheirLineEndsNewOnesTakeTheSetting) {
   EXPECT_EQ(Saved(fresh).find('\r'), std::string::npos);
 }
 
+// Names read by prefix read back as the value written: an item type whose name begins an
+// earlier one ("herb" after "herbcon", without a configuration), and a spell name kept from
+// the SMAUG form that the ROM form would take for a spell.
+TEST_F(AreaFidelityTest, NamesWrittenReadBackAsTheirValues) {
+  std::string rom = RomHeader() + "#OBJECTS\r\n" +
+                    Lines({"#100", "herb~", "a herb~", "A herb.~", "leaf~", "herb 0 A", "0 0 0 0 0", "0 1 0 P", "#0",
+                           "#$"});
+  CTarnwickDoc& herbs = LoadOk(kRom, rom);
+  EXPECT_EQ(herbs.objectList.front()->itemType, workspace.tables.List(EList::Item).ValueOf("herb", false));
+  EXPECT_TRUE(Has(SavedAndStable(kRom, rom), "herb 0 A\r\n"));
+
+  CSkill armor;
+  armor.name = "armor";
+  armor.slot = 1;
+  workspace.serverData.skills.push_back(armor);
+  std::string smaug = Lines({"#AREA Spells~", "#VERSION 1", "#OBJECTS", "#100", "scroll~", "a scroll~", "A scroll.~",
+                             "~", "2 0 1", "5 -1 -1 -1", "1 0 0", "'acid bla' 'armor' 'NONE'", "#0", "#$"});
+  CTarnwickDoc& scroll = LoadOk(kSmaug, smaug);
+  scroll.areaType = kRom;
+  std::string saved = Saved(scroll);
+  EXPECT_TRUE(Has(saved, "\n5 '' 'acid blast' '' 'reserved'\n")) << saved;  // slot 1 is ROM's acid blast
+  EXPECT_NE(scroll.warnings.find("Spell name \"acid bla\" would read back as a spell, written as none"),
+            std::string::npos)
+      << scroll.warnings;
+  EXPECT_EQ(LoadOk(kRom, saved).objectList.front()->values[1], -1);
+}
+
 // A "#SPECIALS" line belongs to the mobiles of its own file; only a vnum the file lacks goes
 // to another open area.
 TEST_F(AreaFidelityTest, SpecialsGoToTheFilesOwnMobilesFirst) {

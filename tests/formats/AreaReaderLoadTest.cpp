@@ -1,6 +1,10 @@
 // The section dispatcher, the header sections, the end of a load and the failure report,
 // in both forms.
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "formats/AreaReaderTest.h"
 #include "platform/Text.h"
@@ -174,11 +178,28 @@ TEST_F(AreaLoadTest, EndOfALoadSortsAndSettlesTheRanges) {
   EXPECT_EQ(doc.FindMobile(20), std::next(doc.mobileList.begin(), 3)->get());  // lookups follow the sort
 }
 
+// Files that cannot be read are refused at once, with the reason: a device or a pipe would
+// never end, or wait for a writer.
 TEST_F(AreaLoadTest, ReadingAFile) {
-  std::string missing = testsupport::TempDir() + "/missing.are";
-  CTarnwickDoc doc(workspace);
-  EXPECT_FALSE(LoadAreaFile(doc, missing));
-  EXPECT_EQ(workspace.Prompter().Texts(), std::vector<std::string>{"Unable to open area file: " + missing});
+  const std::string folder = testsupport::TempDir();
+  const std::string pipe = folder + "/pipe.are";
+  ::unlink(pipe.c_str());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{folder + "/missing.are", std::strerror(ENOENT)},
+               {"/dev/zero", "Not a regular file but a device"},
+               {pipe, "Not a regular file but a named pipe"},
+               {folder, "Not a regular file but a folder"}};
+  for (const auto& c : cases) {
+    workspace.Prompter().messages.clear();
+    CTarnwickDoc doc(workspace);
+    EXPECT_FALSE(LoadAreaFile(doc, c.path));
+    EXPECT_EQ(workspace.Prompter().Texts(),
+              std::vector<std::string>{"Unable to open area file: " + c.path + "\n" + c.reason});
+  }
+  ::unlink(pipe.c_str());
 
   CTarnwickDoc hamlet(workspace);
   hamlet.areaType = kRom;

@@ -207,7 +207,8 @@ TEST_F(RomReaderTest, ObjectAffects) {
   for (const auto& affect : object.affects)
     affects.push_back(Format("%d %d %lld %llu", affect->where, affect->location, static_cast<long long>(affect->modifier),
                              static_cast<unsigned long long>(affect->bitvector)));
-  EXPECT_EQ(affects, (std::vector<std::string>{"0 1 4294967295 2", "2 2 4294967297 0", "3 3 0 3", "1 4 -7 0"}));
+  // Modifiers are numbers with their sign; of an older "low&high" the low half.
+  EXPECT_EQ(affects, (std::vector<std::string>{"0 1 -1 2", "2 2 1 0", "3 3 0 3", "1 4 -7 0"}));
 }
 
 TEST_F(RomReaderTest, Rooms) {

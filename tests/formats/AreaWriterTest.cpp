@@ -529,7 +529,7 @@ TEST_F(AreaWriterTest, RomObjectWritesFlagAffectsBeforeDescriptions) {
 
   EXPECT_EQ(ItemBlock(kRom, 200),
             Lines({"#200", "plate~", "a plate~", "A plate lies here.~", "steel~", "armor AC AD", "1 2 3 4 5",
-                   "5 30 200 A", "A", "18 -5", "F", "V 0 0 C", "F", "R 2 3 A", "F", "A 5 -1&-1 B", "E", "plate~",
+                   "5 30 200 A", "A", "18 -5", "F", "V 0 0 C", "F", "R 2 3 A", "F", "A 5 -1 B", "E", "plate~",
                    "Shiny.~"}));
   EXPECT_EQ(doc_.warnings, "** Object: #200 a plate: Affect kind 5 cannot be saved in a ROM area, affect not saved\r\n");
 }
@@ -544,7 +544,8 @@ TEST_F(AreaWriterTest, RomObjectValuesByItemType) {
   };
   const SCase cases[] = {
       {10, {5, 1, 2, -1, -1, 0}, "potion", "5 'acid blast' 'armor' '' ''", ""},
-      {2, {5, 999, -1, -1, -1, 0}, "scroll", "5 '(none)' '' '' ''",
+      // The first entry stands for no spell, written as none is.
+      {2, {5, 999, -1, -1, -1, 0}, "scroll", "5 '' '' '' ''",
        "Skill type 999 not in skill type list, defaulting to first one"},
       {3, {10, 5, 4, 1, 0, 0}, "wand", "10 5 4 'acid blast' 0", ""},
       {5, {1, 2, 7, 3, (1 << 5) | (1 << 7), 0}, "weapon", "sword 2 7 slash FH", ""},
@@ -626,8 +627,9 @@ TEST_F(AreaWriterTest, RomExitLocksStandForTheFlagsTheReaderRestores) {
     uint64_t flags;
     const char* locks;
   };
+  // The server reads one number: a "low&high" pair would stop it.
   const SCase cases[] = {{0, "0"}, {1, "1"}, {33, "2"}, {65, "3"}, {97, "4"}, {3, "3"}, {5, "5"},
-                         {1 | (uint64_t{1} << 32), "1&1"}};
+                         {5 | (uint64_t{1} << 32), "5"}};
   CRoom& room = AddRoom(1, "Room");
   for (const SCase& each : cases) {
     CExit& exit = AppendChild(room.exits, room);
@@ -725,11 +727,85 @@ TEST_F(AreaWriterTest, SpecialsListOnlyMobilesWithASpecial) {
   EXPECT_EQ(doc_.warnings, "** Mobile: #3 mob three: Special 999 not in special list, defaulting to first one\r\n");
 }
 
-TEST_F(AreaWriterTest, ProgramOfATypeMissingFromTheListIsWrittenUnknown) {
+// What no reader reads back is left out with a warning, and the save still loads: a keeper of 0
+// (which ends its section), a reset command outside the nine letters, a program type the reader
+// refuses (in_file_prog, or one missing from the list).
+TEST_F(AreaWriterTest, WhatTheFileCannotHoldIsLeftOutWithAWarning) {
+  Header().name = "Held";
   CRoom& room = AddRoom(1, "Room");
-  AddProgram(room.programs, room, 77, "say x");
-  std::vector<std::string> lines = SplitLines(ItemBlock(kSmaug, 1));
-  EXPECT_EQ(lines[4], "> Unknown=77 100~");
+  AddProgram(room.programs, room, 0, "say x");
+  AddProgram(room.programs, room, 77, "say y");
+  AddProgram(room.programs, room, 1, "say z");
+  for (char command : {'X', 'S', 'O'}) {
+    CReset& reset = Append(doc_.resetList);
+    reset.command = command;
+    reset.argument1 = 1;
+    reset.argument3 = 1;
+  }
+  Append(doc_.shopList);
+  Append(doc_.repairList);
+  const std::string saved = Save(kSmaug);
+  EXPECT_EQ(saved.find("in_file_prog"), std::string::npos);
+  EXPECT_EQ(saved.find("Unknown=77"), std::string::npos);
+  EXPECT_NE(saved.find("> act_prog 100~\r\nsay z~\r\n|\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("#RESETS\r\nO 0 1 1 1  "), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("#SHOPS"), std::string::npos) << "no shop to write";
+  EXPECT_EQ(saved.find("#REPAIRS"), std::string::npos) << "no repair shop to write";
+  EXPECT_EQ(SplitLines(doc_.warnings),
+            (std::vector<std::string>{"** Program: in_file 100: Program type 0 cannot be read back, program not saved",
+                                      "** Program: Unknown=77 100: Program type 77 cannot be read back, program not saved",
+                                      "** Reset: X 0 1 1 1: Reset command 'X' is not one the server reads, reset not saved",
+                                      "** Reset: S 0 1 1 1: Reset command 'S' is not one the server reads, reset not saved",
+                                      "** Shop: #0 (not in area): Keeper 0 is no mobile, not saved",
+                                      "** Repair: #0 (not in area): Keeper 0 is no mobile, not saved"}));
+  CTarnwickDoc again(workspace_);
+  again.areaType = kSmaug;
+  ASSERT_TRUE(LoadArea(again, saved));
+  EXPECT_EQ(again.resetList.size(), 1u);
+  EXPECT_EQ(again.roomList.front()->programs.size(), 1u);
+}
+
+// Flag sets the SMAUG form reads as one 32-bit number are written as their low word: a
+// "low&high" pair would stop the reader or cut short the line the set stands on.
+TEST_F(AreaWriterTest, SmaugFlagSetsOf32BitsAreWrittenAsOneNumber) {
+  const uint64_t high = uint64_t{1} << 35;
+  Header().flags = high | 1;
+  Header().resetFrequency = 15;
+  CMobile& m = AddMobile(3001, "the guard");
+  for (uint64_t* flags : {&m.parts, &m.resistant, &m.immune, &m.susceptible, &m.speaks, &m.speaking}) *flags = high | 2;
+  m.numAttacks = 3;
+  m.act = high | 1;
+  CMUDObject& o = AddObject(3001, 13);
+  o.wearFlags = high | 1;
+  o.layers = 4;
+  CRoom& room = AddRoom(3001, "Room");
+  room.flags = high | 4;
+  room.sector = 2;
+  CExit& exit = AppendChild(room.exits, room);
+  exit.flags = high | 3;
+  exit.key = 7;
+  exit.toVnum = 3001;
+  exit.distance = 2;
+  const std::string saved = Save(kSmaug);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '&'), 1) << "only the actions hold a high word: " << saved;
+  CTarnwickDoc again(workspace_);
+  again.areaType = kSmaug;
+  ASSERT_TRUE(LoadArea(again, saved)) << saved;
+  EXPECT_EQ(again.areaHeader->flags, 1u);
+  EXPECT_EQ(again.areaHeader->resetFrequency, 15);
+  const CMobile& guard = *again.FindMobile(3001);
+  EXPECT_EQ((std::vector<uint64_t>{guard.parts, guard.resistant, guard.immune, guard.susceptible, guard.speaks,
+                                   guard.speaking, guard.act}),
+            (std::vector<uint64_t>{2, 2, 2, 2, 2, 2, high | 1}));
+  EXPECT_EQ(guard.numAttacks, 3);
+  EXPECT_EQ(again.FindObject(3001)->wearFlags, 1u);
+  EXPECT_EQ(again.FindObject(3001)->layers, 4);
+  const CRoom& reread = *again.FindRoom(3001);
+  EXPECT_EQ(reread.flags, 4u);
+  EXPECT_EQ(reread.sector, 2);
+  const CExit& door = *reread.exits.front();
+  EXPECT_EQ((std::vector<int64_t>{static_cast<int64_t>(door.flags), door.key, door.toVnum, door.distance}),
+            (std::vector<int64_t>{3, 7, 3001, 2}));
 }
 
 // ---- Failures and saving to a file -------------------------------------------------------

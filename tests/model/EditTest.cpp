@@ -166,6 +166,7 @@ using FMakeEdit = std::function<std::unique_ptr<CEdit>(CTarnwickDoc&, CTreeHost*
 struct SEditCase {
   const char* name;
   FMakeEdit make;  // none when the area has nothing to apply it to
+  bool changesSave = true;  // false for a new shop, which is saved once it has a keeper
 };
 
 template <class T>
@@ -254,8 +255,9 @@ const std::vector<SEditCase>& EditCases() {
          CRoom& to = *doc.roomList.back();
          return MakeAddExitsEdit(tree, {{&to, 2, from.vnum}, {&from, 0, to.vnum}});
        }},
-      {"add shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Shop); }},
-      {"add repair shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Repair); }},
+      {"add shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Shop); }, false},
+      {"add repair shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Repair); },
+       false},
       {"add help", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Help); }},
       {"add program after a program",
        [](CTarnwickDoc& doc, CTreeHost* tree) {
@@ -476,7 +478,9 @@ TEST_F(EditTest, EveryEditAppliesRevertsAndAppliesAgainExactly) {
   // Every case found something to edit, and changed the saved bytes, in at least one world.
   for (const SEditCase& editCase : EditCases()) {
     EXPECT_GT(applied[editCase.name], 0) << editCase.name;
-    EXPECT_GT(changed[editCase.name], 0) << editCase.name;
+    if (editCase.changesSave) {
+      EXPECT_GT(changed[editCase.name], 0) << editCase.name;
+    }
   }
 }
 
@@ -520,6 +524,12 @@ TEST_F(AreaTest, AddingTheHeaderPutsItOnTheAreaNode) {
   bare.areaHeader.reset();
   CRecordingTreeHost bareTree;
   FillAreaTree(bare, bareTree);
+  // Without "#AREA" a file holds helps alone.
+  for (EItemView kind : {EItemView::Reset, EItemView::Shop, EItemView::Repair})
+    EXPECT_EQ(MakeAddEdit(bare, &bareTree, kind), nullptr);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"No area header - cannot add a new reset",
+                                                  "No area header - cannot add a new shop",
+                                                  "No area header - cannot add a new repair shop"}));
   auto edit = MakeAddEdit(bare, &bareTree, EItemView::Area);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->Text(), "Add area header");
@@ -670,6 +680,197 @@ TEST_F(AreaTest, AddIntoAFullRangeOffersToWidenIt) {
   EXPECT_EQ(MakeAddEdit(*doc, &tree, EItemView::Room), nullptr);
   ASSERT_EQ(Prompter().messages.size(), 1u);
   EXPECT_EQ(Prompter().messages[0].icon, EIcon::Exclamation);
+}
+
+// ---- What a form accepts is what a save reads back.
+
+// One small world holding an item of every kind a form edits, with the lookups to find each
+// kind again in a document read from its save.
+class ReadBackTest : public AreaTest {
+ protected:
+  void SetUp() override {
+    SetSaveRomPrograms(workspace.Settings(), true);
+    CMobile& mobile = AddMobile(*doc, 3001, "the guard");
+    mobile.AddProgram(nullptr, nullptr, false)->text = "say hi\r\n";
+    AddObject(*doc, 3010);
+    CRoom& room = AddRoom(*doc, 3001, "The Gate");
+    AddExitTo(room, 0, 3001).flags = 1;
+    room.AddExtraDescription(nullptr);
+    AddReset(*doc, 'M', 3001, 1, 3001);
+    doc->AddNewShop(nullptr, false)->keeper = 3001;
+    doc->AddNewHelp(nullptr, false);
+    doc->Reindex();
+  }
+
+  static CMUDitem* ItemOf(CTarnwickDoc& in, EItemView kind) {
+    CRoom* room = in.FindRoom(3001);
+    CMobile* mobile = in.FindMobile(3001);
+    switch (kind) {
+      case EItemView::Area: return in.areaHeader.get();
+      case EItemView::Mobile: return mobile;
+      case EItemView::Object: return in.FindObject(3010);
+      case EItemView::Room: return room;
+      case EItemView::RoomExit: return room && !room->exits.empty() ? room->exits.front().get() : nullptr;
+      case EItemView::ObjectExtraDescription:
+        return room && !room->extraDescriptions.empty() ? room->extraDescriptions.front().get() : nullptr;
+      case EItemView::Help: return in.helpList.empty() ? nullptr : in.helpList.front().get();
+      case EItemView::MUDProgram:
+        return mobile && !mobile->programs.empty() ? mobile->programs.front().get() : nullptr;
+      default: return nullptr;
+    }
+  }
+};
+
+TEST_F(ReadBackTest, FormValuesAreHeldAsTheSaveReadsThemBack) {
+  constexpr EAreaType kSmaug = EAreaType::Smaug;
+  constexpr EAreaType kRom = EAreaType::Rom;
+  struct SCase {
+    EAreaType type;
+    EItemView kind;
+    const char* field;
+    FieldValue typed;
+    FieldValue held;
+  };
+  const int64_t high = int64_t{1} << 33;
+  const SCase cases[] = {
+      // Leading white space, blank first lines included, is passed over by the readers.
+      {kSmaug, EItemView::Mobile, "name", std::string(" \tguard"), std::string("guard")},
+      {kSmaug, EItemView::Mobile, "shortDescription", std::string("  the guard"), std::string("the guard")},
+      {kRom, EItemView::Room, "name", std::string("\r\n  The Gate"), std::string("The Gate")},
+      {kSmaug, EItemView::RoomExit, "description", std::string("\r\n  A door.\r\n"), std::string("A door.\r\n")},
+      {kSmaug, EItemView::RoomExit, "keywords", std::string("  door"), std::string("door")},
+      {kRom, EItemView::ObjectExtraDescription, "keywords", std::string(" well"), std::string("well")},
+      {kSmaug, EItemView::Area, "resetMessage", std::string("   "), std::string()},
+      {kSmaug, EItemView::Area, "author", std::string("  Me"), std::string("Me")},
+      {kRom, EItemView::Room, "clan", std::string("  "), std::string()},
+      {kRom, EItemView::Object, "material", std::string(" iron"), std::string("iron")},
+      {kSmaug, EItemView::Help, "keywords", std::string("  magic"), std::string("magic")},
+      // First letters the readers capitalise.
+      {kSmaug, EItemView::Mobile, "longDescription", std::string("  a guard stands here."),
+       std::string("A guard stands here.")},
+      {kRom, EItemView::Mobile, "description", std::string("a tall guard.\r\n"), std::string("A tall guard.\r\n")},
+      {kSmaug, EItemView::Object, "longDescription", std::string("a sword lies here."),
+       std::string("A sword lies here.")},
+      {kRom, EItemView::Object, "longDescription", std::string("a sword lies here."),
+       std::string("a sword lies here.")},
+      // SMAUG weights of at least 1; ROM armour classes in tenths.
+      {kSmaug, EItemView::Object, "weight", int64_t{0}, int64_t{1}},
+      {kSmaug, EItemView::Object, "weight", int64_t{-4}, int64_t{1}},
+      {kRom, EItemView::Object, "weight", int64_t{0}, int64_t{0}},
+      {kRom, EItemView::Mobile, "acPierce", int64_t{15}, int64_t{10}},
+      {kRom, EItemView::Mobile, "acBash", int64_t{-15}, int64_t{-10}},
+      // Exit flags that the files take for door lock codes.
+      {kSmaug, EItemView::RoomExit, "flags", int64_t{2}, int64_t{33}},
+      {kSmaug, EItemView::RoomExit, "flags", int64_t{3}, int64_t{3}},
+      {kRom, EItemView::RoomExit, "flags", int64_t{3}, int64_t{65}},
+      {kRom, EItemView::RoomExit, "flags", int64_t{4}, int64_t{97}},
+      // Flag sets the files hold in 32 bits; SMAUG actions in 64.
+      {kSmaug, EItemView::Mobile, "parts", high | 1, int64_t{1}},
+      {kRom, EItemView::Mobile, "resistant", high | 4, int64_t{4}},
+      {kSmaug, EItemView::Room, "flags", high | 4, int64_t{4}},
+      {kSmaug, EItemView::RoomExit, "flags", high | 1, int64_t{1}},
+      {kRom, EItemView::Mobile, "act", high | 2, int64_t{2}},
+      {kSmaug, EItemView::Mobile, "act", high | 2, high | 2},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + testing::PrintToString(c.typed) + (c.type == kRom ? " ROM" : " SMAUG"));
+    doc->areaType = c.type;
+    CMUDitem* item = ItemOf(*doc, c.kind);
+    ASSERT_NE(item, nullptr);
+    const SField* field = FieldTableOf(c.kind).Find(c.field);
+    ASSERT_NE(field, nullptr);
+    SFieldCheck check = CheckFieldValue(*field, c.typed, workspace.limits);
+    ASSERT_TRUE(check.passed) << check.message;
+    if (auto edit = MakeSetFieldsEdit(*item, nullptr, {{field, check.value}})) edit->Apply();
+    EXPECT_EQ(field->Get(*item), c.held) << "held";
+
+    std::string saved;
+    WriteArea(*doc, saved);
+    CTarnwickDoc again(workspace);
+    again.areaType = c.type;
+    ASSERT_TRUE(LoadArea(again, saved)) << saved;
+    CMUDitem* readBack = ItemOf(again, c.kind);
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_EQ(field->Get(*readBack), c.held) << "read back";
+  }
+}
+
+// A new type makes every item hold what a file of that type gives back; undo gives the old values.
+TEST_F(ReadBackTest, ChangingTheTypeHoldsWhatTheNewFormReadsBack) {
+  doc->areaType = EAreaType::Rom;
+  CMUDObject& object = *doc->FindObject(3010);
+  object.weight = 0;
+  object.longDescription = "a sword lies here.";
+  CMobile& mobile = *doc->FindMobile(3001);
+  mobile.act = (int64_t{1} << 40) | 2;
+  auto toSmaug = MakeAreaTypeEdit(*doc, nullptr, EAreaType::Smaug);
+  toSmaug->Apply();
+  EXPECT_EQ(object.weight, 1);
+  EXPECT_EQ(object.longDescription, "A sword lies here.");
+  EXPECT_EQ(mobile.act, (uint64_t{1} << 40) | 2) << "SMAUG holds 64 bits of actions";
+  std::string saved;
+  WriteArea(*doc, saved);
+  CTarnwickDoc again(workspace);
+  again.areaType = EAreaType::Smaug;
+  ASSERT_TRUE(LoadArea(again, saved));
+  EXPECT_EQ(again.FindObject(3010)->weight, 1);
+  EXPECT_EQ(again.FindObject(3010)->longDescription, "A sword lies here.");
+  toSmaug->Revert();
+  EXPECT_EQ(object.weight, 0);
+  EXPECT_EQ(object.longDescription, "a sword lies here.");
+
+  doc->areaType = EAreaType::Smaug;
+  auto toRom = MakeAreaTypeEdit(*doc, nullptr, EAreaType::Rom);
+  toRom->Apply();
+  EXPECT_EQ(mobile.act, 2u) << "ROM holds 32 bits";
+  toRom->Revert();
+  EXPECT_EQ(mobile.act, (uint64_t{1} << 40) | 2);
+}
+
+// Two mobiles share vnum 3001; the first is the shopkeeper. Moving it away and back leaves the
+// lookups finding it first again, and the shop's comment naming it.
+TEST_F(AreaTest, UndoingAVnumChangeAmongDuplicatesRestoresTheLookups) {
+  CMobile& baker = AddMobile(*doc, 3001, "the baker");
+  AddMobile(*doc, 3001, "the thief");
+  doc->AddNewShop(nullptr, false)->keeper = 3001;
+  doc->Reindex();
+  ShowTree();
+  auto save = [this] {
+    std::string bytes;
+    WriteArea(*doc, bytes);
+    return bytes;
+  };
+  const std::string before = save();
+  ASSERT_NE(before.find(" ; the baker"), std::string::npos);
+  auto edit = MakeVnumChangeEdit(baker, 3050, &tree, nullptr);
+  ASSERT_NE(edit, nullptr);
+  edit->Apply();
+  EXPECT_EQ(doc->FindMobile(3001)->shortDescription, "the thief");
+  edit->Revert();
+  EXPECT_EQ(doc->FindMobile(3001), &baker);
+  EXPECT_EQ(save(), before);
+  edit->Apply();
+  edit->Revert();
+  EXPECT_EQ(doc->FindMobile(3001), &baker);
+}
+
+// New mobiles, objects and rooms never take vnum 0 (which ends a section) or below.
+TEST_F(AreaTest, AddsTakeVnumsOfOneOrMore) {
+  CArea& header = *doc->areaHeader;
+  header.mobLowVnum = 0;
+  header.mobHighVnum = 0;
+  auto mobile = MakeAddEdit(*doc, nullptr, EItemView::Mobile);
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "No free mob vnums in the range 0 to 0.\n\nWiden the range to include vnum 1?"});
+  ASSERT_NE(mobile, nullptr);
+  mobile->Apply();
+  EXPECT_EQ(Vnums(doc->mobileList), std::vector<int32_t>{1});
+  EXPECT_GE(header.mobHighVnum, 1);
+  header.roomLowVnum = -5;
+  auto room = MakeAddEdit(*doc, nullptr, EItemView::Room);
+  ASSERT_NE(room, nullptr);
+  room->Apply();
+  EXPECT_EQ(Vnums(doc->roomList), std::vector<int32_t>{1});
 }
 
 TEST_F(AreaTest, MenuTextsNameTheEdit) {

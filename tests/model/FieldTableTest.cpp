@@ -160,7 +160,7 @@ TEST_F(FieldTableTest, TextAndNumberRulesGiveTheFormsMessages) {
   const Case cases[] = {
       {EItemView::Mobile, "name", std::string("guard~"), "This field is not permitted to have a tilde (~) character in it", {}},
       {EItemView::Mobile, "longDescription", std::string(80, 'a'), "Please enter no more than 79 characters.", {}},
-      {EItemView::Mobile, "longDescription", std::string(79, 'a'), "", std::string(79, 'a')},
+      {EItemView::Mobile, "longDescription", std::string(79, 'a'), "", "A" + std::string(78, 'a')},
       {EItemView::Mobile, "level", std::string("ten"), "Please enter an integer.", {}},
       {EItemView::Mobile, "level", std::string(" 12 "), "", int64_t{12}},
       {EItemView::MUDProgram, "arguments", std::string("   "), "This field may not be blank.", {}},
@@ -170,6 +170,24 @@ TEST_F(FieldTableTest, TextAndNumberRulesGiveTheFormsMessages) {
       {EItemView::RoomMap, "entry", std::string(" x "), "", std::string("x")},
       {EItemView::Object, "material", std::string("iron~"), "This field is not permitted to have a tilde (~) character in it", {}},
       {EItemView::Help, "level", int64_t{-5}, "", int64_t{-5}},
+      // Numbers are held in 32 bits.
+      {EItemView::Mobile, "gold", int64_t{5000000000}, "Please enter an integer between -2147483648 and 2147483647.", {}},
+      // What no area file can hold.
+      {EItemView::Shop, "keeper", int64_t{0}, "A keeper must be a mobile: enter its vnum (1 or more).", {}},
+      {EItemView::Repair, "keeper", int64_t{-3}, "A keeper must be a mobile: enter its vnum (1 or more).", {}},
+      {EItemView::Shop, "keeper", int64_t{3001}, "", int64_t{3001}},
+      {EItemView::MUDProgram, "progType", int64_t{0},
+       "An in_file_prog program is kept in a file of its own, which an area file cannot hold: choose another "
+       "program type.", {}},
+      {EItemView::Help, "keywords", std::string(" \t "), "This field may not be blank.", {}},
+      {EItemView::Help, "keywords", std::string("$ money"),
+       "Help keywords may not start with \"$\", which ends the helps of an area file.", {}},
+      {EItemView::Reset, "command", std::string("X"), "The reset command must be one of M, O, P, G, E, D, R, T and H.", {}},
+      {EItemView::Reset, "command", std::string("g"), "The reset command must be one of M, O, P, G, E, D, R, T and H.", {}},
+      // Stored as every form reads it back.
+      {EItemView::Help, "keywords", std::string("  \r\nmagic missile"), "", std::string("magic missile")},
+      {EItemView::Mobile, "description", std::string("a tall guard.\r\n"), "", std::string("A tall guard.\r\n")},
+      {EItemView::RoomExit, "flags", int64_t{2}, "", int64_t{33}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + testing::PrintToString(c.value));

@@ -3,15 +3,18 @@
 // include this (it needs Qt and the editor's views).
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
 
 #include "views/FindDialogs.h"
+#include "views/ListChooser.h"
 
 // Answers the modal dialogs that appear, in order: each step waits for a modal widget of its
 // kind that it has not seen yet, then acts on it. The poll only decides when to look; which
@@ -69,3 +72,21 @@ class CModalScript : public QObject {
   std::deque<SStep> steps_;
   QPointer<QWidget> last_;
 };
+
+// Selects the line of a chooser list that starts with the text and presses OK.
+inline void ChooseLine(CListChooserDlg* dialog, const QString& start) {
+  QListWidget* list = dialog->List();
+  for (int row = 0; row < list->count(); ++row)
+    if (list->item(row)->text().startsWith(start)) list->setCurrentRow(row);
+  dialog->OkButton()->click();
+}
+
+// Selects the first line of a list that starts with the text; fails the test when none does.
+inline void SelectLine(QListWidget* list, const QString& start) {
+  for (int row = 0; row < list->count(); ++row)
+    if (list->item(row)->text().startsWith(start)) {
+      list->setCurrentRow(row);
+      return;
+    }
+  QFAIL(qPrintable("no line " + start));
+}

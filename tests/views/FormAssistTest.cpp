@@ -31,14 +31,6 @@ T* Part(CFormView* form, const QString& name) {
   return form->findChild<T*>(name);
 }
 
-// Selects the line of a chooser list that starts with the text and presses OK.
-void ChooseLine(CListChooserDlg* dialog, const QString& start) {
-  QListWidget* list = dialog->List();
-  for (int row = 0; row < list->count(); ++row)
-    if (list->item(row)->text().startsWith(start)) list->setCurrentRow(row);
-  dialog->OkButton()->click();
-}
-
 // The label of a field's row (the form's labels are buddies of their rows).
 QLabel* RowLabel(CFormView* form, const char* field) {
   QWidget* editor = form->ControlOf(field);

@@ -194,8 +194,7 @@ class FormFieldsTest : public CViewsTestBase {
     QCOMPARE(affect->where, 3);
 
     workspace_->tables.Flags(EFlags::Affect).SetName(31, "Top");
-    const uint64_t before = affect->bitvector | (uint64_t{1} << 40);
-    affect->bitvector = before;
+    const uint64_t before = affect->bitvector;
     where->setCurrentIndex(where->findText("affects"));
     Part<QCheckBox>(form, "bitvectorBit31")->setChecked(true);
     QVERIFY(area->view->SaveForm());

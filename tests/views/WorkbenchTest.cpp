@@ -62,23 +62,6 @@ QStringList Lines(const QListWidget* list) {
   return lines;
 }
 
-// Selects the line of a chooser list that starts with the text and presses OK.
-void ChooseLine(CListChooserDlg* dialog, const QString& start) {
-  QListWidget* list = dialog->List();
-  for (int row = 0; row < list->count(); ++row)
-    if (list->item(row)->text().startsWith(start)) list->setCurrentRow(row);
-  dialog->OkButton()->click();
-}
-
-void SelectLine(QListWidget* list, const QString& start) {
-  for (int row = 0; row < list->count(); ++row)
-    if (list->item(row)->text().startsWith(start)) {
-      list->setCurrentRow(row);
-      return;
-    }
-  QFAIL(qPrintable("no line " + start));
-}
-
 }  // namespace
 
 class WorkbenchTest : public CViewsTestBase {
