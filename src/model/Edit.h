@@ -44,6 +44,9 @@ class CEdit {
  protected:
   virtual void DoApply() = 0;
   virtual void DoRevert() = 0;
+  // An edit made of other edits runs them as parts of its one change (a single ChangesDone).
+  static void ApplyPart(CEdit& part) { part.DoApply(); }
+  static void RevertPart(CEdit& part) { part.DoRevert(); }
 
  private:
   std::string text_;

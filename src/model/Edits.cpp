@@ -65,10 +65,10 @@ class CEditSequence final : public CEdit {
 
  protected:
   void DoApply() override {
-    for (auto& edit : edits_) edit->Apply();
+    for (auto& edit : edits_) ApplyPart(*edit);
   }
   void DoRevert() override {
-    for (auto it = edits_.rbegin(); it != edits_.rend(); ++it) (*it)->Revert();
+    for (auto it = edits_.rbegin(); it != edits_.rend(); ++it) RevertPart(*it->get());
   }
 
  private:
@@ -416,6 +416,7 @@ std::unique_ptr<CEdit> MakeDeleteEdit(CMUDitem& item, const std::vector<CMUDitem
     for (auto it : ResetsGoingWith(doc.resetList, [&resets](const CReset& reset) { return resets.count(&reset) != 0; }))
       slots.push_back(std::make_unique<CListSlot<CReset>>(doc.resetList, it));
   if (own) slots.push_back(std::move(own));
+  if (slots.empty()) return nullptr;  // a reset that is not in the list
   return std::make_unique<CSlotsEdit>("Delete " + ItemLabel(item), doc, std::move(slots), false);
 }
 

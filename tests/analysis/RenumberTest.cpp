@@ -89,7 +89,7 @@ TEST_F(Renumber, KindsWithoutItemsKeepTheirRanges) {
   const CArea& header = *doc->areaHeader;
   EXPECT_EQ((std::vector<int32_t>{header.mobLowVnum, header.mobHighVnum, header.roomLowVnum, header.roomHighVnum}),
             (std::vector<int32_t>{3000, 3099, 5000, 5000}));
-  ASSERT_NE(doc->AddNewMobile(nullptr, false), nullptr);
+  ASSERT_NE(Add(EItemView::Mobile), nullptr);
   EXPECT_EQ(Vnums(doc->mobileList), std::vector<int32_t>{3000});
 
   auto empty = MakeArea(workspace, "Empty", 7000, 7099);
@@ -164,7 +164,7 @@ TEST_F(Renumber, EveryPlaceOfTheAreaFollows) {
   EXPECT_EQ(SectionTexts(ESection::Mobiles), (std::vector<std::string>{"#4001 the guard", "#4005 the clerk"}));
   EXPECT_EQ(SectionTexts(ESection::Resets).front(), "Mob: #4005 the clerk => #5002 Hall");
   EXPECT_EQ(SectionTexts(ESection::Shops).front(), "#4005 the clerk");
-  EXPECT_EQ(tree.ChildTexts(square.treeNode).front(), "North to #5002 (Hall)");
+  EXPECT_EQ(tree->ChildTexts(square).front(), "North to #5002 (Hall)");
 }
 
 TEST_F(Renumber, RefusalsChangeNothing) {
