@@ -473,7 +473,7 @@ class COracle {
     if (choices_.Chance(50) && !WidenRangeFor(item.viewClass, static_cast<int32_t>(vnum))) return nullptr;
     CTarnwickDoc& doc = *doc_;
     return MakeVnumChangeEdit(item, static_cast<int32_t>(vnum), [&doc](EVnumKind kind, int32_t from, int32_t to) {
-      return RenumberArea(doc, SRenumberRequest::OneVnum(static_cast<ERenumberMode>(kind), from, to));
+      return RenumberArea(doc, SRenumberRequest::OneVnum(RenumberModeOf(kind), from, to));
     });
   }
 
