@@ -1,6 +1,7 @@
 #include "analysis/AreaChecker.h"
 
 #include "analysis/LevelStatistics.h"
+#include "analysis/ServerRules.h"
 #include "analysis/SpellingCheck.h"
 #include "analysis/StepProgress.h"
 #include "model/ResetCommands.h"
@@ -63,7 +64,7 @@ const std::string& CAreaChecker::CheckArea(CTarnwickDoc& doc) {
   Banner("-------- Checking everything is used ---------");
   CSectionWarnings unused(report_);
   ReportUnused(doc);
-  FinishRun(unused.Added());
+  FinishRun(unused.Added(), {&doc});
   return report_.Text();
 }
 
@@ -72,6 +73,7 @@ const std::string& CAreaChecker::CheckAllAreas() {
   CProgress& progress = workspace_.progress;
   StartRun();
   const std::vector<CTarnwickDoc*> areas = workspace_.openAreas;
+  std::vector<CTarnwickDoc*> checked;
   progress.BeginProgressDialog("Checking areas ...", 0, static_cast<int>(areas.size()));
   for (size_t index = 0; index < areas.size(); ++index) {
     CTarnwickDoc& doc = *areas[index];
@@ -79,6 +81,7 @@ const std::string& CAreaChecker::CheckAllAreas() {
     progress.SetProgressDialogStatus(Format("Checking %s ...", AreaName(doc).c_str()));
     progress.SetProgressDialogPosition(static_cast<int>(index));
     CheckOneArea(doc);
+    checked.push_back(&doc);
     if (progress.ProgressDialogCancelled()) {
       report_.Line(" (cancelled by user)");
       break;
@@ -97,7 +100,7 @@ const std::string& CAreaChecker::CheckAllAreas() {
     }
   }
   Banner(kEndOfAreas);
-  FinishRun(unused.Added());
+  FinishRun(unused.Added(), checked);
   progress.EndProgressDialog();
   return report_.Text();
 }
@@ -106,6 +109,7 @@ void CAreaChecker::StartRun() {
   report_.Clear();
   totals_ = {};
   used_.clear();
+  faultyPrograms_.clear();
   size_t items = 0;
   for (const CTarnwickDoc* doc : workspace_.openAreas)
     items += doc->mobileList.size() + doc->objectList.size() + doc->roomList.size();
@@ -116,7 +120,7 @@ void CAreaChecker::StartRun() {
   lookups_.Prepare();
 }
 
-void CAreaChecker::FinishRun(int unusedWarnings) {
+void CAreaChecker::FinishRun(int unusedWarnings, const std::vector<CTarnwickDoc*>& checked) {
   if (unusedWarnings == 0) {
     report_.Line("No unused items found.");
   } else {
@@ -127,6 +131,7 @@ void CAreaChecker::FinishRun(int unusedWarnings) {
                    "file(s) not loaded.");
   }
   if (metProgram_ && TablesLoaded()) ReportUsage();
+  ReportServerRules(checked);
 
   int warnings = report_.WarningCount();
   report_.EmptyLine();
@@ -143,6 +148,23 @@ void CAreaChecker::FinishRun(int unusedWarnings) {
   report_.Line("End of area check.");
   report_.EmptyLine();
   report_.Line("Press <Esc> to close this window.");
+}
+
+void CAreaChecker::ReportServerRules(const std::vector<CTarnwickDoc*>& checked) {
+  report_.EmptyLine();
+  report_.Line("Server would report");
+  report_.EmptyLine();
+  bool severalAreas = workspace_.openAreas.size() > 1 && checked.size() != 1;
+  CServerRules rules(workspace_, lookups_, report_, faultyPrograms_);
+  int problems = rules.Check(checked, [&](const CTarnwickDoc& doc) {
+    if (severalAreas) AreaLine(doc);
+  });
+  if (problems == 0) {
+    report_.Line("No problems the server would report");
+  } else {
+    report_.EmptyLine();
+    report_.Line("** %i problem%s the server would report", problems, PluralS(problems));
+  }
 }
 
 void CAreaChecker::AreaLine(const CTarnwickDoc& doc) {
@@ -246,15 +268,21 @@ int CAreaChecker::CheckPrograms(const CMUDitem& owner, const TPrograms& programs
     ++totals_.programs;
     std::string text = program->text, error;  // a copy: the check changes nothing
     SProgramVnums vnums;
-    if (AnalyseProgram(lookups_, text, error, vnums)) report_.Warning(&owner, "%s", error.c_str());
+    if (AnalyseProgram(lookups_, text, error, vnums)) {
+      report_.Warning(&owner, "program", "%s", error.c_str());
+      faultyPrograms_.insert(program.get());
+    }
     std::string summary = program->GetSummary();
     const CTarnwickDoc& doc = owner.document;
     for (int32_t vnum : vnums.mobiles)
-      if (!UseMobile(doc, vnum)) report_.Warning(&owner, "<%s> mobile %i not in area", summary.c_str(), vnum);
+      if (!UseMobile(doc, vnum))
+        report_.Warning(&owner, "missing-reference", "<%s> mobile %i not in area", summary.c_str(), vnum);
     for (int32_t vnum : vnums.objects)
-      if (!UseObject(doc, vnum)) report_.Warning(&owner, "<%s> object %i not in area", summary.c_str(), vnum);
+      if (!UseObject(doc, vnum))
+        report_.Warning(&owner, "missing-reference", "<%s> object %i not in area", summary.c_str(), vnum);
     for (int32_t vnum : vnums.rooms)
-      if (!UseRoom(doc, vnum)) report_.Warning(&owner, "<%s> room %i not in area", summary.c_str(), vnum);
+      if (!UseRoom(doc, vnum))
+        report_.Warning(&owner, "missing-reference", "<%s> room %i not in area", summary.c_str(), vnum);
   }
   return count;
 }
@@ -283,12 +311,13 @@ void CAreaChecker::CheckMobiles(CTarnwickDoc& doc) {
     StepItem();
     ++totals_.mobiles;
     if (options.warnVnumsOutOfRange && (m.vnum < 1 || m.vnum > maxvnum))
-      report_.Warning(&m, "Mob vnum of %i outside recommended range of 1 to %i", m.vnum, maxvnum);
+      report_.Warning(&m, "vnum-range", "Mob vnum of %i outside recommended range of 1 to %i", m.vnum, maxvnum);
     if (m.level < 1 || m.level > limits.general.maxlevel)
-      report_.Warning(&m, "Mob level of %i outside recommended range of 1 to %i", m.level, limits.general.maxlevel);
+      report_.Warning(&m, "mob-level", "Mob level of %i outside recommended range of 1 to %i", m.level,
+                      limits.general.maxlevel);
     if (m.armorClass < mob.minac || m.armorClass > mob.maxac)
-      report_.Warning(&m, "Mob armour class of %i outside recommended range of %i to %i", m.armorClass, mob.minac,
-                      mob.maxac);
+      report_.Warning(&m, "mob-limit", "Mob armour class of %i outside recommended range of %i to %i", m.armorClass,
+                      mob.minac, mob.maxac);
     const SBoundedValue fromZero[] = {
         {"damnodice", m.damNoDice, 0, mob.maxdamnodice},   {"damplus", m.damPlus, 0, mob.maxdamplus},
         {"damroll", m.damroll, 0, mob.maxdamroll},         {"damsizedice", m.damSizeDice, 0, mob.maxdamsizedice},
@@ -306,13 +335,14 @@ void CAreaChecker::CheckMobiles(CTarnwickDoc& doc) {
     };
     for (const SBoundedValue& value : fromZero)
       if (value.value < value.low || value.value > value.high)
-        report_.Warning(&m, "Mob %s of %i outside recommended range of 0 to %i", value.name, value.value, value.high);
+        report_.Warning(&m, "mob-limit", "Mob %s of %i outside recommended range of 0 to %i", value.name, value.value,
+                        value.high);
     for (const SBoundedValue& value : savingThrows)
       if (value.value < value.low || value.value > value.high)
-        report_.Warning(&m, "Mob %s of %i outside recommended range of %i to %i", value.name, value.value, value.low,
-                        value.high);
+        report_.Warning(&m, "mob-limit", "Mob %s of %i outside recommended range of %i to %i", value.name, value.value,
+                        value.low, value.high);
     if (!CLevelStatistics::Holds(m.level)) {
-      report_.Warning(&m, "Mobile has unexpected level of %i", m.level);
+      report_.Warning(&m, "mob-unexpected-level", "Mobile has unexpected level of %i", m.level);
     } else {
       int64_t hitPoints = int64_t{m.hitNoDice} * m.hitSizeDice + m.hitPlus;
       statistics.Add(m.level, (m.act & kActAggressive) != 0, hitPoints);
@@ -359,20 +389,21 @@ void CAreaChecker::CheckRooms(CTarnwickDoc& doc) {
     StepItem();
     ++totals_.rooms;
     if (options.warnVnumsOutOfRange && (room.vnum < 1 || room.vnum > maxvnum))
-      report_.Warning(&room, "Room vnum of %i outside recommended range of 1 to %i", room.vnum, maxvnum);
+      report_.Warning(&room, "vnum-range", "Room vnum of %i outside recommended range of 1 to %i", room.vnum, maxvnum);
     programs += CheckPrograms(room, room.programs);
     for (const auto& exit : room.exits) {
       ++exits;
       ++totals_.exits;
       if (exit->key > 0) {
         ++keyed;
-        if (!UseObject(doc, exit->key)) report_.Warning(exit.get(), "Key (object %i) to exit not in area", exit->key);
+        if (!UseObject(doc, exit->key))
+          report_.Warning(exit.get(), "missing-reference", "Key (object %i) to exit not in area", exit->key);
       }
       if (exit->toVnum != -1 && !UseRoom(doc, exit->toVnum))
-        report_.Warning(exit.get(), "from room #%i", room.vnum);
+        report_.Warning(exit.get(), "missing-reference", "from room #%i", room.vnum);
     }
     if (room.teleVnum > 0 && !UseRoom(doc, room.teleVnum))
-      report_.Warning(&room, "Teleport room %i not in area", room.teleVnum);
+      report_.Warning(&room, "missing-reference", "Teleport room %i not in area", room.teleVnum);
     CItemSpelling spellingOf(workspace_.spellEngine, options.spellOptions, report_, room);
     spelling += spellingOf.Check(kSpellRoomName, room.name);
     spelling += spellingOf.Check(kSpellRoomDescription, room.description);
@@ -401,7 +432,8 @@ void CAreaChecker::CheckObjects(CTarnwickDoc& doc) {
     StepItem();
     ++totals_.objects;
     if (options.warnVnumsOutOfRange && (object.vnum < 1 || object.vnum > maxvnum))
-      report_.Warning(&object, "Object vnum of %i outside recommended range of 1 to %i", object.vnum, maxvnum);
+      report_.Warning(&object, "vnum-range", "Object vnum of %i outside recommended range of 1 to %i", object.vnum,
+                      maxvnum);
     programs += CheckPrograms(object, object.programs);
     CItemSpelling spellingOf(workspace_.spellEngine, options.spellOptions, report_, object);
     spellingOf.AcceptName(object.name);
@@ -429,19 +461,19 @@ void CAreaChecker::CheckResets(CTarnwickDoc& doc) {
     const CReset& reset = *resetPointer;
     StepItem();
     auto mobile = [&](int32_t vnum) {
-      if (!UseMobile(doc, vnum)) report_.Warning(&reset, "%s", "");
+      if (!UseMobile(doc, vnum)) report_.Warning(&reset, "missing-reference", "%s", "");
     };
     auto object = [&](int32_t vnum) {
-      if (!UseObject(doc, vnum)) report_.Warning(&reset, "%s", "");
+      if (!UseObject(doc, vnum)) report_.Warning(&reset, "missing-reference", "%s", "");
     };
     auto room = [&](int32_t vnum) {
       bool found = UseRoom(doc, vnum);
-      if (!found) report_.Warning(&reset, "%s", "");
+      if (!found) report_.Warning(&reset, "missing-reference", "%s", "");
       return found;
     };
     const SResetCommand* command = ResetCommandOf(reset.command);
     if (!command) {
-      report_.Warning(&reset, "Bad command '%c'.", reset.command);
+      report_.Warning(&reset, "reset-command", "Bad command '%c'.", reset.command);
       continue;
     }
     // What each number names, as the command table says; a door's checks need its room.
@@ -459,14 +491,14 @@ void CAreaChecker::CheckResets(CTarnwickDoc& doc) {
           if (!roomFound) break;
           const CExit* exit = DoorExitOf(doc, reset.*ResetSlotMember(EResetSlot::Arg1), value);
           bool door = value >= 0 && value <= 10 && exit && (exit->flags & kExitIsDoor);
-          if (!door) report_.Warning(&reset, "Exit %i not door.", value);
+          if (!door) report_.Warning(&reset, "reset-door", "Exit %i not door.", value);
           break;
         }
         case EResetNames::LockState:
-          if (roomFound && (value < 0 || value > 2)) report_.Warning(&reset, "Bad 'locks': %i.", value);
+          if (roomFound && (value < 0 || value > 2)) report_.Warning(&reset, "reset-locks", "Bad 'locks': %i.", value);
           break;
         case EResetNames::ExitCount:
-          if (value < 0 || value > 6) report_.Warning(&reset, "Bad exit %i.", value);
+          if (value < 0 || value > 6) report_.Warning(&reset, "reset-exit-count", "Bad exit %i.", value);
           break;
         default: break;
       }
@@ -488,7 +520,8 @@ void CAreaChecker::CheckKeepers(CTarnwickDoc& doc) {
     for (const auto& shop : list) {
       StepItem();
       // Keepers are looked up without marking them used.
-      if (!doc.FindMobileInAnyArea(shop->keeper)) report_.Warning(shop.get(), "Mobile %i is not in area.", shop->keeper);
+      if (!doc.FindMobileInAnyArea(shop->keeper))
+        report_.Warning(shop.get(), "missing-reference", "Mobile %i is not in area.", shop->keeper);
     }
     int count = static_cast<int>(list.size());
     if (added.Added()) report_.EmptyLine();
@@ -521,7 +554,7 @@ void CAreaChecker::CheckHelps(CTarnwickDoc& doc) {
 void CAreaChecker::ReportUnused(const CTarnwickDoc& doc) {
   auto reportList = [this](const auto& list) {
     for (const auto& item : list)
-      if (!IsUsed(*item)) report_.Warning(item.get(), "Not used.");
+      if (!IsUsed(*item)) report_.Warning(item.get(), "unused", "Not used.");
   };
   reportList(doc.mobileList);
   reportList(doc.roomList);

@@ -8,11 +8,13 @@
 #include <ctime>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "analysis/CheckReport.h"
 #include "analysis/ProgramAnalyser.h"
 
 class CMUDitem;
+class CMUDprogram;
 class CSettingsStore;
 class CTarnwickDoc;
 class CWorkspace;
@@ -50,6 +52,10 @@ class CAreaChecker {
 
   const std::string& Report() const { return report_.Text(); }
   int WarningCount() const { return report_.WarningCount(); }
+  // What the servers would report (the "Server would report" section), counted apart.
+  int ErrorCount() const { return report_.ErrorCount(); }
+  // Every warning and error of the last run, in report order.
+  const std::vector<SCheckProblem>& Problems() const { return report_.Problems(); }
   const SCheckTotals& Totals() const { return totals_; }
   // The used mark of a mobile, object or room: set by the last run when something it
   // checked refers to the item.
@@ -57,8 +63,11 @@ class CAreaChecker {
 
  private:
   void StartRun();
-  // The unused-items total, the usage sections and the totals.
-  void FinishRun(int unusedWarnings);
+  // The unused-items total, the usage sections, what the server would report about the
+  // areas checked, and the totals.
+  void FinishRun(int unusedWarnings, const std::vector<CTarnwickDoc*>& checked);
+  // "Server would report": the server rules over the areas checked.
+  void ReportServerRules(const std::vector<CTarnwickDoc*>& checked);
   void CheckOneArea(CTarnwickDoc& doc);
   void ReportHeader(const CTarnwickDoc& doc);
   void ReportMissingTables();
@@ -93,6 +102,7 @@ class CAreaChecker {
   CCheckReport report_;
   SCheckTotals totals_;
   std::unordered_set<const CMUDitem*> used_;
+  std::unordered_set<const CMUDprogram*> faultyPrograms_;  // whose analysis found a fault
   bool metProgram_ = false;  // some checked area so far has a program
   std::string runDate_;      // the date of the run's header lines
   long long itemsDone_ = 0;  // of the area being checked, for its progress

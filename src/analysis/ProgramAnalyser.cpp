@@ -34,11 +34,24 @@ std::optional<EVnumKind> NamedVnumKind(EIfValue value) {
   return std::nullopt;
 }
 
-// One run of the analyser over one program.
+// One run of the analyser over one program. Given a list of unknown commands, the run
+// reads on past every fault, collecting the unknown commands, and leaves the usage counts be.
 class CProgramAnalysis {
  public:
-  CProgramAnalysis(CProgramLookups& lookups, std::string& text, SProgramVnums& vnums, const CRenumberMap* renumber)
-      : lookups_(lookups), cursor_(text), vnums_(vnums), renumber_(renumber) {}
+  CProgramAnalysis(CProgramLookups& lookups, std::string& text, SProgramVnums& vnums, const CRenumberMap* renumber,
+                   std::vector<SUnknownProgramCommand>* unknown = nullptr)
+      : lookups_(lookups), cursor_(text), vnums_(vnums), renumber_(renumber), unknown_(unknown) {}
+
+  // Collects the unknown commands; a line with another fault is passed over from there.
+  void CollectUnknownCommands() {
+    while (!cursor_.AtEnd()) {
+      try {
+        AnalyseLine();
+      } catch (const CErrorException&) {
+        cursor_.SkipLine();
+      }
+    }
+  }
 
   // The error text; empty when the program is sound.
   std::string Run() {
@@ -65,14 +78,16 @@ class CProgramAnalysis {
       std::string word = cursor_.ReadCommandWord();
       if (word.empty() || AnalyseKeyword(word)) break;
       if (CCommand* command = lookups_.FindCommand(word)) {
-        ++command->usageCount;
+        Use(*command);
         uint32_t kinds = command->argumentKinds;
         ReadArguments(kinds);
         if (kinds & kArgumentCommand) continue;  // the rest of the line is another command
       } else if (CSocial* social = lookups_.FindSocial(word)) {
-        ++social->usageCount;
+        Use(*social);
       } else if (CSkill* skill = lookups_.FindSkill(word)) {
-        ++skill->usageCount;
+        Use(*skill);
+      } else if (unknown_) {
+        unknown_->push_back({word, cursor_.Line()});
       } else {
         ThrowError("Unknown MUD program command \"%s\"", word.c_str());
       }
@@ -109,7 +124,7 @@ class CProgramAnalysis {
       std::string spell = cursor_.ReadArgumentWord();
       CSkill* skill = lookups_.FindSpell(spell);
       if (!skill) ThrowError("Unknown spell \"%s\"", spell.c_str());
-      ++skill->usageCount;
+      Use(*skill);
     }
     static const struct {
       uint32_t kind;
@@ -164,6 +179,11 @@ class CProgramAnalysis {
     return moved;
   }
 
+  template <class TEntry>
+  void Use(TEntry& entry) {
+    if (!unknown_) ++entry.usageCount;
+  }
+
   void Collect(EVnumKind kind, int32_t vnum) {
     std::vector<int32_t>& list = kind == EVnumKind::Object ? vnums_.objects
                                  : kind == EVnumKind::Room ? vnums_.rooms
@@ -175,6 +195,7 @@ class CProgramAnalysis {
   CProgramCursor cursor_;
   SProgramVnums& vnums_;
   const CRenumberMap* renumber_;
+  std::vector<SUnknownProgramCommand>* unknown_;
   std::vector<SOpenIf> openIfs_;  // innermost last
 };
 
@@ -213,4 +234,15 @@ bool AnalyseProgram(CServerTables& serverData, std::string& text, std::string& e
   if (serverData.commands.empty() || serverData.socials.empty() || serverData.skills.empty()) return false;
   CProgramLookups lookups(serverData);
   return AnalyseProgram(lookups, text, error, vnums, renumber);
+}
+
+std::vector<SUnknownProgramCommand> UnknownProgramCommands(CProgramLookups& lookups, const std::string& text) {
+  std::vector<SUnknownProgramCommand> unknown;
+  CServerTables& serverData = lookups.ServerData();
+  if (serverData.commands.empty() || serverData.socials.empty() || serverData.skills.empty()) return unknown;
+  if (!lookups.IsPrepared()) lookups.Prepare();
+  std::string copy = text;
+  SProgramVnums vnums;
+  CProgramAnalysis(lookups, copy, vnums, nullptr, &unknown).CollectUnknownCommands();
+  return unknown;
 }

@@ -51,6 +51,17 @@ class CProgramLookups {
 bool AnalyseProgram(CProgramLookups& lookups, std::string& text, std::string& error,
                     SProgramVnums& vnums, const CRenumberMap* renumber = nullptr);
 
+// A command word of a program that names no command, social or skill of the tables, and the
+// program line it stands on (from 1).
+struct SUnknownProgramCommand {
+  std::string word;
+  int line = 0;
+};
+// Every unknown command of the program, in order: the analysis reads on past them and past
+// any other fault (the rest of a line with another fault is passed over). Changes neither
+// the text nor the usage counts. Empty when any of the three tables is empty.
+std::vector<SUnknownProgramCommand> UnknownProgramCommands(CProgramLookups& lookups, const std::string& text);
+
 // The analyser as the workspace's service, over the workspace's server data tables.
 class CServerProgramAnalyser : public CProgramAnalyserService {
  public:

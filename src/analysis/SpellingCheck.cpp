@@ -20,6 +20,6 @@ int CItemSpelling::Check(uint32_t option, const std::string& text) {
   if (found <= 0) return 0;
   std::string list;
   for (size_t i = known; i < words_.size(); ++i) list += (i == known ? "" : ", ") + words_[i];
-  report_.Warning(&item_, "%i spelling error%s: %s", found, PluralS(found), list.c_str());
+  report_.Warning(&item_, "spelling", "%i spelling error%s: %s", found, PluralS(found), list.c_str());
   return found;
 }

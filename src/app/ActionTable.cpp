@@ -87,6 +87,8 @@ constexpr std::array kActions{
                &F::HasActiveArea, nullptr},
     SActionRow{"areaCheckAll", "&Area", "Check all areas...", "Ctrl+Shift+K", "", kNone, false, false,
                &F::OnCheckAllAreas, &F::HasAreas, nullptr},
+    SActionRow{"areaWorldVnums", "&Area", "World &vnums...", "", "", kNone, false, false, &F::OnWorldVnums,
+               &F::HasAreas, nullptr},
     SActionRow{"areaRenumber", "&Area", "Renu&mber...", "", "", kNone, false, false, &F::OnRenumber,
                &F::HasActiveArea, nullptr},
     SActionRow{"areaWalkthrough", "&Area", "&Walkthrough...", "Ctrl+W", "", kNone, false, true, &F::OnWalkthrough,

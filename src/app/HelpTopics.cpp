@@ -27,6 +27,8 @@ constexpr SDialogTopic kDialogTopics[] = {
     {"CPrefsDlg", "preferences"},
     {"CAreaSummaryDlg", "area-summary"},
     {"CRenumberDlg", "renumber"},
+    {"CCheckResultsDlg", "check-results"},
+    {"CWorldVnumsDlg", "world-vnums"},
     {"CWarningsDlg", "warnings"},
     {"CTipDlg", "tips"},
     {"CAboutDlg", "about"},

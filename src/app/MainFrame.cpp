@@ -31,6 +31,8 @@
 #include "app/TarnwickApp.h"
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
+#include "app/CheckResultsDlg.h"
+#include "app/WorldVnumsDlg.h"
 #include "analysis/AreaChecker.h"
 #include "analysis/SpellingCheck.h"
 #include "analysis/Renumber.h"
@@ -48,7 +50,6 @@ namespace {
 
 const QString kGeometryKey = QString(kMainWindow) + "/geometry";
 const QString kStateKey = QString(kMainWindow) + "/state";
-const QString kCheckReportTitle = "Area check results";
 
 // Renumbering shows its warnings in a warnings window of the main window.
 class CWarningsWindowOf : public CWarningsWindow {
@@ -312,8 +313,8 @@ void CMainFrame::OnExportMushcode() {
   if (CChildFrame* child = ActiveChild()) ExportMushcode(child->Document());
 }
 
-void CMainFrame::ShowCheckReport(const std::string& report) {
-  CWarningsDlg::Show(ToQString(report), kCheckReportTitle, app_.Settings(), this);
+void CMainFrame::ShowCheckReport(const CAreaChecker& checker) {
+  CCheckResultsDlg::Show(checker, app_.Workspace(), app_.Settings(), this);
 }
 
 // The forms on show store their fields first: the check reads what the builder sees.
@@ -321,13 +322,20 @@ void CMainFrame::OnCheckArea() {
   CChildFrame* child = ActiveChild();
   if (!child || !child->SaveForms()) return;
   CAreaChecker checker(app_.Workspace());
-  ShowCheckReport(checker.CheckArea(child->Document()));
+  checker.CheckArea(child->Document());
+  ShowCheckReport(checker);
 }
 
 void CMainFrame::OnCheckAllAreas() {
   if (!HasAreas()) return;
   CAreaChecker checker(app_.Workspace());
-  ShowCheckReport(checker.CheckAllAreas());
+  checker.CheckAllAreas();
+  ShowCheckReport(checker);
+}
+
+void CMainFrame::OnWorldVnums() {
+  if (!HasAreas()) return;
+  CWorldVnumsDlg(SurveyWorldVnums(app_.Workspace().openAreas), this).exec();
 }
 
 void CMainFrame::OnRenumber() {

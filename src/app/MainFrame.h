@@ -14,6 +14,8 @@
 #include "tools/XmlExport.h"
 #include "views/TarnwickView.h"
 
+class CAreaChecker;
+
 class CChildFrame;
 class CHelpWindow;
 class CTarnwickApp;
@@ -97,6 +99,7 @@ class CMainFrame : public QMainWindow {
   void OnContextHelp();
   void OnCheckArea();
   void OnCheckAllAreas();
+  void OnWorldVnums();
   void OnRenumber();
   void OnLoadSkills();
   void OnSaveSkills();
@@ -184,7 +187,7 @@ class CMainFrame : public QMainWindow {
   // The warnings window after a load or a save of the document, when wanted.
   void ShowWarningsAfter(CTarnwickDoc& doc, const std::string& path);
   void SaveActive(bool saveAs);
-  void ShowCheckReport(const std::string& report);
+  void ShowCheckReport(const CAreaChecker& checker);
   bool CloseAllAreas();
 
   CTarnwickApp& app_;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "app/WalkthroughDlg.h"
 #include "app/AreaSummaryDlg.h"
 #include "app/AreaTypeDlg.h"
+#include "app/CheckResultsDlg.h"
 #include "app/ChildFrame.h"
 #include "app/HunspellEngine.h"
 #include "app/LoadProgressDlg.h"
@@ -29,6 +31,8 @@
 #include "app/TarnwickApp.h"
 #include "app/TipDlg.h"
 #include "app/WarningsDlg.h"
+#include "app/WorldVnumsDlg.h"
+#include "analysis/AreaChecker.h"
 #include "analysis/Renumber.h"
 #include "formats/OpenSave.h"
 #include "model/ReferenceLines.h"
@@ -131,6 +135,25 @@ bool ShootRoomWorkbench(CChildFrame& child, const QString& dir) {
   return Shoot(addExit, dir, "add-exit") && ok;
 }
 
+// The results of checking every open area, with the caret on the first problem when there is
+// one, and the world's vnums.
+bool ShootCheckResults(CTarnwickApp& app, QWidget& frame, const QString& dir) {
+  CAreaChecker checker(app.Workspace());
+  checker.CheckAllAreas();
+  CCheckResultsDlg results(checker, app.Workspace(), app.Settings(), &frame);
+  results.setAttribute(Qt::WA_DeleteOnClose, false);
+  results.show();
+  QApplication::processEvents();
+  if (!checker.Problems().empty()) {
+    int line = static_cast<int>(checker.Problems().front().reportLine);
+    results.Edit()->setTextCursor(QTextCursor(results.Edit()->document()->findBlockByNumber(line)));
+    results.Edit()->centerCursor();
+  }
+  bool ok = Shoot(results, dir, "check-results");
+  CWorldVnumsDlg vnums(SurveyWorldVnums(app.Workspace().openAreas), &frame);
+  return Shoot(vnums, dir, "world-vnums") && ok;
+}
+
 }  // namespace
 
 bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
@@ -170,6 +193,8 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     ok = ShootRoomWorkbench(*child, dir) && ok;
     child->View()->SelectSection(ESection::Area);
   }
+
+  ok = ShootCheckResults(app, frame, dir) && ok;
 
   QString report = "Problems loading area: example.are\n\n(no area open)";
   CTarnwickDoc emptyArea(app.Workspace());

@@ -34,7 +34,7 @@
 class CTarnwickDoc;
 
 // The exit status: 0 done, 1 when a file reported an error (and, for analyse, when the
-// program has one), 2 for a usage error.
+// program has one; for check, when the server would report a problem), 2 for a usage error.
 enum ECliStatus { kCliDone = 0, kCliFileError = 1, kCliUsage = 2 };
 
 struct SCliOptions {
@@ -109,6 +109,15 @@ void PrintOut(const std::string& text);
 // naming the file and, when the file looks like the other form, a hint to use --type.
 std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::string& path);
 
+// The areas of a command that takes AREA... or --area-list FILE: a problem worded for the user
+// ("check needs AREA... or --area-list FILE", "... not both") unless exactly one is given.
+bool CheckAreaSources(const SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
+                      std::string& problem);
+// Loads them in the form of the global --type option, in list or argument order. A file that
+// fails to load is reported on standard error and left out; false when any failed.
+bool LoadCliAreas(SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
+                  std::vector<std::unique_ptr<CTarnwickDoc>>& areas);
+
 // "Problems loading area: NAME", the title of the warnings window for the file at path.
 std::string AreaWarningsTitle(const CTarnwickDoc& doc, const std::string& path);
 
@@ -127,3 +136,4 @@ int RunSummaryCommand(SCliContext& context);
 int RunNamesCommand(SCliContext& context);
 int RunCheckCommand(SCliContext& context);
 int RunRenumberCommand(SCliContext& context);
+int RunVnumsCommand(SCliContext& context);

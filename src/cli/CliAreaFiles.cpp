@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/Cli.h"
+#include "formats/AreaList.h"
 #include "formats/AreaReader.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
@@ -47,6 +48,32 @@ std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::strin
     std::fprintf(stderr, "tarnwick-cli: %s looks like a %s area; read it with --type %s\n", path.c_str(),
                  AreaTypeName(look), AreaTypeWord(look));
   return nullptr;
+}
+
+bool CheckAreaSources(const SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
+                      std::string& problem) {
+  std::string name = context.command ? context.command->name : "the command";
+  if (!listFile.empty() && !paths.empty()) problem = name + " takes AREA... or --area-list FILE, not both";
+  else if (listFile.empty() && paths.empty()) problem = name + " needs AREA... or --area-list FILE";
+  return problem.empty();
+}
+
+bool LoadCliAreas(SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
+                  std::vector<std::unique_ptr<CTarnwickDoc>>& areas) {
+  if (!listFile.empty()) {
+    SAreaListLoad load;
+    if (!LoadAreaList(context.workspace, listFile, context.options.areaType, load)) return false;
+    areas = std::move(load.areas);
+    for (const std::string& failed : load.failed)
+      std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", failed.c_str());
+    return load.failed.empty();
+  }
+  bool loadedAll = true;
+  for (const std::string& path : paths) {
+    if (auto doc = LoadCliArea(context, path)) areas.push_back(std::move(doc));
+    else loadedAll = false;
+  }
+  return loadedAll;
 }
 
 std::string AreaWarningsTitle(const CTarnwickDoc& doc, const std::string& path) {

@@ -21,7 +21,8 @@ const SCliCommand kCommands[] = {
     {"list", "AREA OUT [--programs]", RunListCommand},
     {"summary", "AREA", RunSummaryCommand},
     {"names", "NAMESFILE [--count N] [--seed S]", RunNamesCommand},
-    {"check", "AREA... | --area-list FILE", RunCheckCommand},
+    {"check", "[--format text|gnu|json] [--werror] AREA... | --area-list FILE", RunCheckCommand},
+    {"vnums", "AREA... | --area-list FILE", RunVnumsCommand},
     {"renumber", "IN OUT [--mobiles N] [--objects N] [--rooms N] [--compact]", RunRenumberCommand},
 };
 

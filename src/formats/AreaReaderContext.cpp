@@ -16,6 +16,7 @@ template <class T>
 T& Append(CTarnwickDoc& doc, ItemList<T>& list, int32_t vnum) {
   auto item = std::make_unique<T>(doc);
   item->vnum = vnum;
+  item->sourceLine = doc.reader.LineNumber();
   return *list.emplace_back(std::move(item));
 }
 

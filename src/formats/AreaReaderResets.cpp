@@ -94,6 +94,7 @@ void ReadResetsSection(CAreaLoad& load) {
       AppendCommentLine(load, commentLines);
       continue;
     }
+    long line = load.reader.LineNumber();
     int32_t extra = load.Number();
     SResetArguments args;
     args.argument1 = load.Number();
@@ -107,6 +108,7 @@ void ReadResetsSection(CAreaLoad& load) {
 
     auto reset = std::make_unique<CReset>(load.doc);
     reset->command = command;
+    reset->sourceLine = line;
     reset->extra = extra;
     reset->argument1 = args.argument1;
     reset->argument2 = args.argument2;

@@ -20,6 +20,7 @@ void ReadKeeperLines(CAreaLoad& load, ItemList<TKeeper>& list, const char* loade
     if (keeper == 0) return;
     TKeeper& record = *list.emplace_back(std::make_unique<TKeeper>(load.doc));
     record.keeper = keeper;
+    record.sourceLine = load.reader.LineNumber();
     readTerms(load, record);
     load.DiscardRestOfLine();
     if (!load.doc.FindMobileInAnyArea(keeper))
@@ -86,12 +87,14 @@ void ReadSpecialsSection(CAreaLoad& load) {
 void ReadHelpsSection(CAreaLoad& load) {
   for (;;) {
     int32_t level = load.Number();
+    long line = load.reader.LineNumber();
     std::string keywords = load.String();
     if (!keywords.empty() && keywords.front() == '$') return;
     std::string text = load.Text();
     if (keywords.empty()) continue;
     auto help = std::make_unique<CHelp>(load.doc);
     help->level = level;
+    help->sourceLine = line;
     help->keywords = std::move(keywords);
     help->text = std::move(text);
     load.doc.helpList.push_back(std::move(help));
@@ -200,5 +203,6 @@ CExit& NewExit(CAreaLoad& load, CRoom& room) {
     ThrowError("Fread_rooms: vnum %d has bad door number %d.", room.vnum, direction);
   CExit& exit = *room.exits.emplace_back(std::make_unique<CExit>(room));
   exit.direction = direction;
+  exit.sourceLine = load.reader.LineNumber();
   return exit;
 }

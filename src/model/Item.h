@@ -36,6 +36,9 @@ class CMUDitem {
   EItemView viewClass;
   CTarnwickDoc& document;
   CMUDitem* parentItem;
+  // The line of its file where the item starts, as read (a program's: its header line); 0 for
+  // an item made in the editor. Never written: it points checks and their readers at the file.
+  long sourceLine = 0;
 
   // The one-line summary: the tree label, the item part of warnings, what Find searches.
   virtual std::string GetSummary() const = 0;

@@ -32,9 +32,12 @@ TEST(CheckCommand, ChecksEveryAreaOfAList) {
   EXPECT_TRUE(Has(result.out, "\r\nPress <Esc> to close this window.\r\n"));
 }
 
+// Alone, the keep loads a mobile of the field, which the server would not find.
 TEST(CheckCommand, OneAreaAlone) {
   CliResult result = RunCli(TableOptions() + " check " + ShellQuote(FixturePath("check/keep.are")));
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_TRUE(Has(result.out, "\r\n** Reset: Mob: #7001 (not in area) => #6002 The Yard: 'M' reset names mobile 7001, "
+                              "which no area holds\r\n"));
   EXPECT_EQ(result.out.rfind("Checking area The Keep on ", 0), 0u) << result.out;
   EXPECT_FALSE(Has(result.out, "Area: The Keep"));
   EXPECT_TRUE(Has(result.out, "\r\n** Mobile: #6001 the warden: <greet 100> mobile 7001 not in area\r\n"));
@@ -52,6 +55,17 @@ TEST(CheckCommand, AFileThatFailsIsReportedAndLeftOut) {
                   ShellQuote(FixturePath("check/missing.are")));
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(Has(result.out, "--------------- Area: The Keep ---------------"));
+}
+
+// The list's two areas, their ranges per kind and what lies between them.
+TEST(VnumsCommand, ShowsTheWorldsRanges) {
+  CliResult result = RunCli(TableOptions() + " vnums --area-list " + ShellQuote(FixturePath("check/area.lst")));
+  EXPECT_EQ(result.status, 0) << result.err;
+  for (const char* line : {"keep.are   The Keep   rooms    6001-6002      2    6001     6002     0\n",
+                           "Field.are  The Field  mobiles  7001-7002      2    7001     7002     0\n",
+                           "\nNo overlapping ranges.\n", "\nvnums 1-6000 (6000 free)\n",
+                           "\nmobile vnums 6002-7000 (999 free)\n"})
+    EXPECT_TRUE(Has(result.out, line)) << line << result.out;
 }
 
 TEST(RenumberCommand, MovesTheAreaAndSavesIt) {
@@ -91,6 +105,9 @@ TEST(RenumberCommand, RefusesBadCallsAndWritesNothing) {
       {" renumber " + in + " " + ShellQuote(out) + " --mobiles", 2, "--mobiles needs a value"},
       {" check", 2, "check needs AREA... or --area-list FILE"},
       {" check --area-list", 2, "--area-list needs a value"},
+      {" check --format=xml " + in, 2, "--format takes text, gnu or json, not \"xml\""},
+      {" vnums", 2, "vnums needs AREA... or --area-list FILE"},
+      {" vnums " + in + " --area-list " + in, 2, "vnums takes AREA... or --area-list FILE, not both"},
   };
   for (const SCase& c : cases) {
     CliResult result = RunCli(TableOptions() + c.arguments);
@@ -109,7 +126,7 @@ TEST(CheckCommand, CorpusWorlds) {
   CliResult result = RunCli("--commands " + ShellQuote(smaug + "commands.dat") + " --socials " +
                             ShellQuote(smaug + "socials.dat") + " --skills " + ShellQuote(smaug + "skills.dat") +
                             " check --area-list " + ShellQuote(smaug + "area.lst"));
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.status, 1) << "programs use commands the tables lack: " << result.err;
   for (const char* line : {"\r\n1694 rooms\r\n", "\r\n499 mobiles\r\n", "\r\n678 objects\r\n", "\r\n544 programs\r\n",
                            "\r\n--------------- Area: Build Interface Stuff ---------------\r\n", "\r\nCommands used\r\n"})
     EXPECT_TRUE(Has(result.out, line)) << line;

@@ -70,7 +70,8 @@ TEST(CommandLineTest, UsageErrorsSayWhatWasWrongThenTheUsage) {
       {"names n.txt --count -1", "--count takes a whole number of at least 0, not \"-1\"", "[OPTIONS] names"},
       {"names n.txt --seed=4294967296", "--seed takes a whole number from 0 to 4294967295, not \"4294967296\"",
        "[OPTIONS] names NAMESFILE [--count N] [--seed S]\n"},
-      {"check", "check needs AREA... or --area-list FILE", "[OPTIONS] check AREA... | --area-list FILE\n"},
+      {"check", "check needs AREA... or --area-list FILE",
+       "[OPTIONS] check [--format text|gnu|json] [--werror] AREA... | --area-list FILE\n"},
       {"check --area-list", "--area-list needs a value", "[OPTIONS] check"},
       {"check a.are --area-list=b.lst", "check takes AREA... or --area-list FILE, not both", "[OPTIONS] check"},
       {"renumber a.are", "renumber needs OUT",
@@ -99,7 +100,7 @@ TEST(CommandLineTest, EveryAreaCommandNamesTheAreaThatFailsToLoad) {
   std::string out = ShellQuote(dir + "/out");
   const std::string commands[] = {"convert AREA " + out, "walk AREA", "export-mush AREA " + out,
                                   "export-xml AREA " + ShellQuote(dir), "list AREA " + out, "summary AREA",
-                                  "check AREA", "renumber AREA " + out + " --rooms 9000"};
+                                  "check AREA", "vnums AREA", "renumber AREA " + out + " --rooms 9000"};
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     std::string arguments = command;

@@ -187,8 +187,16 @@ const std::map<std::string, FCheck>& Checks() {
            if (call.arguments[i] == "--count") count = call.arguments[i + 1];
          EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), std::stol(count)) << run.out;
        }},
-      {"check", [](const SCall&, const SRun& run, const std::string&) {
-         EXPECT_NE(run.out.find("End of area check."), std::string::npos) << run.out;
+      // The report, or as compilers write: the example worlds give the server nothing to report.
+      {"check", [](const SCall& call, const SRun& run, const std::string&) {
+         bool gnu = std::find(call.arguments.begin(), call.arguments.end(), "--format=gnu") != call.arguments.end();
+         if (gnu) EXPECT_EQ(run.out.find(": error: "), std::string::npos) << run.out;
+         else EXPECT_NE(run.out.find("End of area check."), std::string::npos) << run.out;
+       }},
+      {"vnums", [](const SCall&, const SRun& run, const std::string&) {
+         EXPECT_TRUE(run.out.starts_with("File ")) << run.out;
+         EXPECT_NE(run.out.find("\ntarnwick.are "), std::string::npos) << run.out;
+         EXPECT_NE(run.out.find("\nOverlapping ranges\n"), std::string::npos) << run.out;
        }},
       {"renumber", [](const SCall& call, const SRun&, const std::string&) {
          std::string rooms;

@@ -23,6 +23,30 @@ class SmaugReaderTest : public AreaReaderTest {
   }
 };
 
+// Each item keeps the line of its file where it starts (a program: its header line).
+TEST_F(SmaugReaderTest, ItemsKeepTheirLines) {
+  CTarnwickDoc& doc = LoadHamlet();
+  const CMobile& guard = *doc.mobileList.front();
+  const CRoom& square = *doc.roomList.front();
+  auto resetLines = [&doc] {
+    std::vector<long> lines;
+    for (const auto& reset : doc.resetList) lines.push_back(reset->sourceLine);
+    return lines;
+  };
+  const std::pair<const CMUDitem*, long> cases[] = {
+      {doc.areaHeader.get(), 1},         {&guard, 23},
+      {guard.programs.front().get(), 41}, {guard.programs.back().get(), 47},
+      {doc.objectList.back().get(), 74}, {&square, 100},
+      {square.exits.front().get(), 107}, {square.exits.back().get(), 114},
+      {square.programs.front().get(), 123}, {doc.shopList.front().get(), 153},
+      {doc.helpList.front().get(), 169},
+  };
+  for (const auto& [item, line] : cases) EXPECT_EQ(item->sourceLine, line) << item->GetSummary();
+  std::vector<long> resets = resetLines();
+  ASSERT_GE(resets.size(), 4u);
+  EXPECT_EQ(std::vector<long>(resets.begin(), resets.begin() + 4), (std::vector<long>{142, 143, 144, 146}));
+}
+
 TEST_F(SmaugReaderTest, HeaderSections) {
   CTarnwickDoc& doc = LoadHamlet();
   ASSERT_TRUE(doc.areaHeader);
