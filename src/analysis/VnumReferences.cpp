@@ -102,7 +102,7 @@ class CUnfollowedReferences {
 
   CTarnwickDoc& doc_;
   const CRenumberMap& map_;
-  std::array<std::unordered_map<int32_t, bool>, kVnumKinds.size()> ledHere_;
+  std::array<std::unordered_map<int32_t, bool>, kEveryVnumKind.size()> ledHere_;
 };
 
 }  // namespace

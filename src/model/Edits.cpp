@@ -314,7 +314,7 @@ std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, std::vector<SFieldChang
 }
 
 std::unique_ptr<CEdit> MakeWidenRangeEdit(CTarnwickDoc& doc, EVnumKind kind, int32_t vnum) {
-  std::optional<SVnumRange> range = HeaderRange(doc, kind);
+  std::optional<SHeaderRange> range = HeaderRange(doc, kind);
   if (!range || range->Holds(vnum)) return nullptr;
   SVnumRangeFields fields = VnumRangeFields(kind);
   return MakeSetFieldsEdit(*doc.areaHeader, {{vnum < range->low ? fields.low : fields.high, int64_t{vnum}}});

@@ -8,7 +8,7 @@ struct SVnumKindRow {
   EItemView view;
 };
 
-constexpr std::array<SVnumKindRow, kVnumKinds.size()> kRows = {{
+constexpr std::array<SVnumKindRow, kEveryVnumKind.size()> kRows = {{
     {EVnumKind::Mobile, "mobile", EItemView::Mobile},
     {EVnumKind::Object, "object", EItemView::Object},
     {EVnumKind::Room, "room", EItemView::Room},

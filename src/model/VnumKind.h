@@ -7,7 +7,7 @@
 #include "model/Item.h"
 
 enum class EVnumKind { Mobile, Object, Room };
-inline constexpr std::array<EVnumKind, 3> kVnumKinds = {EVnumKind::Mobile, EVnumKind::Object, EVnumKind::Room};
+inline constexpr std::array<EVnumKind, 3> kEveryVnumKind = {EVnumKind::Mobile, EVnumKind::Object, EVnumKind::Room};
 
 // "mobile", "object" or "room".
 const char* VnumKindName(EVnumKind kind);

@@ -13,7 +13,7 @@ struct SRangeRow {
   const char* high;
 };
 
-constexpr std::array<SRangeRow, kVnumKinds.size()> kRanges = {{
+constexpr std::array<SRangeRow, kEveryVnumKind.size()> kRanges = {{
     {EVnumKind::Mobile, "mobLowVnum", "mobHighVnum"},
     {EVnumKind::Object, "objLowVnum", "objHighVnum"},
     {EVnumKind::Room, "roomLowVnum", "roomHighVnum"},
@@ -38,17 +38,17 @@ SVnumRangeFields VnumRangeFields(EVnumKind kind) {
   return {area.Find(row.low), area.Find(row.high)};
 }
 
-std::optional<SVnumRange> HeaderRange(const CTarnwickDoc& doc, EVnumKind kind) {
+std::optional<SHeaderRange> HeaderRange(const CTarnwickDoc& doc, EVnumKind kind) {
   if (!doc.areaHeader) return std::nullopt;
   SVnumRangeFields fields = VnumRangeFields(kind);
-  return SVnumRange{Number(*fields.low, *doc.areaHeader), Number(*fields.high, *doc.areaHeader)};
+  return SHeaderRange{Number(*fields.low, *doc.areaHeader), Number(*fields.high, *doc.areaHeader)};
 }
 
 SOwnVnumCheck CheckOwnVnum(const CMUDitem& item, int32_t vnum) {
   SOwnVnumCheck check;
   std::optional<EVnumKind> kind = VnumKindOf(item.viewClass);
   if (!kind) return check;
-  std::optional<SVnumRange> range = HeaderRange(item.document, *kind);
+  std::optional<SHeaderRange> range = HeaderRange(item.document, *kind);
   if (range && !range->Holds(vnum)) check.outsideRange = range;
   const CMUDitem* other = NamedItem(item.document, item.viewClass, vnum);
   if (other != &item) check.usedBy = other;

@@ -9,7 +9,7 @@
 
 class CTarnwickDoc;
 
-struct SVnumRange {
+struct SHeaderRange {
   int32_t low = 0;
   int32_t high = 0;
   bool Holds(int32_t vnum) const { return vnum >= low && vnum <= high; }
@@ -23,13 +23,13 @@ struct SVnumRangeFields {
 SVnumRangeFields VnumRangeFields(EVnumKind kind);
 
 // The header's range of the kind; none without a header.
-std::optional<SVnumRange> HeaderRange(const CTarnwickDoc& doc, EVnumKind kind);
+std::optional<SHeaderRange> HeaderRange(const CTarnwickDoc& doc, EVnumKind kind);
 
 // What a new own vnum of a mobile, object or room runs into: the header's range when the vnum
 // lies outside it (a form offers to widen it, MakeWidenRangeEdit), and another item of the
 // same kind that has the vnum in an open area (the first the lookups find).
 struct SOwnVnumCheck {
-  std::optional<SVnumRange> outsideRange;
+  std::optional<SHeaderRange> outsideRange;
   const CMUDitem* usedBy = nullptr;
 };
 SOwnVnumCheck CheckOwnVnum(const CMUDitem& item, int32_t vnum);
