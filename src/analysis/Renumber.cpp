@@ -135,11 +135,37 @@ class CRenumbering {
 
   void BuildWholeAreaMap() {
     doc_.ShowSection(ESection::Mobiles);
+    MoveRomRange();
     MoveKind(doc_.mobileList, vnums_.mobiles, request_.mobiles, map_.mobiles, &CArea::mobLowVnum, &CArea::mobHighVnum);
     MoveKind(doc_.objectList, vnums_.objects, request_.objects, map_.objects, &CArea::objLowVnum, &CArea::objHighVnum);
     MoveKind(doc_.roomList, vnums_.rooms, request_.rooms, map_.rooms, &CArea::roomLowVnum, &CArea::roomHighVnum);
     // The lists keep their order: vnums moved by one offset, or handed out in list order.
     doc_.Reindex();
+  }
+
+  // A ROM header's range moves with the area: by the offset of the area's lowest vnum, the
+  // first of the kind that holds it.
+  void MoveRomRange() {
+    CArea* header = doc_.areaHeader.get();
+    if (!header || (header->romLowVnum == 0 && header->romHighVnum == 0)) return;
+    const SRenumberKind* lowest = nullptr;
+    const SRenumberChoice* choice = nullptr;
+    auto consider = [&](const SRenumberKind& kind, const SRenumberChoice& asked) {
+      if (kind.count > 0 && (!lowest || kind.low < lowest->low)) {
+        lowest = &kind;
+        choice = &asked;
+      }
+    };
+    consider(vnums_.mobiles, request_.mobiles);
+    consider(vnums_.objects, request_.objects);
+    consider(vnums_.rooms, request_.rooms);
+    if (!lowest) return;
+    int64_t offset = int64_t{choice->newLow} - lowest->low;
+    auto moved = [offset](int32_t vnum) {
+      return static_cast<int32_t>(std::clamp<int64_t>(vnum + offset, 0, std::numeric_limits<int32_t>::max()));
+    };
+    header->romLowVnum = moved(header->romLowVnum);
+    header->romHighVnum = moved(header->romHighVnum);
   }
 
   template <class TList>

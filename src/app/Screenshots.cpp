@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -152,6 +154,32 @@ bool ShootCheckResults(CTarnwickApp& app, QWidget& frame, const QString& dir) {
   bool ok = Shoot(results, dir, "check-results");
   CWorldVnumsDlg vnums(SurveyWorldVnums(app.Workspace().openAreas), &frame);
   return Shoot(vnums, dir, "world-vnums") && ok;
+}
+
+// A ROM mobile and weapon of a world with words of its own: the race and the weapon class the
+// tables lack or call otherwise, shown as the file names them.
+bool ShootOwnWords(CMainFrame& frame, const QString& dir) {
+  QTemporaryDir folder;
+  QString path = folder.filePath("hobbits.are");
+  QFile file(path);
+  if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) return false;
+  file.write("#AREA\nhobbits.are~\nHobbiton~\n{ All } Tester~\n6000 6099\n\n#MOBILES\n#6000\nhobbit~\n"
+             "a hobbit~\nA hobbit smokes a pipe here.\n~\nSmall and round.\n~\nhobbit~\nA 0 0 0\n"
+             "1 0 1d1+0 1d1+0 1d1+0 punch\n0 0 0 0\n0 0 0 0\nstanding standing neutral 0\n0 0 small 0\n#0\n\n"
+             "#OBJECTS\n#6001\nspear~\na spear~\nA spear lies here.~\nwood~\nweapon 0 AN\nspear 1 6 stab 0\n"
+             "1 5 10 P\n#0\n\n#$\n");
+  file.close();
+  if (!frame.OpenFileAs(ToPath(path), EAreaType::Rom)) return false;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<CWarningsDlg*>(window)) window->close();
+  CChildFrame* child = frame.ActiveChild();
+  if (!child) return false;
+  CTarnwickDoc& doc = child->Document();
+  bool ok = ShootForms(frame, *child, {{FirstOf(doc.mobileList), "rom-own-words-mobile"},
+                                       {FirstOf(doc.objectList), "rom-own-words-object"}},
+                       dir);
+  frame.OnClose();
+  return ok;
 }
 
 }  // namespace
@@ -327,6 +355,7 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
                       dir) &&
            ok;
     }
+    ok = ShootOwnWords(frame, dir) && ok;
   }
   return ok;
 }

@@ -8,6 +8,7 @@
 #include "formats/AreaList.h"
 #include "formats/AreaReader.h"
 #include "model/TarnwickDoc.h"
+#include "platform/Recording.h"
 #include "platform/Text.h"
 
 namespace {
@@ -30,6 +31,19 @@ EAreaType AreaTypeByLook(std::string_view bytes) {
   return IsBlank(rest.front()) ? EAreaType::Smaug : EAreaType::Unset;
 }
 
+// Whether the file loads in that form with the same tables; its messages are not shown.
+bool LoadsAs(const CWorkspace& workspace, EAreaType type, std::string bytes) {
+  CRecordingPrompter quiet;
+  CRecordingProgress progress;
+  CWorkspace trial(quiet, progress, workspace.settings);
+  trial.tables = workspace.tables;
+  trial.limits = workspace.limits;
+  trial.serverData = workspace.serverData;
+  CTarnwickDoc doc(trial);
+  doc.areaType = type;
+  return LoadArea(doc, std::move(bytes));
+}
+
 }  // namespace
 
 std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::string& path) {
@@ -40,11 +54,14 @@ std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::strin
   std::string bytes;
   if (!ReadAreaFileBytes(*doc, path, bytes)) return nullptr;
   EAreaType look = AreaTypeByLook(bytes);
+  bool otherLook = look != EAreaType::Unset && look != context.options.areaType;
+  std::string other = otherLook ? bytes : std::string();  // for the hint, should the load fail
   if (LoadArea(*doc, std::move(bytes))) return doc;
 
   context.workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
   std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", path.c_str());
-  if (look != EAreaType::Unset && look != context.options.areaType)
+  // The hint only when the other form reads the file.
+  if (otherLook && LoadsAs(context.workspace, look, std::move(other)))
     std::fprintf(stderr, "tarnwick-cli: %s looks like a %s area; read it with --type %s\n", path.c_str(),
                  AreaTypeName(look), AreaTypeWord(look));
   return nullptr;

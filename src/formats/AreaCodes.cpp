@@ -30,11 +30,12 @@ constexpr SRomValue kNumber{ERomValue::Number};
 constexpr SRomValue kLetterNumber{ERomValue::LetterNumber};
 constexpr SRomValue kLetters{ERomValue::Letters};
 constexpr SRomValue kSpell{ERomValue::Spell};
-constexpr SRomValue kWeaponType{ERomValue::Named, EList::Weapon, "weapon type", "weapon", "Weapon type", "weapon type"};
-constexpr SRomValue kAttackType{ERomValue::Named, EList::AttackList, "attack type", "attack", "Attack type",
+constexpr SRomValue kWeaponType{ERomValue::Named, EList::Weapon, "value0", "weapon type", "weapon", "Weapon type",
+                                "weapon type"};
+constexpr SRomValue kAttackType{ERomValue::Named, EList::AttackList, "value3", "attack type", "attack", "Attack type",
                                 "attack type"};
-constexpr SRomValue kLiquidType{ERomValue::Named, EList::Liquid, "liquid type", "liquid type", "Liquid type",
-                                "liquid type"};
+constexpr SRomValue kLiquidType{ERomValue::Named, EList::Liquid, "value2", "liquid type", "liquid type",
+                                "Liquid type", "liquid type"};
 
 struct SRomValueRow {
   int32_t itemType;

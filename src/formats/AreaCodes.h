@@ -48,6 +48,7 @@ struct SRomValue {
   // "<word>" not in <table> table") and of the write warning ("<label> <value> not in
   // <listWord> list, defaulting to first one").
   EList list = EList::Constants;
+  const char* key = nullptr;  // the value's name in the field tables, under which its word is kept
   const char* field = nullptr;
   const char* table = nullptr;
   const char* label = nullptr;

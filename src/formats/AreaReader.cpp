@@ -64,6 +64,32 @@ constexpr SSection kSections[] = {
     {"HELPS", false, false, ReadHelpsSection, ReadHelpsSection},
 };
 
+// The sections of the header, which the writer writes as one.
+constexpr const char* kHeaderSections[] = {"AREA",     "AUTHOR", "VERSION", "NEIGHBOR", "CLIMATE",
+                                           "RANGES",   "RESETMSG", "FLAGS", "ECONOMY"};
+
+// The section a kept section is written after: the header for any of its sections.
+std::string WrittenPlace(const std::string& name) {
+  for (const char* header : kHeaderSections)
+    if (name == header) return "AREA";
+  return name;
+}
+
+// A name of letters, digits and underscores, as section names are.
+bool IsSectionName(const std::string& name) {
+  return !name.empty() && IsAlpha(name.front()) &&
+         std::all_of(name.begin(), name.end(), [](char c) { return IsAlpha(c) || IsDigit(c) || c == '_'; });
+}
+
+// A section kept as it stands, up to the next section; the reader has read its name.
+void KeepSection(CAreaLoad& load, const std::string& after, const std::string& name) {
+  std::string rest(load.reader.Buffer());
+  // The word's reader took the one blank after the name.
+  std::string text = load.reader.ReadLinesToNextSection();
+  if (!rest.empty()) text.insert(0, " ");
+  load.doc.keptSections.push_back({after, name, std::move(text)});
+}
+
 const SSection* FindSection(const std::string& name) {
   for (const SSection& section : kSections)
     if (name == section.name) return &section;
@@ -78,15 +104,24 @@ void ReadSection(CAreaLoad& load, const SSection& section) {
   (load.IsRom() ? section.rom : section.smaug)(load);
 }
 
-// Sections in any order and number, up to "#$"; nothing after it is read.
+// Sections in any order and number, up to "#$"; nothing after it is read. Sections of other
+// servers, and ROM's socials, are kept as they stand in their places.
 void ReadSections(CAreaLoad& load) {
+  std::string place;
   for (;;) {
     if (load.Letter() != '#') ThrowError("Area section must start with a \"#\"");
-    std::string name = ToUpper(load.Word());
+    std::string word = load.Word();
+    std::string name = ToUpper(word);
     if (name == "$") return;
-    const SSection* section = FindSection(name);
-    if (!section) ThrowError("Unrecognised area section header: %s", name.c_str());
-    ReadSection(load, *section);
+    if (const SSection* section = FindSection(name)) {
+      ReadSection(load, *section);
+      place = WrittenPlace(name);
+      continue;
+    }
+    if (!IsSectionName(name)) ThrowError("Unrecognised area section header: %s", name.c_str());
+    // ROM keeps its socials in an area file (SMAUG in a file of its own).
+    if (!(load.IsRom() && name == "SOCIALS")) load.doc.AddWarning("Unknown section #%s kept as it stands", word.c_str());
+    KeepSection(load, place, word);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "formats/AreaReaderContext.h"
 
 #include "analysis/ProgramAnalyser.h"
+#include "model/KeptWords.h"
 #include "model/TarnwickDoc.h"
 
 namespace {
@@ -67,11 +68,20 @@ CRoom& CAreaLoad::NewRoom(int32_t vnum) {
   return Append(doc, doc.roomList, vnum);
 }
 
-int32_t CAreaLoad::NamedValue(const char* owner, int32_t vnum, const SNamedField& field, const std::string& word) {
+int32_t CAreaLoad::NamedValue(const char* owner, int32_t vnum, CKeptWords& kept, const SNamedField& field,
+                              const std::string& word) {
   int32_t value = 0;
   if (!words_.ValueOf(field.list, word, value))
     doc.AddWarning("%s %i %s \"%s\" not in %s table", owner, vnum, field.field, word.c_str(), field.table);
+  KeepWordIfOther(kept, field.key, field.list, word, value);
   return value;
+}
+
+void CAreaLoad::KeepWordIfOther(CKeptWords& kept, const char* key, EList list, const std::string& word,
+                                int32_t value) {
+  bool named = false;
+  const std::string& name = tables.List(list).NameOf(value, false, &named);
+  if (!named || name != word) kept.Keep(key, word, value);
 }
 
 int32_t CAreaLoad::RomSkillValue(const std::string& word) {

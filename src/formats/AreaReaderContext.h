@@ -13,6 +13,7 @@
 #include "tables/Tables.h"
 
 class CArea;
+class CKeptWords;
 class CMobile;
 class CMUDObject;
 class CProgramLookups;
@@ -20,10 +21,12 @@ class CRoom;
 class CTarnwickDoc;
 struct SLimits;
 
-// A coded field read as a word in ROM files: its value list and the words of its warning,
+// A coded field read as a word in ROM files: its value list, its name in the field tables (under
+// which a word of the file's own is kept) and the words of its warning,
 // "<owner> <vnum> <field> "<word>" not in <table> table".
 struct SNamedField {
   EList list;
+  const char* key;
   const char* field;
   const char* table;
 };
@@ -73,10 +76,13 @@ class CAreaLoad {
   CMUDObject& NewObject(int32_t vnum);
   CRoom& NewRoom(int32_t vnum);
 
-  // The value of the entry of the field's list the word names, else of the first entry whose
-  // name begins with it; 0 and a warning naming the owner ("Mob", "Object"), its vnum and the
-  // word when none does.
-  int32_t NamedValue(const char* owner, int32_t vnum, const SNamedField& field, const std::string& word);
+  // The value of the first entry of the field's list whose name begins with the word; 0 and a
+  // warning naming the owner ("Mob", "Object"), its vnum and the word when none does. A word
+  // that is not the name the writer would give the value is kept to be written back as read.
+  int32_t NamedValue(const char* owner, int32_t vnum, CKeptWords& kept, const SNamedField& field,
+                     const std::string& word);
+  // Keeps the word when the list's name of the value is another.
+  void KeepWordIfOther(CKeptWords& kept, const char* key, EList list, const std::string& word, int32_t value);
   // The ROM spell the word names (as NamedValue finds it in `romskill`); -1 for none.
   int32_t RomSkillValue(const std::string& word);
   // The slot of the first skill whose name begins with the word; -1 for none. Fails when no

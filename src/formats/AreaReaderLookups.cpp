@@ -7,9 +7,9 @@ bool CAreaWordLookups::ValueOf(EList list, const std::string& word, int32_t& val
   auto found = cache.find(word);
   if (found == cache.end()) {
     SValue looked;
-    // A name that is also the start of an earlier name ("herb" after "herbcon") is that name.
-    const CValueList& values = tables_.List(list);
-    looked.found = values.ValueOf(word, false, looked.value) || values.ValueOf(word, true, looked.value);
+    // The whole name gets no precedence: a name that is also the start of an earlier name
+    // ("herb" after "herbcon") reads as the earlier one, as on the server.
+    looked.found = tables_.List(list).ValueOf(word, true, looked.value);
     found = cache.emplace(word, looked).first;
   }
   value = found->second.value;

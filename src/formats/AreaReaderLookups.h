@@ -14,8 +14,8 @@ class CAreaWordLookups {
  public:
   CAreaWordLookups(const CTables& tables, const CServerTables& serverData) : tables_(tables), serverData_(serverData) {}
 
-  // The value of the entry of the list named by the word, else of the first entry whose name
-  // begins with the word (ignoring the case of A-Z); false when none does.
+  // The value of the first entry of the list whose name begins with the word, ignoring the
+  // case of A-Z, as the ROM server looks its table words up; false when none does.
   bool ValueOf(EList list, const std::string& word, int32_t& value);
   // The slot of the first skill whose name begins with the word; -1 for none. Raises the
   // skills table's error when no skills table is loaded.

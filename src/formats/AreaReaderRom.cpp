@@ -11,14 +11,13 @@
 
 namespace {
 
-constexpr SNamedField kRace{EList::Race, "race", "race"};
-constexpr SNamedField kDamageType{EList::AttackList, "damage type", "attack"};
-constexpr SNamedField kPosition{EList::Position, "position", "position"};
-constexpr SNamedField kDefaultPosition{EList::Position, "default position", "position"};
-constexpr SNamedField kSex{EList::Sex, "sex type", "sex"};
-constexpr SNamedField kSize{EList::Size, "size type", "size"};
-constexpr SNamedField kItemType{EList::Item, "item type", "item"};
-
+constexpr SNamedField kRace{EList::Race, "race", "race", "race"};
+constexpr SNamedField kDamageType{EList::AttackList, "damageType", "damage type", "attack"};
+constexpr SNamedField kPosition{EList::Position, "position", "position", "position"};
+constexpr SNamedField kDefaultPosition{EList::Position, "defaultPosition", "default position", "position"};
+constexpr SNamedField kSex{EList::Sex, "sex", "sex type", "sex"};
+constexpr SNamedField kSize{EList::Size, "size", "size type", "size"};
+constexpr SNamedField kItemType{EList::Item, "itemType", "item type", "item"};
 constexpr const char* kMob = "Mob";
 constexpr const char* kObject = "Object";
 
@@ -40,7 +39,7 @@ void ReadRemoveFlags(CAreaLoad& load, CMobile& mobile) {
 void ReadMobile(CAreaLoad& load, CMobile& mobile) {
   int32_t vnum = mobile.vnum;
   ReadMobileTexts(load, mobile);
-  mobile.race = load.NamedValue(kMob, vnum, kRace, load.String());
+  mobile.race = load.NamedValue(kMob, vnum, mobile.keptWords, kRace, load.String());
   mobile.act = load.LetterFlags();
   mobile.affectedBy = load.LetterFlags();
   mobile.alignment = load.Number();
@@ -50,19 +49,19 @@ void ReadMobile(CAreaLoad& load, CMobile& mobile) {
   ReadDice(load, mobile.hitNoDice, mobile.hitSizeDice, mobile.hitPlus);
   ReadDice(load, mobile.manaNoDice, mobile.manaSizeDice, mobile.manaPlus);
   ReadDice(load, mobile.damNoDice, mobile.damSizeDice, mobile.damPlus);
-  mobile.damageType = load.NamedValue(kMob, vnum, kDamageType, load.Word());
+  mobile.damageType = load.NamedValue(kMob, vnum, mobile.keptWords, kDamageType, load.Word());
   for (int32_t* armour : {&mobile.acPierce, &mobile.acBash, &mobile.acSlash, &mobile.acExotic})
     *armour = TimesTen(load.Number());
   mobile.attacks = load.LetterFlags();
   for (uint64_t* flags : {&mobile.immune, &mobile.resistant, &mobile.susceptible})
     *flags = LowHalf(load.LetterNumber());
-  mobile.position = load.NamedValue(kMob, vnum, kPosition, load.Word());
-  mobile.defaultPosition = load.NamedValue(kMob, vnum, kDefaultPosition, load.Word());
-  mobile.sex = load.NamedValue(kMob, vnum, kSex, load.Word());
+  mobile.position = load.NamedValue(kMob, vnum, mobile.keptWords, kPosition, load.Word());
+  mobile.defaultPosition = load.NamedValue(kMob, vnum, mobile.keptWords, kDefaultPosition, load.Word());
+  mobile.sex = load.NamedValue(kMob, vnum, mobile.keptWords, kSex, load.Word());
   mobile.gold = load.Number();
   mobile.form = LowHalf(load.LetterNumber());
   mobile.parts = LowHalf(load.LetterNumber());
-  mobile.size = load.NamedValue(kMob, vnum, kSize, load.Word());
+  mobile.size = load.NamedValue(kMob, vnum, mobile.keptWords, kSize, load.Word());
   mobile.material = load.Word();
 }
 
@@ -81,7 +80,8 @@ void ReadObjectValues(CAreaLoad& load, CMUDObject& object) {
         break;
       }
       case ERomValue::Named:
-        held = load.NamedValue(kObject, object.vnum, {value.list, value.field, value.table}, load.Word());
+        held = load.NamedValue(kObject, object.vnum, object.keptWords,
+                               {value.list, value.key, value.field, value.table}, load.Word());
         break;
     }
   }
@@ -92,7 +92,7 @@ void ReadObject(CAreaLoad& load, CMUDObject& object) {
   object.shortDescription = load.String();
   object.longDescription = load.String();  // only old-format objects are capitalised by ROM
   object.material = load.String();
-  object.itemType = load.NamedValue(kObject, object.vnum, kItemType, load.Word());
+  object.itemType = load.NamedValue(kObject, object.vnum, object.keptWords, kItemType, load.Word());
   object.extraFlags = load.LetterFlags();
   object.wearFlags = LowHalf(load.LetterNumber());
   ReadObjectValues(load, object);

@@ -2,6 +2,7 @@
 // both forms share.
 #include "formats/AreaReaderContext.h"
 #include "formats/AreaReaderSections.h"
+#include "model/KeptWords.h"
 #include "model/TarnwickDoc.h"
 #include "platform/ErrorException.h"
 #include "platform/Text.h"
@@ -9,9 +10,9 @@
 namespace {
 
 
-// Keeper lines up to a 0 keeper: the keeper, the terms read by readTerms, and the keeper's
-// name as a comment, which is dropped. A keeper no open area defines gets a warning naming the
-// section's loader ("shops", "repairs").
+// Keeper lines up to a 0 keeper: the keeper, the terms read by readTerms, and the rest of the
+// line (the keeper's name, as a rule), kept as the line's comment. A keeper no open area
+// defines gets a warning naming the section's loader ("shops", "repairs").
 template <class TKeeper>
 void ReadKeeperLines(CAreaLoad& load, ItemList<TKeeper>& list, const char* loader,
                      void (*readTerms)(CAreaLoad& load, TKeeper& record)) {
@@ -22,7 +23,7 @@ void ReadKeeperLines(CAreaLoad& load, ItemList<TKeeper>& list, const char* loade
     record.keeper = keeper;
     record.sourceLine = load.reader.LineNumber();
     readTerms(load, record);
-    load.DiscardRestOfLine();
+    record.comment = load.reader.ReadRestOfLine();
     if (!load.doc.FindMobileInAnyArea(keeper))
       load.doc.AddWarning("Load_%s: Mobile %i is not defined.", loader, keeper);
   }
@@ -68,9 +69,13 @@ void ReadSpecialsSection(CAreaLoad& load) {
         if (!mobile) mobile = load.doc.FindMobileInAnyArea(vnum);
         if (!mobile) ThrowError("Load_specials: mob %i is not in area.", vnum);
         std::string name = load.Word();
-        if (!load.tables.List(EList::Special).ValueOf(name, false, mobile->special))
+        // ROM finds a special by the start of its name, SMAUG by its whole name.
+        if (!load.tables.List(EList::Special).ValueOf(name, load.IsRom(), mobile->special))
           ThrowError("Load_specials: mob %i special function %s does not exist.", vnum, name.c_str());
-        mobile->specialComment = Trim(load.reader.ReadRestOfLine());
+        load.KeepWordIfOther(mobile->keptWords, "special", EList::Special, name, mobile->special);
+        // The word's reader took the one blank after the name.
+        std::string comment = load.reader.ReadRestOfLine();
+        mobile->specialComment = comment.empty() ? comment : " " + comment;
         if (!commentLines.empty()) AppendLines(mobile->specialCommentLines, commentLines);
         commentLines.clear();
         break;
@@ -160,7 +165,8 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   // CRs at its end go first (the servers drop every CR): the writer's line break after it
   // would take them as part of a CR LF line end.
   while (longDescription.ends_with('\r')) longDescription.pop_back();
-  if (longDescription.ends_with("\r\n")) longDescription.resize(longDescription.size() - 2);
+  mobile.longDescriptionEndsLine = longDescription.ends_with("\r\n");
+  if (mobile.longDescriptionEndsLine) longDescription.resize(longDescription.size() - 2);
   int32_t limit = load.limits.general.maxdescriptionlength;
   if (static_cast<int64_t>(ShownLength(longDescription)) > limit)
     load.doc.AddWarning("Mob %i description \"%s\" more than %i characters", mobile.vnum, longDescription.c_str(),

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "formats/AreaWriterForms.h"
 #include "text/FileIO.h"
@@ -119,20 +121,42 @@ class CAreaWriter {
     WriteSection(heading, list, writeItem, closing, [](const T&) { return true; });
   }
 
+  // Each section, then the sections kept as they stand that followed it in the file.
   void WriteSections() {
     CTarnwickDoc& d = document_;
-    if (d.areaHeader) Form().WriteHeader(*d.areaHeader);
-    WriteSection("#MOBILES", d.mobileList, [this](CMobile& mobile) { Form().WriteMobile(mobile); }, {"#0", ""});
-    WriteSection("#OBJECTS", d.objectList, [this](CMUDObject& object) { Form().WriteObject(object); }, {"#0", ""});
-    WriteSection("#ROOMS", d.roomList, [this](CRoom& room) { Form().WriteRoom(room); }, {"#0", ""});
-    WriteResets();
-    WriteSection("#SHOPS", d.shopList, [this](const CShop& shop) { WriteShop(shop); }, {"0", ""},
-                 [this](const CShop& shop) { return HasKeeper(shop, shop.keeper); });
-    WriteSection("#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""},
-                 [this](const CRepair& repair) { return HasKeeper(repair, repair.keeper); });
-    if (!d.mobileList.empty()) WriteSpecials();
-    WriteSection("#HELPS", d.helpList, [this](const CHelp& help) { WriteHelp(help); }, {"0 $~", ""});
+    const std::pair<const char*, std::function<void()>> sections[] = {
+        {"AREA", [&] { if (d.areaHeader) Form().WriteHeader(*d.areaHeader); }},
+        {"MOBILES",
+         [&] { WriteSection("#MOBILES", d.mobileList, [this](CMobile& m) { Form().WriteMobile(m); }, {"#0", ""}); }},
+        {"OBJECTS",
+         [&] { WriteSection("#OBJECTS", d.objectList, [this](CMUDObject& o) { Form().WriteObject(o); }, {"#0", ""}); }},
+        {"ROOMS", [&] { WriteSection("#ROOMS", d.roomList, [this](CRoom& r) { Form().WriteRoom(r); }, {"#0", ""}); }},
+        {"RESETS", [&] { WriteResets(); }},
+        {"SHOPS",
+         [&] {
+           WriteSection("#SHOPS", d.shopList, [this](const CShop& shop) { WriteShop(shop); }, {"0", ""},
+                        [this](const CShop& shop) { return HasKeeper(shop, shop.keeper); });
+         }},
+        {"REPAIRS",
+         [&] {
+           WriteSection("#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""},
+                        [this](const CRepair& repair) { return HasKeeper(repair, repair.keeper); });
+         }},
+        {"SPECIALS", [&] { if (!d.mobileList.empty()) WriteSpecials(); }},
+        {"HELPS", [&] { WriteSection("#HELPS", d.helpList, [this](const CHelp& help) { WriteHelp(help); }, {"0 $~", ""}); }},
+    };
+    WriteKeptSections("");
+    for (const auto& [place, write] : sections) {
+      write();
+      WriteKeptSections(place);
+    }
     lines_.Line("#$");
+  }
+
+  // The sections kept as they stand that followed the section written last.
+  void WriteKeptSections(std::string_view after) {
+    for (const auto& section : document_.keptSections)
+      if (section.after == after) lines_.Line("#%s%s", section.name, section.text);
   }
 
   // Comment lines kept from the file: each line as it was read.
@@ -187,8 +211,10 @@ class CAreaWriter {
     }
   }
 
-  // " ; " and the keeper's short description, when an open area has the keeper.
-  std::string KeeperComment(int32_t keeper) const {
+  // The comment read, else " ; " and the keeper's short description when an open area has
+  // the keeper.
+  std::string KeeperComment(const std::string& comment, int32_t keeper) const {
+    if (!comment.empty()) return comment;
     const CMobile* mobile = document_.FindMobileInAnyArea(keeper);
     return mobile ? OneLineComment(" ; " + mobile->shortDescription) : std::string();
   }
@@ -203,13 +229,13 @@ class CAreaWriter {
   void WriteShop(const CShop& shop) {
     const auto& buys = shop.buyTypes;
     lines_.Line("%i %i %i %i %i %i %i %i %i %i%s", shop.keeper, buys[0], buys[1], buys[2], buys[3], buys[4],
-                shop.profitBuy, shop.profitSell, shop.openHour, shop.closeHour, KeeperComment(shop.keeper));
+                shop.profitBuy, shop.profitSell, shop.openHour, shop.closeHour, KeeperComment(shop.comment, shop.keeper));
   }
 
   void WriteRepair(const CRepair& repair) {
     const auto& fixes = repair.fixTypes;
     lines_.Line("%i %i %i %i %i %i %i %i%s", repair.keeper, fixes[0], fixes[1], fixes[2], repair.profitFix,
-                repair.repairType, repair.openHour, repair.closeHour, KeeperComment(repair.keeper));
+                repair.repairType, repair.openHour, repair.closeHour, KeeperComment(repair.comment, repair.keeper));
   }
 
   void WriteSpecials() {
@@ -217,10 +243,12 @@ class CAreaWriter {
     for (const auto& mobile : document_.mobileList) {
       WriteCommentLines(mobile->specialCommentLines);
       if (mobile->special == 0) continue;
-      std::string special = Form().NameOrFirst(*mobile, EList::Special, mobile->special, "Special", "special");
-      std::string comment = mobile->specialComment.empty() ? OneLineComment("; " + mobile->shortDescription)
+      std::string special = Form().NameAsRead(*mobile, "special", EList::Special, mobile->special, "Special", "special");
+      // A comment read keeps the blanks before it.
+      std::string comment = mobile->specialComment.empty() ? OneLineComment("   ; " + mobile->shortDescription)
                                                            : mobile->specialComment;
-      lines_.Line("M %i %s   %s", mobile->vnum, special, comment);
+      if (!IsBlank(comment.front())) comment.insert(0, " ");
+      lines_.Line("M %i %s%s", mobile->vnum, special, comment);
     }
     if (document_.areaHeader) WriteCommentLines(document_.areaHeader->specialsClosingComments);
     lines_.Line("S");

@@ -1,5 +1,6 @@
 #include "formats/AreaWriterForms.h"
 
+#include "model/KeptWords.h"
 #include "platform/Text.h"
 #include "serverdata/ServerTables.h"
 
@@ -42,6 +43,23 @@ std::string CAreaFormWriter::NameOrFirst(const CMUDitem& item, EList list, int32
   return name;
 }
 
+std::string CAreaFormWriter::NameAsRead(const CMUDitem& item, const char* key, EList list, int32_t value,
+                                        const char* label, const char* listWord) {
+  const CKeptWords* kept = KeptWordsOf(item);
+  const std::string* word = kept ? kept->WordFor(key, value) : nullptr;
+  if (word && ReadsBackAs(list, *word, value)) return *word;
+  return NameOrFirst(item, list, value, label, listWord);
+}
+
+// The ROM form finds a word by the start of a name and reads a word its tables lack as 0 (a
+// special it cannot find stops the reader); the SMAUG form names only specials, in full.
+bool CAreaFormWriter::ReadsBackAs(EList list, const std::string& word, int32_t value) const {
+  int32_t read = 0;
+  bool rom = document_.areaType == EAreaType::Rom;
+  if (!tables_.List(list).ValueOf(word, rom, read)) return rom && list != EList::Special && value == 0;
+  return read == value;
+}
+
 void CAreaFormWriter::MissingValueWarning(const CMUDitem& item, const char* label, int32_t value,
                                           const char* listWord) {
   document_.AddItemWarning(&item, "%s %i not in %s list, defaulting to first one", label, value,
@@ -66,7 +84,7 @@ void CAreaFormWriter::WriteMobileTexts(const CMobile& mobile) {
   lines_.Line("#%i", mobile.vnum);
   lines_.Line("%s~", mobile.name);
   lines_.Line("%s~", mobile.shortDescription);
-  lines_.Line("%s\r\n~", mobile.longDescription);
+  lines_.Line(mobile.longDescriptionEndsLine ? "%s\r\n~" : "%s~", mobile.longDescription);
   lines_.Line("%s~", mobile.description);
 }
 

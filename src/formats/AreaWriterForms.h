@@ -29,6 +29,10 @@ class CAreaFormWriter {
   // name and the item warning "<label> <value> not in <listWord> list, defaulting to first one".
   std::string NameOrFirst(const CMUDitem& item, EList list, int32_t value, const char* label,
                           const char* listWord);
+  // The word the file named the value by, kept while the field (key, as in the field tables)
+  // holds the value it was read as and the word reads back as that value; else NameOrFirst.
+  std::string NameAsRead(const CMUDitem& item, const char* key, EList list, int32_t value, const char* label,
+                         const char* listWord);
 
  protected:
   void MissingValueWarning(const CMUDitem& item, const char* label, int32_t value,
@@ -48,6 +52,7 @@ class CAreaFormWriter {
   // would take it for a spell (then none, with a warning).
   std::string SpellName(const CMUDObject& object, size_t index, bool noneSwitch);
   bool ReadsAsSpell(const std::string& word) const;
+  bool ReadsBackAs(EList list, const std::string& word, int32_t value) const;
   // "A" and its location and modifier.
   void WriteAffectLines(const CAffect& affect);
 

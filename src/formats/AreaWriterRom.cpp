@@ -24,9 +24,9 @@ class CRomFormWriter : public CAreaFormWriter {
 
  private:
   // A quoted name from a list, with the fallback warning.
-  std::string QuotedName(const CMUDitem& item, EList list, int32_t value, const char* label,
+  std::string QuotedName(const CMUDitem& item, const char* key, EList list, int32_t value, const char* label,
                          const char* listWord) {
-    return QuoteWord(NameOrFirst(item, list, value, label, listWord));
+    return QuoteWord(NameAsRead(item, key, list, value, label, listWord));
   }
   // A spell of an object value: empty for -1 (or the name read when it named no spell), else
   // its name in romskill. A value missing from romskill falls back to the first entry, which
@@ -62,22 +62,22 @@ void CRomFormWriter::WriteHeader(CArea& area) {
 void CRomFormWriter::WriteMobile(CMobile& mobile) {
   const CMobile& m = mobile;
   WriteMobileTexts(m);
-  lines_.Line("%s~", NameOrFirst(m, EList::Race, m.race, "Race", "race"));
+  lines_.Line("%s~", NameAsRead(m, "race", EList::Race, m.race, "Race", "race"));
   lines_.Line("%s %s %i %i", FlagsToLetters(m.act), FlagsToLetters(m.affectedBy), m.alignment, m.group);
   lines_.Line("%i %i %id%i+%i %id%i+%i %id%i+%i %s", m.level, m.hitroll, m.hitNoDice, m.hitSizeDice, m.hitPlus,
               m.manaNoDice, m.manaSizeDice, m.manaPlus, m.damNoDice, m.damSizeDice, m.damPlus,
-              QuotedName(m, EList::AttackList, m.damageType, "Attack type", "attack"));
+              QuotedName(m, "damageType", EList::AttackList, m.damageType, "Attack type", "attack"));
   lines_.Line("%i %i %i %i", m.acPierce / 10, m.acBash / 10, m.acSlash / 10, m.acExotic / 10);
   lines_.Line("%s %s %s %s", FlagsToLetters(m.attacks), FlagsToLetters(m.immune), FlagsToLetters(m.resistant),
               FlagsToLetters(m.susceptible));
   // Names are looked up in line order, so that their warnings come in that order too.
-  std::string position = QuotedName(m, EList::Position, m.position, "Position", "position");
-  std::string defaultPosition = QuotedName(m, EList::Position, m.defaultPosition, "Default position", "position");
-  std::string sex = QuotedName(m, EList::Sex, m.sex, "Sex", "sex");
+  std::string position = QuotedName(m, "position", EList::Position, m.position, "Position", "position");
+  std::string defaultPosition = QuotedName(m, "defaultPosition", EList::Position, m.defaultPosition, "Default position", "position");
+  std::string sex = QuotedName(m, "sex", EList::Sex, m.sex, "Sex", "sex");
   lines_.Line("%s %s %s %i", position, defaultPosition, sex, m.gold);
   if (mobile.material.empty()) mobile.material.assign(1, '0');
   lines_.Line("%s %s %s %s", FlagsToLetters(m.form), FlagsToLetters(m.parts),
-              QuotedName(m, EList::Size, m.size, "Size", "size"), QuoteWord(m.material));
+              QuotedName(m, "size", EList::Size, m.size, "Size", "size"), QuoteWord(m.material));
 
   for (const SRemoveMask& remove : RomRemoveMasks())
     if (m.*remove.mask != 0) lines_.Line("F %s %s", remove.word, Letters(m.*remove.mask));
@@ -88,7 +88,7 @@ void CRomFormWriter::WriteObject(CMUDObject& object) {
   const CMUDObject& o = object;
   WriteObjectTexts(o);
   lines_.Line("%s~", o.material);
-  lines_.Line("%s %s %s", QuotedName(o, EList::Item, o.itemType, "Item type", "item type"),
+  lines_.Line("%s %s %s", QuotedName(o, "itemType", EList::Item, o.itemType, "Item type", "item type"),
               FlagsToLetters(o.extraFlags), FlagsToLetters(o.wearFlags));
   WriteValues(o);
   lines_.Line("%i %i %i %c", o.level, o.weight, o.cost, ConditionLetter(o.condition));
@@ -136,7 +136,7 @@ void CRomFormWriter::WriteValues(const CMUDObject& o) {
       case ERomValue::LetterNumber: written[i] = std::to_string(held); break;
       case ERomValue::Letters: written[i] = Letters(held); break;
       case ERomValue::Spell: written[i] = QuotedSpell(RomSpellName(o, i)); break;
-      case ERomValue::Named: written[i] = QuotedName(o, value.list, held, value.label, value.listWord); break;
+      case ERomValue::Named: written[i] = QuotedName(o, value.key, value.list, held, value.label, value.listWord); break;
     }
   }
   lines_.Line("%s %s %s %s %s", written[0], written[1], written[2], written[3], written[4]);

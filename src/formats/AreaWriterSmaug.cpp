@@ -134,8 +134,7 @@ void CSmaugFormWriter::WriteRoom(CRoom& room) {
   }
   WriteExtraDescriptions(r.extraDescriptions);
   for (const auto& map : r.roomMaps) {
-    lines_.Line("M");
-    lines_.Line("%i %i %i %c", map->mapVnum, map->x, map->y, map->entry);
+    lines_.Line("M %i %i %i %c", map->mapVnum, map->x, map->y, map->entry);
   }
   WritePrograms(r.programs);
   lines_.Line("S");

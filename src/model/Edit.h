@@ -57,6 +57,9 @@ class CEdit {
 struct SFieldChange {
   const SField* field = nullptr;
   FieldValue value;
+  // The builder chose the value under its table name: a word the file named the field's value
+  // by (model/KeptWords.h) goes even when the value stays the same.
+  bool keepsNoWord = false;
 };
 
 // Sets several fields of one item at once (what one save of a form commits). Each value is

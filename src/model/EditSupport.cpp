@@ -83,6 +83,7 @@ SItemState CaptureState(CMUDitem& item) {
   state.item = &item;
   for (const SField& field : FieldTableOf(item).Fields()) state.values.push_back(field.Get(item));
   if (const auto* program = dynamic_cast<const CMUDprogram*>(&item)) state.vnums = program->vnums;
+  if (const auto* area = dynamic_cast<const CArea*>(&item)) state.romRange = {area->romLowVnum, area->romHighVnum};
   return state;
 }
 
@@ -90,8 +91,12 @@ void RestoreState(const SItemState& state) {
   size_t i = 0;
   for (const SField& field : FieldTableOf(*state.item).Fields()) field.Set(*state.item, state.values[i++]);
   if (auto* program = dynamic_cast<CMUDprogram*>(state.item)) program->vnums = state.vnums;
+  if (auto* area = dynamic_cast<CArea*>(state.item)) {
+    area->romLowVnum = state.romRange[0];
+    area->romHighVnum = state.romRange[1];
+  }
 }
 
 bool SameState(const SItemState& a, const SItemState& b) {
-  return a.item == b.item && a.values == b.values && SameVnums(a.vnums, b.vnums);
+  return a.item == b.item && a.values == b.values && SameVnums(a.vnums, b.vnums) && a.romRange == b.romRange;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the undoable edits share: the slots that take an item out of its list and put it back
 // (the document tells its observers as they do), and field-by-field copies of an item's state.
+#include <array>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -66,11 +68,13 @@ typename ItemList<T>::const_iterator PositionIn(const ItemList<T>& list, const C
 // the header. None when the item is in no list.
 std::unique_ptr<CItemSlot> SlotOf(CMUDitem& item);
 
-// A field-by-field copy of an item's state (its field table, and a program's vnum lists).
+// A field-by-field copy of an item's state (its field table, a program's vnum lists, and the
+// vnum range of a ROM area header, which renumbering moves).
 struct SItemState {
   CMUDitem* item = nullptr;
   std::vector<FieldValue> values;
   SProgramVnums vnums;
+  std::array<int32_t, 2> romRange{};
 };
 SItemState CaptureState(CMUDitem& item);
 void RestoreState(const SItemState& state);

@@ -5,6 +5,7 @@
 
 #include "model/Edit.h"
 #include "model/EditSupport.h"
+#include "model/KeptWords.h"
 #include "model/References.h"
 #include "model/ResetCommands.h"
 #include "model/VnumRange.h"
@@ -90,11 +91,21 @@ class CSetFieldsEdit final : public CEdit {
     FieldValue after;
   };
   CSetFieldsEdit(CMUDitem& item, std::vector<SChange> changes)
-      : CEdit("Change " + ItemLabel(item), item.document), item_(item), changes_(std::move(changes)) {}
+      : CEdit("Change " + ItemLabel(item), item.document), item_(item), changes_(std::move(changes)) {
+    if (const CKeptWords* words = KeptWordsOf(item_)) keptBefore_ = *words;
+  }
 
  protected:
-  void DoApply() override { Set(&SChange::after); }
-  void DoRevert() override { Set(&SChange::before); }
+  // A field the builder sets no longer holds the word the file named its value by.
+  void DoApply() override {
+    Set(&SChange::after);
+    if (CKeptWords* words = KeptWordsOf(item_))
+      for (const SChange& change : changes_) words->Forget(change.field->name);
+  }
+  void DoRevert() override {
+    Set(&SChange::before);
+    if (CKeptWords* words = KeptWordsOf(item_)) *words = keptBefore_;
+  }
 
  private:
   void Set(FieldValue SChange::*which) {
@@ -105,6 +116,7 @@ class CSetFieldsEdit final : public CEdit {
 
   CMUDitem& item_;
   std::vector<SChange> changes_;
+  CKeptWords keptBefore_;
 };
 
 ItemList<CMUDprogram>* ProgramsOf(CMUDitem* owner) {
@@ -304,10 +316,13 @@ std::unique_ptr<CEdit> WithWidenedRange(CTarnwickDoc& doc, EItemView kind, int32
 
 std::unique_ptr<CEdit> MakeSetFieldsEdit(CMUDitem& item, std::vector<SFieldChange> changes) {
   std::vector<CSetFieldsEdit::SChange> kept;
+  const CKeptWords* words = KeptWordsOf(item);
   for (SFieldChange& change : changes) {
     FieldValue before = change.field->Get(item);
     FieldValue after = ReadBackValue(*change.field, item.document.areaType, std::move(change.value));
-    if (before != after) kept.push_back({change.field, std::move(before), std::move(after)});
+    // Choosing the value a kept word stands for, under its own name, is a change too.
+    bool dropsWord = words && words->AnyWordFor(change.field->name) && change.keepsNoWord;
+    if (before != after || dropsWord) kept.push_back({change.field, std::move(before), std::move(after)});
   }
   if (kept.empty()) return nullptr;
   return std::make_unique<CSetFieldsEdit>(item, std::move(kept));

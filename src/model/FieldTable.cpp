@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "model/ItemText.h"
+#include "model/KeptWords.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tables/Limits.h"
@@ -455,9 +456,12 @@ SField ObjectValue(const char* label) {
   return At<CMUDObject, &CMUDObject::values, Index>(kNames[Index], label, kNumber, kDup);
 }
 
-// The item type by name, the list's first entry when the type is not in the list.
+// The item type by name: the word the file named it by, else the list's name, else the list's
+// first entry when the type is not in the list.
 std::string ObjectTypeName(const CMUDitem& item, const FTypedField&) {
-  return item.document.workspace.tables.List(EList::Item).NameOf(static_cast<const CMUDObject&>(item).itemType, true);
+  const auto& object = static_cast<const CMUDObject&>(item);
+  if (const std::string* word = object.keptWords.WordFor("itemType", object.itemType)) return *word;
+  return item.document.workspace.tables.List(EList::Item).NameOf(object.itemType, true);
 }
 
 const std::vector<SField>& ObjectFields() {
@@ -774,8 +778,12 @@ std::string FieldText(const SField& field, const CMUDitem& item) {
       if (table == EFlags::Count) return std::to_string(number);
       return FlagsToText(static_cast<uint64_t>(number), tables.Flags(table));
     }
-    case EFieldKind::ListValue:
-      return tables.List(field.list).NameOf(number, false);
+    case EFieldKind::ListValue: {
+      // The word the file named the value by, which a save writes back.
+      const CKeptWords* kept = KeptWordsOf(item);
+      const std::string* word = kept ? kept->WordFor(field.name, number) : nullptr;
+      return word ? *word : tables.List(field.list).NameOf(number, false);
+    }
     case EFieldKind::Choice:
       return number >= 0 && static_cast<size_t>(number) < field.choices.size()
                  ? field.choices[static_cast<size_t>(number)]
@@ -827,8 +835,13 @@ SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const 
 }
 
 void CopyDuplicatedFields(const CMUDitem& from, CMUDitem& to) {
-  for (const SField& field : FieldTableOf(from).Fields())
-    if (field.rules & kDuplicated) field.Set(to, field.Get(from));
+  const CKeptWords* fromWords = KeptWordsOf(from);
+  CKeptWords* toWords = KeptWordsOf(to);
+  for (const SField& field : FieldTableOf(from).Fields()) {
+    if (!(field.rules & kDuplicated)) continue;
+    field.Set(to, field.Get(from));
+    if (fromWords && toWords) toWords->CopyField(*fromWords, field.name);
+  }
 }
 
 bool SearchedFieldsContain(const CMUDitem& item, const std::string& text, bool matchCase) {

@@ -10,6 +10,7 @@
 #include "model/ExtraDescription.h"
 #include "model/FieldTable.h"
 #include "model/Item.h"
+#include "model/KeptWords.h"
 #include "model/MUDprogram.h"
 
 struct SLimits;
@@ -48,6 +49,9 @@ class CMUDObject : public CMUDitem, public SObjectProfile, public SObjectRomFiel
   // A spell name read for a value that names no known spell (the value is then -1), written
   // back as it was read while the value stays -1.
   std::array<std::string, 6> spellWords;
+  // Words the file named the item type and the named values (weapon class, attack, liquid)
+  // by that the writer puts back as read.
+  CKeptWords keptWords;
   ItemList<CMUDprogram> programs;
   ItemList<CAffect> affects;
   ItemList<CExtraDescription> extraDescriptions;

@@ -6,6 +6,7 @@
 
 #include "model/FieldTable.h"
 #include "model/Item.h"
+#include "model/KeptWords.h"
 #include "model/MUDprogram.h"
 
 struct SLimits;
@@ -94,14 +95,21 @@ class CMobile : public CMUDitem, public SMobileProfile, public SMobileRomFields 
 
   int32_t special = 0;
   // As read from a #SPECIALS section: the "*" comment lines before the mobile's line (CR LF
-  // between lines) and the text after its last field, written back in their places.
+  // between lines) and the text after its last field with the blanks before it, written back
+  // in their places.
   std::string specialCommentLines;
   std::string specialComment;
+  // The long description is written with its "~" on the line after it, as files have it; one
+  // read with its "~" right after the text keeps it there (the server shows no line break).
+  bool longDescriptionEndsLine = true;
   // Read as a SMAUG simple ("S") mobile, which is written as one again while the fields
   // only complex mobiles hold keep the values a simple mobile has.
   bool smaugSimple = false;
   // Change it through CTarnwickDoc::SetVnum once the mobile is in the document's list.
   int32_t vnum = 0;
+  // Words the file named race, sex, positions, size, damage type and special by that the
+  // writer puts back as read.
+  CKeptWords keptWords;
   ItemList<CMUDprogram> programs;
 
   // Copies the fields its table marks as duplicated.

@@ -16,6 +16,9 @@ class CRepair : public CMUDitem {
   int32_t repairType = 1;
   int32_t openHour = 0;
   int32_t closeHour = 23;
+  // What the file's line held after the last number (blanks before it included), written back
+  // in its place; empty when it held nothing, and the writer then names the keeper there.
+  std::string comment;
 
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "repair"; }

@@ -70,6 +70,15 @@ class CTarnwickDoc {
   ItemList<CShop> shopList;
   ItemList<CRepair> repairList;
   ItemList<CHelp> helpList;
+  // Sections kept as they stand: ROM's #SOCIALS, and the sections of other servers the readers
+  // do not know (#RECIPES, #MOBPROGS, ...), in file order. Each is written back after the
+  // section it followed.
+  struct SKeptSection {
+    std::string after;  // the section before it: "AREA" for the header sections, "" at the start
+    std::string name;   // as written after the "#"
+    std::string text;   // the rest of its first line, then its other lines (CR LF between lines)
+  };
+  std::vector<SKeptSection> keptSections;
 
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }

@@ -174,6 +174,29 @@ std::string CTextReader::ReadLine() {
   return line;
 }
 
+std::string CTextReader::ReadLinesToNextSection() {
+  // The rest of the line with its trailing blanks, which tokens never see.
+  std::string lines = buffer_.data() && lineEnd_
+                          ? std::string(buffer_.data(), static_cast<size_t>(lineEnd_ - buffer_.data()))
+                          : std::string();
+  buffer_ = {};
+  for (;;) {
+    size_t start = position_;
+    std::string_view line;
+    if (!NextLine(line)) return lines;
+    std::string_view opening = TrimLeading(line);
+    if (opening.size() >= 2 && opening[0] == '#' && (IsAlpha(opening[1]) || opening[1] == '$')) {
+      position_ = start;
+      return lines;
+    }
+    lines.append("\r\n");
+    lines.append(line);
+    lastLineView_ = TrimTrailing(line);
+    lastLineCopied_ = false;
+    ++lineNumber_;
+  }
+}
+
 std::string CTextReader::ReadRestOfLine() {
   std::string rest(TrimTrailing(buffer_));
   buffer_ = {};

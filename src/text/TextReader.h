@@ -35,6 +35,10 @@ class CTextReader {
   std::string ReadRestOfLine();
   int32_t ReadNumber(bool allowLetters);
   uint64_t ReadFlags(bool allowLetters);
+  // The rest of the current line as it stands and the whole lines after it, up to the line
+  // that opens the next section ("#" and a letter or "$" at its start, blanks before allowed)
+  // or the end of the data, CR LF between lines. That line is read next.
+  std::string ReadLinesToNextSection();
 
   // What is left of the current line, unread.
   std::string_view Buffer() const { return buffer_; }

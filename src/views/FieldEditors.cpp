@@ -21,6 +21,7 @@
 
 #include "analysis/FieldSpelling.h"
 #include "analysis/SpellingCheck.h"
+#include "model/KeptWords.h"
 #include "model/TarnwickDoc.h"
 #include "tables/FlagNames.h"
 #include "tables/Limits.h"
@@ -288,6 +289,11 @@ class CListEditor final : public CFieldEditor {
   }
 
   void Load() override {
+    ShowKeptWord();
+    if (hasKeptEntry_) {
+      box_->setCurrentIndex(0);
+      return;
+    }
     std::optional<std::string> name = NameOfValue();
     box_->setCurrentIndex(name ? box_->findText(FromBytes(*name), Qt::MatchFixedString) : -1);
   }
@@ -296,27 +302,42 @@ class CListEditor final : public CFieldEditor {
     if (box_->currentIndex() < 0) return std::nullopt;
     return box_->currentData().toLongLong();
   }
+  bool DropsKeptWord() const override { return hasKeptEntry_ && box_->currentIndex() > 0; }
 
  protected:
   ERead ReadTyped(FieldValue& value) override {
+    if (box_->currentIndex() < 0 || (hasKeptEntry_ && box_->currentIndex() == 0)) return ERead::Unchanged;
     // The entry that names the item's value as it is leaves the value alone, whichever of the
     // entries of that name it came from.
     std::optional<std::string> name = NameOfValue();
-    if (box_->currentIndex() < 0 ||
-        (name && box_->currentText().compare(FromBytes(*name), Qt::CaseInsensitive) == 0))
+    if (!hasKeptEntry_ && name && box_->currentText().compare(FromBytes(*name), Qt::CaseInsensitive) == 0)
       return ERead::Unchanged;
     value = static_cast<int64_t>(box_->currentData().toLongLong());
     return ERead::Value;
   }
 
  private:
-  // The name of the last entry with the item's value; none when no entry has it.
+  // The word the file named the value by, while the item keeps it, as the first entry, so the
+  // builder sees what the save writes.
+  void ShowKeptWord() {
+    if (hasKeptEntry_) box_->removeItem(0);
+    hasKeptEntry_ = false;
+    const CKeptWords* words = KeptWordsOf(item_);
+    if (!words || field_.kind != EFieldKind::ListValue) return;
+    int64_t value = std::get<int64_t>(field_.Get(item_));
+    const std::string* word = words->WordFor(field_.name, value);
+    if (!word) return;
+    box_->insertItem(0, FromBytes(*word) + " (as in the file)", qlonglong(value));
+    hasKeptEntry_ = true;
+  }
+
+  // The name of the first entry with the item's value, which a save writes ("stand", not its
+  // longer name "standing"); none when no entry has it.
   std::optional<std::string> NameOfValue() const {
     int64_t value = std::get<int64_t>(field_.Get(item_));
-    std::optional<std::string> name;
     for (const SValueEntry& entry : AllEntries())
-      if (entry.value == value) name = entry.name;
-    return name;
+      if (entry.value == value) return entry.name;
+    return std::nullopt;
   }
 
   std::vector<SValueEntry> AllEntries() const {
@@ -340,6 +361,7 @@ class CListEditor final : public CFieldEditor {
   }
 
   QComboBox* box_;
+  bool hasKeptEntry_ = false;
 };
 
 // ---- Yes or No.

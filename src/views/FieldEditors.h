@@ -51,6 +51,9 @@ class CFieldEditor {
   virtual void Follow() {}
   // The line-width rule, which a save applies to every long text before anything else.
   virtual bool PassesLineWidth() { return true; }
+  // The builder chose, under its table name, the value the file named by a word of its own
+  // (model/KeptWords.h): the word goes even though the value stays.
+  virtual bool DropsKeptWord() const { return false; }
   // The interactive spelling check of a text whose own option is on.
   void CheckSpelling(uint32_t options);
 

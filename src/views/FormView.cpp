@@ -781,14 +781,15 @@ bool CFormView::Save() {
       if (chosen != shown && chosen != item_.document.areaType) newAreaType = chosen;
       continue;
     }
-    if (value == editor->Field().Get(item_)) continue;
+    bool dropsWord = editor->DropsKeptWord();
+    if (value == editor->Field().Get(item_) && !dropsWord) continue;
     // A program's new text is written only when the analyser passes it (or is told to).
     if (&editor->Field() == programText && !CheckProgramText(*editor, std::get<std::string>(value))) {
       changes.clear();
       refused = true;
       break;
     }
-    changes.push_back({&editor->Field(), std::move(value)});
+    changes.push_back({&editor->Field(), std::move(value), dropsWord});
   }
   for (CFormPart* part : parts_)
     if (!refused && !part->Read(changes)) refused = true;

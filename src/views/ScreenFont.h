@@ -6,3 +6,5 @@
 class CSettingsStore;
 
 QFont ScreenFont(const CSettingsStore& settings);
+// Whether the font gives "i" and "W" the same advance: monospaced, whatever the face reports.
+bool IsMonospaced(const QFont& font);

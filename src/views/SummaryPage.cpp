@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <string_view>
 
+#include "model/FieldTable.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tables/FlagNames.h"
@@ -29,7 +30,7 @@ std::vector<SSummaryRow> MobileSummaryRows(const CMobile& m) {
   std::vector<SSummaryRow> rows = {
       {"Vnum:", [&m] { return Number(m.vnum); }},
       {"Level:", [&m] { return Number(m.level); }},
-      {"Sex:", [&m] { return TablesOf(m).List(EList::Sex).NameOf(m.sex, false); }},
+      {"Sex:", [&m] { return FieldText(*FieldTableOf(m).Find("sex"), m); }},
       {"Name:", [&m] { return m.name; }},
       {"Short description:", [&m] { return m.shortDescription; }},
       {"Long description:", [&m] { return m.longDescription; }},
@@ -65,7 +66,7 @@ std::vector<SSummaryRow> MobileSummaryRows(const CMobile& m) {
 std::vector<SSummaryRow> ObjectSummaryRows(const CMUDObject& o) {
   std::vector<SSummaryRow> rows = {
       {"Vnum:", [&o] { return Number(o.vnum); }},
-      {"Type:", [&o] { return TablesOf(o).List(EList::Item).NameOf(o.itemType, false); }},
+      {"Type:", [&o] { return FieldText(*FieldTableOf(o).Find("itemType"), o); }},
       {"Name:", [&o] { return o.name; }},
       {"Short description:", [&o] { return o.shortDescription; }},
       {"Long description:", [&o] { return o.longDescription; }},

@@ -258,7 +258,11 @@ std::unique_ptr<CValueAssist> CValueAssist::For(const SField& field, CMUDitem& i
     auto index = static_cast<size_t>(name.back() - '0');
     auto slot = [&doc, object, index] { return ObjectValueSlot(doc.areaType, object->itemType, index); };
     assist->parts_.label = [slot] { return std::optional<QString>(slot().label); };
-    assist->parts_.meaning = [&doc, slot](int64_t value) { return ObjectValueMeaning(doc, slot(), value); };
+    // A word the file named the value by, which a save writes back, is what the value means.
+    assist->parts_.meaning = [&doc, object, slot, name](int64_t value) {
+      const std::string* word = slot().kind == EFieldKind::ListValue ? object->keptWords.WordFor(name, value) : nullptr;
+      return word ? *word + " (as in the file)" : ObjectValueMeaning(doc, slot(), value);
+    };
     assist->parts_.chooser = [object, slot] { return ValueChooser(*object, slot()); };
     assist->parts_.goToApplies = [slot] {
       EFieldKind kind = slot().kind;

@@ -163,7 +163,7 @@ TEST(CorpusRenumber, RomWorld) {
   ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
   SAreaListLoad world;
   ASSERT_TRUE(LoadAreaList(workspace, dir + "area.lst", EAreaType::Rom, world));
-  EXPECT_EQ(world.failed, std::vector<std::string>{dir + "social.are"}) << "the socials file is no area";
+  EXPECT_EQ(world.failed, std::vector<std::string>{}) << "the socials file loads, its section kept";
 
   SRenumberTotals totals;
   RenumberEachArea(workspace, world, totals);

@@ -6,6 +6,7 @@
 #include "analysis/AnalysisFixture.h"
 #include "analysis/Renumber.h"
 #include "formats/AreaWriter.h"
+#include "model/Edit.h"
 
 namespace {
 
@@ -307,6 +308,33 @@ TEST_F(Renumber, RomPortalsNameARoomAndAKey) {
             (std::vector<std::string>{
                 "** Object: #7010 a shimmering portal: Value 3 still names old room 3001 (now 7001)",
                 "** Object: #7010 a shimmering portal: Value 4 still names old object 3011 (now 7011)"}));
+}
+
+// A ROM header's range moves with the area (by the offset of its lowest vnum), and an undo of
+// the renumbering puts it back.
+TEST_F(Renumber, RomHeaderRangeMovesWithTheArea) {
+  auto area = MakeArea(workspace, "Keep", 6000, 6099, EAreaType::Rom);
+  area->areaHeader->romLowVnum = 6000;
+  area->areaHeader->romHighVnum = 6099;
+  AddMobile(*area, 6000);
+  AddRoom(*area, 6001);
+  AddRoom(*area, 6050);
+  area->Reindex();
+  SRenumberRequest request = SRenumberRequest::WholeArea(MeasureAreaVnums(*area));
+  request.mobiles.newLow = 20000;
+  request.rooms.newLow = 20000;
+  auto edit = MakeAreaRewriteEdit(*area, "Renumber area",
+                                  [&] { return RenumberArea(*area, request, &window); });
+  ASSERT_NE(edit, nullptr);
+  auto saved = [&area] {
+    std::string bytes;
+    WriteArea(*area, bytes);
+    return bytes;
+  };
+  edit->Apply();
+  EXPECT_NE(saved().find("\n20000 20099\n"), std::string::npos) << saved();
+  edit->Revert();
+  EXPECT_NE(saved().find("\n6000 6099\n"), std::string::npos) << saved();
 }
 
 // A program that cannot be rewritten gets its text back and is listed; the rest moves.

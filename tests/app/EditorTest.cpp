@@ -37,6 +37,7 @@
 #include "formats/AreaReader.h"
 #include "views/AreaTreeModel.h"
 #include "views/FormView.h"
+#include "views/ScreenFont.h"
 #include "views/TarnwickView.h"
 
 #include "support/EditorTestBase.h"
@@ -158,7 +159,7 @@ class EditorTest : public CEditorTestBase {
     QVERIFY(text.contains("5999"));
     QVERIFY(text.endsWith("Press <Esc> to dismiss this window"));
     QCOMPARE(windows[0]->windowTitle(), QString("Problems in area"));
-    QVERIFY(QFontInfo(windows[0]->Edit()->font()).fixedPitch());
+    QVERIFY(IsMonospaced(windows[0]->Edit()->font()));
     QTest::keyClick(windows[0]->Edit(), Qt::Key_Escape);
     QTRY_COMPARE(WarningsWindows().size(), 1);
     CloseWarningsWindows();

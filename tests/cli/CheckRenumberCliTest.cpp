@@ -118,7 +118,7 @@ TEST(RenumberCommand, RefusesBadCallsAndWritesNothing) {
 }
 
 // The corpus worlds: every area of the SMAUG list with its tables; the ROM list with the ROM
-// configuration, whose socials file is no area and is left out.
+// configuration, its socials file included.
 TEST(CheckCommand, CorpusWorlds) {
   std::string corpus = testsupport::CorpusDir();
   if (corpus.empty()) GTEST_SKIP() << "no corpus";
@@ -134,8 +134,9 @@ TEST(CheckCommand, CorpusWorlds) {
   std::string rom = corpus + "/rom24/";
   result = RunCli("--config " + ShellQuote(std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat") +
                   " --type rom check --area-list " + ShellQuote(rom + "area.lst"));
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(Has(result.err, "#SOCIALS")) << result.err;
+  EXPECT_EQ(result.status, 1) << "the server's own boot complaints: " << result.err;
+  EXPECT_FALSE(Has(result.err, "cannot load")) << result.err;
+  EXPECT_FALSE(Has(result.err, "#SOCIALS")) << result.err;
   EXPECT_TRUE(Has(result.out, "\r\n3126 rooms\r\n"));
   EXPECT_TRUE(Has(result.out, "\r\n0 programs\r\n"));
 }

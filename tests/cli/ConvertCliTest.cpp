@@ -103,10 +103,10 @@ TEST_F(ConvertCliTest, FilesThatCannotBeReadOrWrittenExitWithOne) {
   EXPECT_EQ(result.err, "Unable to open area file: " + missing + "\n" + std::strerror(ENOENT) + "\n");
 
   std::string broken = dir_ + "/broken.are";
-  testsupport::WriteFile(broken, "#AREA Test~\n#MOBILE\n#$\n");
+  testsupport::WriteFile(broken, "#AREA Test~\n#MOB/ILE\n#$\n");
   result = Convert("", broken, dir_ + "/out.are");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Unrecognised area section header: MOBILE\nError occurred at (line 2) \"#MOBILE\"\n"
+  EXPECT_EQ(result.err, "Unrecognised area section header: MOB/ILE\nError occurred at (line 2) \"#MOB/ILE\"\n"
                         "Unexpected file format.\ntarnwick-cli: cannot load area file " + broken + "\n");
 
   std::string unwritable = dir_ + "/no folder/out.are";
@@ -129,16 +129,19 @@ TEST_F(ConvertCliTest, FilesThatCannotBeReadOrWrittenExitWithOne) {
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
-// A file that fails to load in one form and looks like the other gets a hint to use --type.
+// A file that fails to load in one form and loads in the other, which its first line suggests,
+// gets a hint to use --type.
 TEST_F(ConvertCliTest, AFileReadInTheWrongFormGetsAHint) {
   struct SCase {
-    const char* type;
+    std::string type;
     const char* fixture;
     const char* hint;
   };
+  // The SMAUG hamlet names spells, which a SMAUG load looks up in the skills table.
   const SCase cases[] = {
       {"", "areas/rom_hamlet.are", "looks like a ROM area; read it with --type rom\n"},
-      {"--type rom", "areas/smaug_hamlet.are", "looks like a SMAUG area; read it with --type smaug\n"},
+      {"--type rom --skills " + ShellQuote(testsupport::FixturePath("serverdata/skills.dat")), "areas/smaug_hamlet.are",
+       "looks like a SMAUG area; read it with --type smaug\n"},
   };
   for (const SCase& c : cases) {
     std::string path = testsupport::FixturePath(c.fixture);
@@ -149,6 +152,14 @@ TEST_F(ConvertCliTest, AFileReadInTheWrongFormGetsAHint) {
     EXPECT_TRUE(result.err.ends_with(tail)) << result.err;
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/out.are"));
   }
+  // Without the skills table the SMAUG form does not load it either: no hint. Nor for an older
+  // form that neither reader takes, whatever its first line looks like.
+  std::string smaug = testsupport::FixturePath("areas/smaug_hamlet.are");
+  EXPECT_TRUE(Convert("--type rom", smaug, dir_ + "/out.are").err.ends_with("cannot load area file " + smaug + "\n"));
+  std::string old = testsupport::FixturePath("areas/old_hamlet.are");
+  testsupport::CliResult result = Convert("--type rom", old, dir_ + "/out.are");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.err.ends_with("tarnwick-cli: cannot load area file " + old + "\n")) << result.err;
 }
 
 TEST_F(ConvertCliTest, WrongArgumentsExitWithTwo) {

@@ -224,14 +224,14 @@ TEST(ServerRules, AWorldTheServerBootsSilentlyPasses) {
 namespace {
 
 // The stock ROM world: every line its server prints at boot, each with its file and line,
-// and nothing more. Its social.are is no area and is left out.
+// and nothing more; its social.are loads too.
 TEST(ServerRules, StockRomWorldGivesEveryBootComplaint) {
   std::string corpus = testsupport::CorpusDir();
   if (corpus.empty()) GTEST_SKIP() << "no corpus";
   std::string rom = corpus + "/rom24";
   CliResult result = RunCli(RomOptions() + " check --format=gnu --area-list " + ShellQuote(rom + "/area.lst"));
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("cannot load area file " + rom + "/social.are"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("cannot load"), std::string::npos) << result.err;
   const std::vector<std::string> expected = {
       "canyon.are:1958: error: Err: obj an icicle (9227) -- 28, mob the Ice Bandit (9228) -- 24",
       "canyon.are:1974: error: Err: obj elemental wand of wind and air (9218) -- 27, mob an alchemist (9234) -- 13",

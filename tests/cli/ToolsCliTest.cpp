@@ -268,7 +268,7 @@ TEST(ToolsCliCorpusTest, EveryCommandOnEveryArea) {
                   " --skills " + ShellQuote(smaug + "/skills.dat"),
        {}},
       {corpus + "/rom24", "--type rom --config " + ShellQuote(std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"),
-       {"proto.are", "social.are"}},
+       {"proto.are"}},
   };
   int runs = 0;
   for (const auto& form : forms) {

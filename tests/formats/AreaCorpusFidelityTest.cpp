@@ -13,6 +13,7 @@
 #include "analysis/HeadlessWorkspace.h"
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
+#include "model/KeptWords.h"
 #include "model/TarnwickDoc.h"
 #include "serverdata/ServerDataFiles.h"
 #include "support/TestSupport.h"
@@ -37,6 +38,7 @@ class CDocumentDump {
     for (const auto& s : doc.repairList)
       Item("repair", s->keeper, Join(s->fixTypes), s->profitFix, s->repairType, s->openHour, s->closeHour);
     for (const auto& h : doc.helpList) Item("help", h->level, h->keywords, h->text);
+    for (const auto& k : doc.keptSections) Item("kept section", k.after, k.name, k.text);
   }
   std::string Text() const { return out_.str(); }
 
@@ -61,6 +63,14 @@ class CDocumentDump {
          a.version, a.climateTemperature, a.climatePrecipitation, a.climateWind, neighbors, a.resetsClosingComments,
          a.specialsClosingComments);
   }
+  // The words kept from the file for the fields that name values by word.
+  static std::string Words(const CKeptWords& kept) {
+    std::string words;
+    for (const char* field : {"race", "sex", "position", "defaultPosition", "size", "damageType", "special",
+                              "itemType", "value0", "value2", "value3"})
+      if (const std::string* word = kept.AnyWordFor(field)) words += std::string(field) + "=" + *word + "|";
+    return words;
+  }
   void Programs(const ItemList<CMUDprogram>& programs) {
     for (const auto& p : programs) Item("program", p->progType, p->arguments, p->text);
   }
@@ -75,7 +85,7 @@ class CDocumentDump {
          m.mobClass, m.hitroll, m.damroll);
     Item("  abilities", m.strength, m.intelligence, m.wisdom, m.dexterity, m.constitution, m.charisma, m.luck,
          m.savePoisonDeath, m.saveWand, m.saveParaPetri, m.saveBreath, m.saveSpellStaff, m.special,
-         m.specialCommentLines, m.smaugSimple);
+         m.specialCommentLines, m.smaugSimple, Words(m.keptWords), m.longDescriptionEndsLine);
     Item("  rom", m.material, m.group, m.acPierce, m.acBash, m.acSlash, m.acExotic, m.damageType, m.manaNoDice,
          m.manaSizeDice, m.manaPlus, m.size, m.form, m.removeAct, m.removeAffected, m.removeOff, m.removeImm,
          m.removeRes, m.removeVuln, m.removeForm, m.removeParts);
@@ -86,7 +96,7 @@ class CDocumentDump {
     for (const std::string& word : o.spellWords) words += word + "|";
     Item("object", o.vnum, o.name, o.shortDescription, o.longDescription, o.actionDescription, o.itemType,
          o.extraFlags, o.wearFlags, o.weight, o.cost, Join(o.values), o.layers, o.rent, o.material, o.level,
-         o.condition, words);
+         o.condition, words, Words(o.keptWords));
     for (const auto& a : o.affects) Item("affect", a->location, a->modifier, a->where, a->bitvector);
     Extras(o.extraDescriptions);
     Programs(o.programs);
@@ -109,6 +119,8 @@ std::vector<std::string> KeptCommentsOf(const CTarnwickDoc& doc) {
   std::vector<std::string> comments;
   for (const auto& r : doc.resetList) comments.push_back(r->comment);
   for (const auto& m : doc.mobileList) comments.push_back(m->specialComment);
+  for (const auto& s : doc.shopList) comments.push_back(s->comment);
+  for (const auto& s : doc.repairList) comments.push_back(s->comment);
   return comments;
 }
 

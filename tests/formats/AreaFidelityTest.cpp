@@ -201,14 +201,15 @@ TEST_F(AreaFidelityTest, FilesKeepTheirLineEndsNewOnesTakeTheSetting) {
 }
 
 // Names read by prefix read back as the value written: an item type whose name begins an
-// earlier one ("herb" after "herbcon", without a configuration), and a spell name kept from
-// the SMAUG form that the ROM form would take for a spell.
+// earlier one ("herb" after "herbcon", without a configuration), which ROM reads as the earlier
+// one and which is written back as read, and a spell name kept from the SMAUG form that the ROM
+// form would take for a spell.
 TEST_F(AreaFidelityTest, NamesWrittenReadBackAsTheirValues) {
   std::string rom = RomHeader() + "#OBJECTS\r\n" +
                     Lines({"#100", "herb~", "a herb~", "A herb.~", "leaf~", "herb 0 A", "0 0 0 0 0", "0 1 0 P", "#0",
                            "#$"});
   CTarnwickDoc& herbs = LoadOk(kRom, rom);
-  EXPECT_EQ(herbs.objectList.front()->itemType, workspace.tables.List(EList::Item).ValueOf("herb", false));
+  EXPECT_EQ(herbs.objectList.front()->itemType, workspace.tables.List(EList::Item).ValueOf("herbcon", false));
   EXPECT_TRUE(Has(SavedAndStable(kRom, rom), "herb 0 A\r\n"));
 
   CSkill armor;

@@ -114,10 +114,9 @@ TEST_F(AreaReaderCorpusTest, RomAreasLoad) {
   std::string folder = corpus_ + "/rom24";
   std::map<std::string, int> warnings = LoadAll(EAreaType::Rom, folder);
 
-  // A file of socials only, and a template whose vnums are placeholders.
+  // A template whose vnums are placeholders (the file of socials loads, its section kept).
   std::map<std::string, std::vector<std::string>> expectedFailures = {
       {"proto.are", {"Expected a number", "Error occurred at (line 5) \"XX00 XX99\""}},
-      {"social.are", {"Unrecognised area section header: SOCIALS", "Error occurred at (line 1) \"#SOCIALS\""}},
   };
   EXPECT_EQ(failures_, expectedFailures);
   // Resets naming items of areas not open; long descriptions of two or more lines.

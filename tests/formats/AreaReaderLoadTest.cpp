@@ -44,7 +44,7 @@ TEST_F(AreaLoadTest, FatalErrorsStopTheLoad) {
   const std::string program = mobiles + SmaugMobile(1);
   const SCase cases[] = {
       {kSmaug, SmaugHeader() + "#HELPS\r\n0 $~\r\n", "Unexpected end of file", 4, "0 $~"},
-      {kSmaug, SmaugHeader() + "#MOBILE\r\n#0\r\n", "Unrecognised area section header: MOBILE", 3, "#MOBILE"},
+      {kSmaug, SmaugHeader() + "#MOB/ILE\r\n#0\r\n", "Unrecognised area section header: MOB/ILE", 3, "#MOB/ILE"},
       {kSmaug, "#MOBILES\r\n#0\r\n#$\r\n", "No #AREA declared", 1, "#MOBILES"},
       {kSmaug, "#RESETS\r\nS\r\n#$\r\n", "No #AREA declared", 1, "#RESETS"},
       {kSmaug, SmaugHeader() + "#AREA Again~\r\n", "Already have a #AREA declared", 3, "#AREA Again~"},

@@ -159,7 +159,7 @@ TEST_F(AreaWriterTest, SmaugAreaWithOnlyRoomsWritesHeaderRoomsAndEnd) {
   EXPECT_EQ(Save(kSmaug), Lines({"#AREA Tiny~", "", "#AUTHOR Me~", "", "#RANGES", "1 50 0 60", "$", "",
                                  "#FLAGS", "5 15", "", "#ECONOMY 1 2", "", "#ROOMS", "#100",
                                  "A room~", "Line one", "Line two", "~", "0 8 2 4 101 3", "D1", "~", "door~",
-                                 "1 -1 100 2", "E", "sign~", "It says hello.~", "M", "7 2 3 X", "S", "#0", "",
+                                 "1 -1 100 2", "E", "sign~", "It says hello.~", "M 7 2 3 X", "S", "#0", "",
                                  "#$"}));
   EXPECT_EQ(workspace_.Progress().calls, (std::vector<std::string>{"begin Saving area 1", "set 1", "end"}));
   EXPECT_EQ(doc_.operationWord, "saving");

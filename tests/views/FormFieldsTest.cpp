@@ -166,6 +166,36 @@ class FormFieldsTest : public CViewsTestBase {
     QVERIFY(rom->Saved().find("stand stand") != std::string::npos);
   }
 
+  // A word the file named a value by that the tables lack is the list's first entry. Saving the
+  // form keeps it; choosing the entry of the same value under its table name drops it, and undo
+  // brings it back.
+  void wordFromTheFileIsAnEntryOfItsList() {
+    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat")) QFAIL("no ROM configuration");
+    const std::string bytes =
+        "#AREA\nhobbits.are~\nHobbiton~\nTester~\n6000 6099\n\n#MOBILES\n#6000\nhobbit~\na hobbit~\n"
+        "A hobbit is here.\n~\n~\nhobbit~\nA 0 0 0\n1 0 1d1+0 1d1+0 1d1+0 punch\n0 0 0 0\n0 0 0 0\n"
+        "stand stand male 0\n0 0 small 0\n#0\n\n#$\n";
+    SArea area(*workspace_, bytes, services_, EAreaType::Rom);
+    QVERIFY(area.loaded);
+    area.doc.mobileList.front()->Show();
+    CFormView* form = area.Form();
+    ShowTab(form, "Stats");
+    QComboBox* race = List(form, "race");
+    QCOMPARE(race->currentText(), QString("hobbit (as in the file)"));
+    QVERIFY(area.view->SaveForm());
+    QCOMPARE(area.view->UndoStack().count(), 0);
+    QVERIFY(area.Saved().find("\nhobbit~\n") != std::string::npos);
+
+    race->setCurrentIndex(race->findText("unique"));
+    QVERIFY(area.view->SaveForm());
+    QCOMPARE(area.view->UndoStack().count(), 1);
+    QVERIFY(area.Saved().find("\nunique~\n") != std::string::npos);
+    QCOMPARE(race->currentText(), QString("unique"));
+    QCOMPARE(race->findText("hobbit (as in the file)"), -1);
+    area.view->UndoStack().undo();
+    QVERIFY(area.Saved().find("\nhobbit~\n") != std::string::npos);
+  }
+
   // An affect's boxes name bits 0 to 31 by the table its kind chooses and follow a new kind
   // before anything is saved; a kind without a table hides them. A box changes its bit only.
   void affectBitsFollowTheirKind() {
