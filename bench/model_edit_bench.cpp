@@ -1,16 +1,14 @@
 // Undoable edits at 1,000, 10,000 and 100,000 rooms: one step (apply or revert) of a delete,
 // an add and a field set. Without a tree a step should cost the same at every size; with a
-// tree, steps that add or remove a room also refresh the labels that name its vnum, which
-// takes one pass over the resets and exits.
+// tree following the document's notices, a step also moves that tree's rows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "analysis/HeadlessWorkspace.h"
-#include "model/AreaTree.h"
 #include "model/Edit.h"
+#include "model/RecordingTree.h"
 #include "model/TarnwickDoc.h"
-#include "platform/RecordingTreeHost.h"
 
 namespace {
 
@@ -37,14 +35,10 @@ std::unique_ptr<CTarnwickDoc> MakeArea(CWorkspace& workspace, int64_t count) {
 struct SBench {
   CHeadlessWorkspace workspace;
   std::unique_ptr<CTarnwickDoc> doc;
-  CRecordingTreeHost tree;
-  CTreeHost* shownIn = nullptr;
+  std::unique_ptr<CRecordingTree> tree;
 
   SBench(int64_t count, bool withTree) : doc(MakeArea(workspace, count)) {
-    if (!withTree) return;
-    doc->treeView = &tree;
-    FillAreaTree(*doc, tree);
-    shownIn = &tree;
+    if (withTree) tree = std::make_unique<CRecordingTree>(*doc);
   }
   CRoom& Middle() { return *doc->FindRoom(kFirstVnum + static_cast<int32_t>(doc->roomList.size() / 2)); }
 };
@@ -62,20 +56,20 @@ void Steps(benchmark::State& state, CEdit& edit) {
 
 void BM_DeleteRoomStep(benchmark::State& state) {
   SBench bench(state.range(0), state.range(1) != 0);
-  auto edit = MakeDeleteEdit(bench.Middle(), bench.shownIn, {});
+  auto edit = MakeDeleteEdit(bench.Middle(), {});
   Steps(state, *edit);
 }
 
 void BM_AddRoomStep(benchmark::State& state) {
   SBench bench(state.range(0), state.range(1) != 0);
-  auto edit = MakeAddEdit(*bench.doc, bench.shownIn, EItemView::Room);
+  auto edit = MakeAddEdit(*bench.doc, EItemView::Room);
   Steps(state, *edit);
 }
 
 void BM_SetRoomFieldStep(benchmark::State& state) {
   SBench bench(state.range(0), state.range(1) != 0);
   CRoom& room = bench.Middle();
-  auto edit = MakeSetFieldsEdit(room, bench.shownIn, {{FieldTableOf(room).Find("description"), std::string("x")}});
+  auto edit = MakeSetFieldsEdit(room, {{FieldTableOf(room).Find("description"), std::string("x")}});
   Steps(state, *edit);
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "model/Edit.h"
 #include "model/TarnwickDoc.h"
 #include "analysis/HeadlessWorkspace.h"
 
@@ -68,46 +69,56 @@ void BM_FindRoomInAnyArea(benchmark::State& state) {
   }
 }
 
-// Adds are timed in batches: each iteration adds kBatch rooms (the time shown is that of the
-// batch; ns_per_add divides it), then takes them out again untimed so that the area keeps its
-// size.
+// Adds are timed in batches: each iteration adds kBatch rooms through the Add edit (the time
+// shown is that of the batch; ns_per_add divides it), then undoes them untimed so that the area
+// keeps its size. `vnumOf(i)` is the vnum the i-th add of a batch must take.
 constexpr int kBatch = 256;
 
-template <class Check>
-void TimeAddBatches(benchmark::State& state, CTarnwickDoc& doc, Check check) {
-  std::vector<CRoom*> added(kBatch);
+template <class VnumOf>
+void TimeAddBatches(benchmark::State& state, CTarnwickDoc& doc, VnumOf vnumOf) {
+  std::vector<std::unique_ptr<CEdit>> adds(kBatch);
   double seconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    for (CRoom*& room : added) room = doc.AddNewRoom(nullptr, false);
+    for (auto& add : adds) {
+      add = MakeAddEdit(doc, EItemView::Room);
+      if (add) add->Apply();
+    }
     auto stop = std::chrono::steady_clock::now();
     double batch = std::chrono::duration<double>(stop - start).count();
     state.SetIterationTime(batch);
     seconds += batch;
     for (int i = 0; i < kBatch; ++i) {
-      if (!added[static_cast<size_t>(i)] || !check(i, *added[static_cast<size_t>(i)])) {
+      if (!adds[static_cast<size_t>(i)] || !doc.FindRoom(vnumOf(i))) {
         state.SkipWithError("a room went to the wrong vnum");
         return;
       }
     }
-    for (auto room = added.rbegin(); room != added.rend(); ++room) doc.TakeRoom(**room);
+    for (auto add = adds.rbegin(); add != adds.rend(); ++add) (*add)->Revert();
   }
   state.counters["ns_per_add"] = seconds * 1e9 / (static_cast<double>(state.iterations()) * kBatch);
 }
 
+// The first search walks the list once.
+void WarmUp(CTarnwickDoc& doc) {
+  auto add = MakeAddEdit(doc, EItemView::Room);
+  add->Apply();
+  add->Revert();
+}
+
 // A full run of vnums: every new room goes at the end.
-void BM_AddNewRoomAtEnd(benchmark::State& state) {
+void BM_AddRoomAtEnd(benchmark::State& state) {
   CHeadlessWorkspace workspace;
   int64_t size = state.range(0);
   auto doc = MakeArea(workspace, kFirstVnum, size, [](int32_t) { return false; });
-  doc->TakeRoom(*doc->AddNewRoom(nullptr, false));  // the first search walks the list once
+  WarmUp(*doc);
   int32_t end = kFirstVnum + static_cast<int32_t>(size);
-  TimeAddBatches(state, *doc, [end](int i, const CRoom& room) { return room.vnum == end + i; });
+  TimeAddBatches(state, *doc, [end](int i) { return end + i; });
 }
 
 // Gaps among the last rooms of the list: every new room fills one, in the middle of the list
 // rather than at its end.
-void BM_AddNewRoomIntoGaps(benchmark::State& state) {
+void BM_AddRoomIntoGaps(benchmark::State& state) {
   CHeadlessWorkspace workspace;
   int64_t size = state.range(0);
   int32_t firstGap = kFirstVnum + static_cast<int32_t>(size) - kBatch;
@@ -115,14 +126,14 @@ void BM_AddNewRoomIntoGaps(benchmark::State& state) {
     return vnum >= firstGap && vnum < firstGap + 2 * kBatch && (vnum - firstGap) % 2 == 0;
   };
   auto doc = MakeArea(workspace, kFirstVnum, size + kBatch, isGap);
-  doc->TakeRoom(*doc->AddNewRoom(nullptr, false));
-  TimeAddBatches(state, *doc, [firstGap](int i, const CRoom& room) { return room.vnum == firstGap + 2 * i; });
+  WarmUp(*doc);
+  TimeAddBatches(state, *doc, [firstGap](int i) { return firstGap + 2 * i; });
 }
 
 BENCHMARK(BM_FindRoom)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_FindRoomInAnyArea)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_AddNewRoomAtEnd)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime();
-BENCHMARK(BM_AddNewRoomIntoGaps)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime();
+BENCHMARK(BM_AddRoomAtEnd)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime();
+BENCHMARK(BM_AddRoomIntoGaps)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime();
 
 }  // namespace
 

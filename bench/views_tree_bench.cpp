@@ -51,7 +51,7 @@ BENCHMARK(BM_FillTree)->Unit(benchmark::kMillisecond);
 void BM_ScrollRooms(benchmark::State& state) {
   SWindow window;
   CTarnwickView& view = *window.view;
-  view.expand(view.Model().IndexOf(view.SectionNode(ESection::Rooms)));
+  view.expand(view.Model().SectionIndex(ESection::Rooms));
   QScrollBar* bar = view.verticalScrollBar();
   int pages = 0;
   for (auto _ : state) {

@@ -13,11 +13,11 @@
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
 #include "model/AreaTree.h"
+#include "model/RecordingTree.h"
 #include "model/Edit.h"
 #include "model/EditSupport.h"
 #include "model/References.h"
 #include "model/TarnwickDoc.h"
-#include "platform/RecordingTreeHost.h"
 #include "platform/Text.h"
 #include "serverdata/ServerDataFiles.h"
 #include "tables/ConfigFile.h"
@@ -261,6 +261,7 @@ class COracle {
 
   SOracleRun Run(uint8_t options, std::string area, int maxEdits) {
     SOracleRun run;
+    tree_.reset();
     doc_ = std::make_unique<CTarnwickDoc>(workspace_);
     doc_->areaType = options & kOracleRom ? EAreaType::Rom : EAreaType::Smaug;
     doc_->title = "oracle.are";
@@ -269,8 +270,7 @@ class COracle {
     std::optional<std::string> first = Save();
     if (!first) return run;  // an area of a version without the skills table it needs
     saves_.push_back(*first);
-    doc_->treeView = &tree_;
-    FillAreaTree(*doc_, tree_);
+    tree_ = std::make_unique<CRecordingTree>(*doc_);
     for (int step = static_cast<int>(choices_.Below(static_cast<size_t>(maxEdits))) + 1; step > 0; --step)
       if (Step(RandomEdit())) ++run.edits;
     UndoAndRedoEverything();
@@ -383,7 +383,7 @@ class COracle {
       case 7: return Delete();
       case 8: case 9: return ChangeVnum();
       case 10: return RenumberWholeArea();
-      default: return MakeAreaTypeEdit(*doc_, &tree_, doc_->areaType == EAreaType::Rom ? EAreaType::Smaug : EAreaType::Rom);
+      default: return MakeAreaTypeEdit(*doc_, doc_->areaType == EAreaType::Rom ? EAreaType::Smaug : EAreaType::Rom);
     }
   }
 
@@ -407,7 +407,7 @@ class COracle {
       if (std::optional<FieldValue> value = AsFormStores(field, ValueFor(choices_, field, item), workspace_.limits))
         changes.push_back({&field, std::move(*value)});
     }
-    return changes.empty() ? nullptr : MakeSetFieldsEdit(item, &tree_, std::move(changes));
+    return changes.empty() ? nullptr : MakeSetFieldsEdit(item, std::move(changes));
   }
 
   std::unique_ptr<CEdit> Add() {
@@ -431,12 +431,12 @@ class COracle {
     if ((add.kind == EItemView::Reset || add.kind == EItemView::MUDProgram) && !siblings.empty() &&
         choices_.Chance(70))
       after = choices_.Among(siblings);
-    return MakeAddEdit(*doc_, &tree_, add.kind, parent, after);
+    return MakeAddEdit(*doc_, add.kind, parent, after);
   }
 
   std::unique_ptr<CEdit> Duplicate() {
     std::vector<CMUDitem*> items = AllItems(*doc_);
-    return items.empty() ? nullptr : MakeDuplicateEdit(*choices_.Among(items), &tree_);
+    return items.empty() ? nullptr : MakeDuplicateEdit(*choices_.Among(items));
   }
 
   // Deletes an item with all, none or some of what refers to it, as the dialog lets a builder choose.
@@ -448,7 +448,7 @@ class COracle {
     size_t how = choices_.Below(3);
     for (const SReferencingItem& reference : FindReferencingItems(item))
       if (how == 0 || (how == 1 && choices_.Chance(50))) alsoDelete.push_back(reference.item);
-    return MakeDeleteEdit(item, &tree_, alsoDelete);
+    return MakeDeleteEdit(item, alsoDelete);
   }
 
   // The vnum a form's vnum field accepts: 1 to maxvnum and no other item of the kind in any
@@ -472,8 +472,8 @@ class COracle {
     if (holder && holder != &item) return nullptr;
     if (choices_.Chance(50) && !WidenRangeFor(item.viewClass, static_cast<int32_t>(vnum))) return nullptr;
     CTarnwickDoc& doc = *doc_;
-    return MakeVnumChangeEdit(item, static_cast<int32_t>(vnum), &tree_, [&doc](EVnumKind kind, int32_t from, int32_t to) {
-      return RenumberArea(doc, SRenumberRequest::OneVnum(static_cast<ERenumberMode>(kind), from, to));
+    return MakeVnumChangeEdit(item, static_cast<int32_t>(vnum), [&doc](EVnumKind kind, int32_t from, int32_t to) {
+      return RenumberArea(doc, SRenumberRequest::OneVnum(RenumberModeOf(kind), from, to));
     });
   }
 
@@ -493,8 +493,8 @@ class COracle {
     const CFieldTable& table = FieldTableOf(EItemView::Area);
     const SField* low = table.Find(names[0]);
     const SField* high = table.Find(names[1]);
-    if (vnum < std::get<int64_t>(low->Get(header))) return Step(MakeSetFieldsEdit(header, &tree_, {{low, int64_t{vnum}}}));
-    if (vnum > std::get<int64_t>(high->Get(header))) return Step(MakeSetFieldsEdit(header, &tree_, {{high, int64_t{vnum}}}));
+    if (vnum < std::get<int64_t>(low->Get(header))) return Step(MakeSetFieldsEdit(header, {{low, int64_t{vnum}}}));
+    if (vnum > std::get<int64_t>(high->Get(header))) return Step(MakeSetFieldsEdit(header, {{high, int64_t{vnum}}}));
     return true;
   }
 
@@ -511,14 +511,14 @@ class COracle {
       choice->newLow = static_cast<int32_t>(1 + static_cast<int64_t>(choices_.Below(static_cast<size_t>(std::max<int64_t>(maxvnum - span, 1)))));
     }
     CTarnwickDoc& doc = *doc_;
-    return MakeAreaRewriteEdit(doc, &tree_, "Renumber area", [&doc, request] { return RenumberArea(doc, request); });
+    return MakeAreaRewriteEdit(doc, "Renumber area", [&doc, request] { return RenumberArea(doc, request); });
   }
 
   CHeadlessWorkspace& workspace_;
   CChoices& choices_;
   const FOracleFailure& fail_;
-  CRecordingTreeHost tree_;
   std::unique_ptr<CTarnwickDoc> doc_;
+  std::unique_ptr<CRecordingTree> tree_;  // a view that follows the document's notices
   std::vector<SDone> done_;
   std::vector<std::string> saves_;  // before the first edit, then after each
   std::string history_;             // the edits made, one a line, for a failure's text

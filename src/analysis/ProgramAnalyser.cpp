@@ -1,6 +1,7 @@
 #include "analysis/ProgramAnalyser.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "analysis/IfTests.h"
@@ -11,27 +12,26 @@
 
 namespace {
 
-enum class EVnumKind { kNone, kObject, kRoom, kMobile };
-
-EVnumKind VnumKindOf(EIfArgument argument) {
+// The kind of vnum an if-check's argument or value names; none for the others.
+std::optional<EVnumKind> NamedVnumKind(EIfArgument argument) {
   switch (argument) {
-    case EIfArgument::kObjectVnum: return EVnumKind::kObject;
-    case EIfArgument::kRoomVnum: return EVnumKind::kRoom;
-    case EIfArgument::kMobileVnum: return EVnumKind::kMobile;
+    case EIfArgument::kObjectVnum: return EVnumKind::Object;
+    case EIfArgument::kRoomVnum: return EVnumKind::Room;
+    case EIfArgument::kMobileVnum: return EVnumKind::Mobile;
     case EIfArgument::kPlain:
     case EIfArgument::kDirection: break;
   }
-  return EVnumKind::kNone;
+  return std::nullopt;
 }
 
-EVnumKind VnumKindOf(EIfValue value) {
+std::optional<EVnumKind> NamedVnumKind(EIfValue value) {
   switch (value) {
-    case EIfValue::kObjectVnum: return EVnumKind::kObject;
-    case EIfValue::kRoomVnum: return EVnumKind::kRoom;
+    case EIfValue::kObjectVnum: return EVnumKind::Object;
+    case EIfValue::kRoomVnum: return EVnumKind::Room;
     case EIfValue::kNone:
     case EIfValue::kPlain: break;
   }
-  return EVnumKind::kNone;
+  return std::nullopt;
 }
 
 // One run of the analyser over one program. Given a list of unknown commands, the run
@@ -130,9 +130,9 @@ class CProgramAnalysis {
       uint32_t kind;
       EVnumKind vnumKind;
     } kVnumArguments[] = {
-        {kArgumentObjectVnum, EVnumKind::kObject},
-        {kArgumentRoomVnum, EVnumKind::kRoom},
-        {kArgumentMobileVnum, EVnumKind::kMobile},
+        {kArgumentObjectVnum, EVnumKind::Object},
+        {kArgumentRoomVnum, EVnumKind::Room},
+        {kArgumentMobileVnum, EVnumKind::Mobile},
     };
     for (const auto& argument : kVnumArguments) {
       if (!(kinds & argument.kind)) continue;
@@ -156,7 +156,7 @@ class CProgramAnalysis {
     } else if (test->argument == EIfArgument::kDirection) {
       if (!IsDirectionWord(argument)) ThrowError("Bad direction \"%s\"", argument.c_str());
     } else {
-      RenumberLastWord(VnumKindOf(test->argument));
+      RenumberLastWord(NamedVnumKind(test->argument));
     }
     if (cursor_.ReadTestToken() != ")") ThrowError("no \")\" symbol");
     if (test->value == EIfValue::kNone) return;
@@ -164,17 +164,15 @@ class CProgramAnalysis {
     if (comparison.empty()) ThrowError("expected operator (eg. ==)");
     if (!IsIfOperator(comparison)) ThrowError("improper operator \"%s\"", comparison.c_str());
     cursor_.ReadTestToken();
-    RenumberLastWord(VnumKindOf(test->value));
+    RenumberLastWord(NamedVnumKind(test->value));
   }
 
   // The number of the last word read, rewritten through the map when it names a vnum of
   // that kind that the map moves. Gives the vnum as the text now holds it.
-  int32_t RenumberLastWord(EVnumKind kind) {
+  int32_t RenumberLastWord(std::optional<EVnumKind> kind) {
     int32_t vnum = cursor_.NumberOfLastWord();
-    if (vnum == 0 || !renumber_ || kind == EVnumKind::kNone) return vnum;
-    int32_t moved = kind == EVnumKind::kObject ? renumber_->MapObject(vnum)
-                    : kind == EVnumKind::kRoom ? renumber_->MapRoom(vnum)
-                                               : renumber_->MapMobile(vnum);
+    if (vnum == 0 || !renumber_ || !kind) return vnum;
+    int32_t moved = renumber_->Pairs(*kind).Map(vnum);
     if (moved == vnum) return vnum;
     if (!cursor_.RewriteNumberOfLastWord(moved))
       ThrowError("Insufficient internal buffer space to renumber program vnums");
@@ -187,9 +185,9 @@ class CProgramAnalysis {
   }
 
   void Collect(EVnumKind kind, int32_t vnum) {
-    std::vector<int32_t>& list = kind == EVnumKind::kObject ? vnums_.objects
-                                 : kind == EVnumKind::kRoom ? vnums_.rooms
-                                                            : vnums_.mobiles;
+    std::vector<int32_t>& list = kind == EVnumKind::Object ? vnums_.objects
+                                 : kind == EVnumKind::Room ? vnums_.rooms
+                                                           : vnums_.mobiles;
     if (std::find(list.begin(), list.end(), vnum) == list.end()) list.push_back(vnum);
   }
 

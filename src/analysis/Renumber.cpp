@@ -1,7 +1,6 @@
 #include "analysis/Renumber.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "analysis/ProgramAnalyser.h"
 #include "analysis/RenumberMap.h"
@@ -35,10 +34,6 @@ int32_t CountPrograms(const TList& list) {
   return count;
 }
 
-void SelectSection(CTarnwickDoc& doc, ESection section) {
-  if (doc.treeView) doc.treeView->SelectNode(doc.treeView->SectionNode(section));
-}
-
 void ShowWarnings(CTarnwickDoc& doc, CWarningsWindow* window, const std::string& title) {
   if (window) window->ShowWarnings(title, doc.warnings);
   else doc.workspace.prompter.MessageBox(title + "\n\n" + doc.warnings, EIcon::Exclamation);
@@ -64,7 +59,7 @@ class CRenumbering {
 
     doc_.SetModifiedFlag();
     if (wholeArea) {
-      SelectSection(doc_, ESection::Helps);
+      doc_.ShowSection(ESection::Helps);
       prompter_.MessageBox("Area renumbered", EIcon::Information);
     }
     if (!doc_.warnings.empty()) ShowWarnings(doc_, window_, "Renumbering warnings");
@@ -139,16 +134,13 @@ class CRenumbering {
   }
 
   void BuildWholeAreaMap() {
-    SelectSection(doc_, ESection::Mobiles);
+    doc_.ShowSection(ESection::Mobiles);
     MoveRomRange();
     MoveKind(doc_.mobileList, vnums_.mobiles, request_.mobiles, map_.mobiles, &CArea::mobLowVnum, &CArea::mobHighVnum);
     MoveKind(doc_.objectList, vnums_.objects, request_.objects, map_.objects, &CArea::objLowVnum, &CArea::objHighVnum);
     MoveKind(doc_.roomList, vnums_.rooms, request_.rooms, map_.rooms, &CArea::roomLowVnum, &CArea::roomHighVnum);
     // The lists keep their order: vnums moved by one offset, or handed out in list order.
     doc_.Reindex();
-    for (const auto& mobile : doc_.mobileList) mobile->RefreshNodeText();
-    for (const auto& object : doc_.objectList) object->RefreshNodeText();
-    for (const auto& room : doc_.roomList) room->RefreshNodeText();
   }
 
   // A ROM header's range moves with the area: by the offset of the area's lowest vnum, the
@@ -183,8 +175,8 @@ class CRenumbering {
     // The range of a kind with items becomes the span of its new vnums; a kind without items
     // keeps its range, where its next Add finds a vnum.
     if (header && !list.empty()) {
-      (*header).*low = std::numeric_limits<int32_t>::max();
-      (*header).*high = 0;
+      (*header).*low = kEmptyRangeLow;
+      (*header).*high = kEmptyRangeHigh;
     }
     int32_t counter = 0;
     for (const auto& item : list) {
@@ -222,7 +214,6 @@ class CRenumbering {
       for (const auto& exit : room->exits) {
         exit->key = map_.MapObject(exit->key);
         exit->toVnum = map_.MapRoom(exit->toVnum);
-        exit->RefreshNodeText();
       }
       RewritePrograms(*room);
       progress.Step();
@@ -232,14 +223,12 @@ class CRenumbering {
       progress.Step();
     }
     for (const auto& reset : doc_.resetList) {
-      ForEachResetVnum(*reset, [this](int32_t& vnum, int, EVnumKind kind) { vnum = PairsOf(map_, kind).Map(vnum); });
-      reset->RefreshNodeText();
+      ForEachResetVnum(*reset, [this](int32_t& vnum, int, EVnumKind kind) { vnum = map_.Pairs(kind).Map(vnum); });
       progress.Step();
     }
     auto moveKeepers = [&](const auto& list) {
       for (const auto& shop : list) {
         shop->keeper = map_.MapMobile(shop->keeper);
-        shop->RefreshNodeText();
         progress.Step();
       }
     };
@@ -294,6 +283,15 @@ SRenumberRequest SRenumberRequest::WholeArea(const SAreaVnums& vnums) {
   request.objects.newLow = vnums.objects.low;
   request.rooms.newLow = vnums.rooms.low;
   return request;
+}
+
+ERenumberMode RenumberModeOf(EVnumKind kind) {
+  switch (kind) {
+    case EVnumKind::Mobile: return ERenumberMode::kMobile;
+    case EVnumKind::Object: return ERenumberMode::kObject;
+    case EVnumKind::Room: break;
+  }
+  return ERenumberMode::kRoom;
 }
 
 SRenumberRequest SRenumberRequest::OneVnum(ERenumberMode mode, int32_t oldVnum, int32_t newVnum) {

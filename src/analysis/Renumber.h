@@ -7,13 +7,18 @@
 // listed in the document's warnings.
 //
 // A plain operation on the document: everything it changes is on the document's items,
-// header and lists (and the tree labels of the items it changes).
+// header and lists; a renumbering of the whole area asks the windows to show the Mobiles section
+// while it works and the Helps section when it is done, so that no item's form stays open.
 #include <cstdint>
 #include <string>
+
+#include "model/VnumKind.h"
 
 class CTarnwickDoc;
 
 enum class ERenumberMode { kWholeArea = 0, kMobile = 1, kObject = 2, kRoom = 3 };
+// The mode that renumbers one vnum of the kind.
+ERenumberMode RenumberModeOf(EVnumKind kind);
 
 // What the renumber dialog shows of one kind: the lowest and highest vnum (0 and 0 for a
 // kind without items) and the number of items.

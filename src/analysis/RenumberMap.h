@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/VnumKind.h"
+
 class CVnumPairs {
  public:
   void Add(int32_t oldVnum, int32_t newVnum) {
@@ -37,4 +39,14 @@ struct CRenumberMap {
   int32_t MapMobile(int32_t vnum) const { return mobiles.Map(vnum); }
   int32_t MapObject(int32_t vnum) const { return objects.Map(vnum); }
   int32_t MapRoom(int32_t vnum) const { return rooms.Map(vnum); }
+
+  const CVnumPairs& Pairs(EVnumKind kind) const {
+    switch (kind) {
+      case EVnumKind::Mobile: return mobiles;
+      case EVnumKind::Object: return objects;
+      case EVnumKind::Room: break;
+    }
+    return rooms;
+  }
+  CVnumPairs& Pairs(EVnumKind kind) { return const_cast<CVnumPairs&>(static_cast<const CRenumberMap&>(*this).Pairs(kind)); }
 };

@@ -1,5 +1,6 @@
 #include "analysis/VnumReferences.h"
 
+#include <array>
 #include <unordered_map>
 
 #include "model/TarnwickDoc.h"
@@ -7,11 +8,11 @@
 
 namespace {
 
-const SValueVnum kSmaugValueVnums[] = {{15, 2, EVnumKind::kObject}};
+const SValueVnum kSmaugValueVnums[] = {{15, 2, EVnumKind::Object}};
 const SValueVnum kRomValueVnums[] = {
-    {15, 2, EVnumKind::kObject},
-    {29, 3, EVnumKind::kRoom},
-    {29, 4, EVnumKind::kObject},  // the key of a locked portal, as the ROM server reads it
+    {15, 2, EVnumKind::Object},
+    {29, 3, EVnumKind::Room},
+    {29, 4, EVnumKind::Object},  // the key of a locked portal, as the ROM server reads it
 };
 
 class CUnfollowedReferences {
@@ -27,7 +28,7 @@ class CUnfollowedReferences {
 
  private:
   // The vnum was moved, and a reference to it from another area led into this one.
-  bool Moved(EVnumKind kind, int32_t vnum) { return PairsOf(map_, kind).Moves(vnum) && LedHere(kind, vnum); }
+  bool Moved(EVnumKind kind, int32_t vnum) { return map_.Pairs(kind).Moves(vnum) && LedHere(kind, vnum); }
 
   bool LedHere(EVnumKind kind, int32_t vnum) {
     auto& known = ledHere_[static_cast<size_t>(kind)];
@@ -47,9 +48,9 @@ class CUnfollowedReferences {
 
   static bool Holds(const CTarnwickDoc& area, EVnumKind kind, int32_t vnum) {
     switch (kind) {
-      case EVnumKind::kMobile: return area.FindMobile(vnum);
-      case EVnumKind::kObject: return area.FindObject(vnum);
-      case EVnumKind::kRoom: return area.FindRoom(vnum);
+      case EVnumKind::Mobile: return area.FindMobile(vnum);
+      case EVnumKind::Object: return area.FindObject(vnum);
+      case EVnumKind::Room: return area.FindRoom(vnum);
     }
     return false;
   }
@@ -58,7 +59,7 @@ class CUnfollowedReferences {
   void Check(const CMUDitem& item, const std::string& what, EVnumKind kind, int32_t vnum) {
     if (!Moved(kind, vnum)) return;
     doc_.AddItemWarning(&item, "%s still names old %s %i (now %i)", what.c_str(), VnumKindName(kind), vnum,
-                        PairsOf(map_, kind).Map(vnum));
+                        map_.Pairs(kind).Map(vnum));
   }
 
   void ListObjectValues(const CTarnwickDoc& area) {
@@ -74,19 +75,19 @@ class CUnfollowedReferences {
   void ListPrograms(const TItem& owner) {
     for (const auto& program : owner.programs) {
       std::string what = "<" + program->GetSummary() + "> program";
-      for (int32_t vnum : program->vnums.mobiles) Check(owner, what, EVnumKind::kMobile, vnum);
-      for (int32_t vnum : program->vnums.objects) Check(owner, what, EVnumKind::kObject, vnum);
-      for (int32_t vnum : program->vnums.rooms) Check(owner, what, EVnumKind::kRoom, vnum);
+      for (int32_t vnum : program->vnums.mobiles) Check(owner, what, EVnumKind::Mobile, vnum);
+      for (int32_t vnum : program->vnums.objects) Check(owner, what, EVnumKind::Object, vnum);
+      for (int32_t vnum : program->vnums.rooms) Check(owner, what, EVnumKind::Room, vnum);
     }
   }
 
   void ListOtherArea(const CTarnwickDoc& area) {
     for (const auto& mobile : area.mobileList) ListPrograms(*mobile);
     for (const auto& room : area.roomList) {
-      if (room->teleVnum > 0) Check(*room, "Teleport", EVnumKind::kRoom, room->teleVnum);
+      if (room->teleVnum > 0) Check(*room, "Teleport", EVnumKind::Room, room->teleVnum);
       for (const auto& exit : room->exits) {
-        Check(*exit, Format("Exit of room #%i", room->vnum), EVnumKind::kRoom, exit->toVnum);
-        if (exit->key > 0) Check(*exit, Format("Key of exit of room #%i", room->vnum), EVnumKind::kObject, exit->key);
+        Check(*exit, Format("Exit of room #%i", room->vnum), EVnumKind::Room, exit->toVnum);
+        if (exit->key > 0) Check(*exit, Format("Key of exit of room #%i", room->vnum), EVnumKind::Object, exit->key);
       }
       ListPrograms(*room);
     }
@@ -95,34 +96,16 @@ class CUnfollowedReferences {
       ForEachResetVnum(*reset, [&](int32_t vnum, int argument, EVnumKind kind) {
         Check(*reset, Format("Argument %i", argument), kind, vnum);
       });
-    for (const auto& shop : area.shopList) Check(*shop, "Keeper", EVnumKind::kMobile, shop->keeper);
-    for (const auto& repair : area.repairList) Check(*repair, "Keeper", EVnumKind::kMobile, repair->keeper);
+    for (const auto& shop : area.shopList) Check(*shop, "Keeper", EVnumKind::Mobile, shop->keeper);
+    for (const auto& repair : area.repairList) Check(*repair, "Keeper", EVnumKind::Mobile, repair->keeper);
   }
 
   CTarnwickDoc& doc_;
   const CRenumberMap& map_;
-  std::unordered_map<int32_t, bool> ledHere_[3];
+  std::array<std::unordered_map<int32_t, bool>, kEveryVnumKind.size()> ledHere_;
 };
 
 }  // namespace
-
-const char* VnumKindName(EVnumKind kind) {
-  switch (kind) {
-    case EVnumKind::kMobile: return "mobile";
-    case EVnumKind::kObject: return "object";
-    case EVnumKind::kRoom: return "room";
-  }
-  return "";
-}
-
-const CVnumPairs& PairsOf(const CRenumberMap& map, EVnumKind kind) {
-  switch (kind) {
-    case EVnumKind::kMobile: return map.mobiles;
-    case EVnumKind::kObject: return map.objects;
-    case EVnumKind::kRoom: break;
-  }
-  return map.rooms;
-}
 
 std::span<const SValueVnum> ValueVnumsOf(EAreaType areaType) {
   if (areaType == EAreaType::Rom) return kRomValueVnums;

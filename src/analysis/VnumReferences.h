@@ -7,25 +7,18 @@
 #include "analysis/RenumberMap.h"
 #include "model/Reset.h"
 #include "model/ResetCommands.h"
+#include "model/VnumKind.h"
 #include "platform/AreaType.h"
 
 class CTarnwickDoc;
 
-enum class EVnumKind { kMobile, kObject, kRoom };
-
-// "mobile", "object" or "room".
-const char* VnumKindName(EVnumKind kind);
-const CVnumPairs& PairsOf(const CRenumberMap& map, EVnumKind kind);
 
 // Calls visit(field, argument number, kind) for each argument of the reset that names a
 // mobile, object or room vnum, as the reset command table says.
 template <class TReset, class TVisit>
 void ForEachResetVnum(TReset& reset, TVisit visit) {
   ForEachNamedVnum(reset, [&visit](auto& value, EResetSlot slot, EItemView kind) {
-    EVnumKind vnumKind = kind == EItemView::Mobile ? EVnumKind::kMobile
-                         : kind == EItemView::Object ? EVnumKind::kObject
-                                                     : EVnumKind::kRoom;
-    visit(value, static_cast<int>(slot) + 1, vnumKind);
+    visit(value, static_cast<int>(slot) + 1, *VnumKindOf(kind));
   });
 }
 

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <ctime>
 
@@ -72,7 +73,7 @@ QIcon RowIcon(const SActionRow& row, const QStyle& style) {
 }  // namespace
 
 CMainFrame::CMainFrame(CTarnwickApp& app)
-    : app_(app), mdi_(new QMdiArea(this)), modifiedPane_(new QLabel(this)),
+    : app_(app), mdi_(new QMdiArea(this)), undoGroup_(new QUndoGroup(this)), modifiedPane_(new QLabel(this)),
       names_(static_cast<unsigned>(std::time(nullptr))) {
   setObjectName("mainFrame");
   setWindowIcon(QIcon(":/tarnwick/tarnwick.svg"));
@@ -89,6 +90,7 @@ CMainFrame::CMainFrame(CTarnwickApp& app)
   BuildActions();
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
     CChildFrame* child = ActiveChild();
+    undoGroup_->setActiveStack(child ? &child->View()->UndoStack() : nullptr);
     SetTitleForArea(child ? &child->Document() : nullptr);
     UpdateUi();
   });
@@ -346,7 +348,7 @@ void CMainFrame::OnRenumber() {
   // Renumbering is one undo step: the edit records what the renumbering rewrote.
   SRenumberRequest request = dialog.Request();
   CTarnwickView& view = *child->View();
-  auto edit = MakeAreaRewriteEdit(doc, &view, "Renumber area", [&] { return RenumberArea(doc, request, &window); });
+  auto edit = MakeAreaRewriteEdit(doc, "Renumber area", [&] { return RenumberArea(doc, request, &window); });
   if (edit) PushEdit(view.UndoStack(), std::move(edit));
 }
 

@@ -19,6 +19,7 @@ class CAreaChecker;
 class CChildFrame;
 class CHelpWindow;
 class CTarnwickApp;
+class QUndoGroup;
 class CTarnwickDoc;
 class QLabel;
 class QMdiArea;
@@ -131,6 +132,8 @@ class CMainFrame : public QMainWindow {
   // Each also sets its action's text for the selection ("Undo Delete room #3001").
   bool CanUndo() const;
   bool CanRedo() const;
+  // The undo group's active stack is the active area window's.
+  void FollowActiveStack() const;
   bool CanAddItem() const;
   bool CanDuplicateItem() const;
   bool CanRemoveItem() const;
@@ -189,6 +192,7 @@ class CMainFrame : public QMainWindow {
 
   CTarnwickApp& app_;
   QMdiArea* mdi_;
+  QUndoGroup* undoGroup_;  // the area windows' undo stacks; the active window's is active
   QLabel* modifiedPane_;
   QToolBar* toolbar_ = nullptr;
   QMenu* recentMenu_ = nullptr;

@@ -1,6 +1,7 @@
 // The main window's commands that act on the active area window's tree, forms and undo stack.
 #include <QAction>
 #include <QDialog>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <QUndoView>
 #include <QVBoxLayout>
@@ -22,15 +23,21 @@ void SetMenuText(QAction* action, const QString& text) {
 SViewServices& CMainFrame::ViewServices() {
   viewServices_.ignoreValidationErrors = &app_.ignoreValidationErrors;
   viewServices_.commandsChanged = [this] { UpdateUi(); };
+  viewServices_.undoGroup = undoGroup_;
   return viewServices_;
 }
 
+// The form on show commits what was typed before the active window's stack steps.
 void CMainFrame::OnUndo() {
-  if (CChildFrame* child = ActiveChild()) child->View()->OnUndo();
+  FollowActiveStack();
+  CChildFrame* child = ActiveChild();
+  if (child && undoGroup_->canUndo() && child->View()->SaveForm()) undoGroup_->undo();
 }
 
 void CMainFrame::OnRedo() {
-  if (CChildFrame* child = ActiveChild()) child->View()->OnRedo();
+  FollowActiveStack();
+  CChildFrame* child = ActiveChild();
+  if (child && undoGroup_->canRedo() && child->View()->SaveForm()) undoGroup_->redo();
 }
 
 void CMainFrame::OnUndoHistory() {
@@ -90,17 +97,21 @@ void CMainFrame::OnFindNext() {
 }
 
 bool CMainFrame::CanUndo() const {
-  CChildFrame* child = ActiveChild();
-  QUndoStack* stack = child ? &child->View()->UndoStack() : nullptr;
-  SetMenuText(Action("editUndo"), stack && stack->canUndo() ? "&Undo " + stack->undoText() : "&Undo");
-  return stack && stack->canUndo();
+  FollowActiveStack();
+  SetMenuText(Action("editUndo"), undoGroup_->canUndo() ? "&Undo " + undoGroup_->undoText() : "&Undo");
+  return undoGroup_->canUndo();
 }
 
 bool CMainFrame::CanRedo() const {
+  FollowActiveStack();
+  SetMenuText(Action("editRedo"), undoGroup_->canRedo() ? "&Redo " + undoGroup_->redoText() : "&Redo");
+  return undoGroup_->canRedo();
+}
+
+void CMainFrame::FollowActiveStack() const {
   CChildFrame* child = ActiveChild();
   QUndoStack* stack = child ? &child->View()->UndoStack() : nullptr;
-  SetMenuText(Action("editRedo"), stack && stack->canRedo() ? "&Redo " + stack->redoText() : "&Redo");
-  return stack && stack->canRedo();
+  if (undoGroup_->activeStack() != stack) undoGroup_->setActiveStack(stack);
 }
 
 bool CMainFrame::CanAddItem() const {

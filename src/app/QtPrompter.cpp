@@ -3,51 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QStringList>
 
 #include "app/AreaTypeDlg.h"
 #include "app/QtText.h"
-#include "views/ChoiceDialogs.h"
 
 namespace {
-
-QMessageBox::Icon ToQtIcon(EIcon icon) {
-  switch (icon) {
-    case EIcon::Information: return QMessageBox::Information;
-    case EIcon::Question: return QMessageBox::Question;
-    case EIcon::Stop: return QMessageBox::Critical;
-    case EIcon::Exclamation: break;
-  }
-  return QMessageBox::Warning;
-}
-
-struct SButtonSet {
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::StandardButton defaultButton;
-};
-
-// Questions with No default to No, the careful answer.
-SButtonSet ToQtButtons(EButtons buttons) {
-  switch (buttons) {
-    case EButtons::OkCancel: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok};
-    case EButtons::YesNo: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
-    case EButtons::YesNoCancel:
-      return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes};
-    case EButtons::Ok: break;
-  }
-  return {QMessageBox::Ok, QMessageBox::Ok};
-}
-
-EAnswer ToAnswer(int button) {
-  switch (button) {
-    case QMessageBox::Yes: return EAnswer::Yes;
-    case QMessageBox::No: return EAnswer::No;
-    case QMessageBox::Cancel: return EAnswer::Cancel;
-    default: return EAnswer::Ok;
-  }
-}
 
 QString StartPath(const SFileDialog& dialog, const std::string& path) {
   return ToQString(path.empty() ? dialog.defaultName : path);
@@ -82,15 +43,11 @@ EAnswer CQtPrompter::MessageBox(const std::string& text, EIcon icon, EButtons bu
     gathered_.back().push_back(text);
     return EAnswer::Ok;
   }
-  SButtonSet set = ToQtButtons(buttons);
-  QMessageBox box(ToQtIcon(icon), QApplication::applicationDisplayName(), ToQString(text), set.buttons,
-                  parent_);
-  box.setDefaultButton(set.defaultButton);
-  return ToAnswer(box.exec());
+  return ShowMessage(ToQString(text), icon, buttons);
 }
 
 bool CQtPrompter::AskOpenFileName(const SFileDialog& dialog, std::string& path) {
-  QString chosen = QFileDialog::getOpenFileName(parent_, ToQString(dialog.title), StartPath(dialog, path),
+  QString chosen = QFileDialog::getOpenFileName(Parent(), ToQString(dialog.title), StartPath(dialog, path),
                                                 QtNameFilter(dialog.filter));
   if (chosen.isEmpty()) return false;
   path = ToPath(chosen);
@@ -98,7 +55,7 @@ bool CQtPrompter::AskOpenFileName(const SFileDialog& dialog, std::string& path) 
 }
 
 bool CQtPrompter::AskSaveFileName(const SFileDialog& dialog, std::string& path) {
-  QFileDialog fileDialog(parent_, ToQString(dialog.title), StartPath(dialog, path), QtNameFilter(dialog.filter));
+  QFileDialog fileDialog(Parent(), ToQString(dialog.title), StartPath(dialog, path), QtNameFilter(dialog.filter));
   fileDialog.setAcceptMode(QFileDialog::AcceptSave);
   fileDialog.setDefaultSuffix(ToQString(dialog.defaultExtension));
   if (!dialog.overwritePrompt) fileDialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -107,21 +64,8 @@ bool CQtPrompter::AskSaveFileName(const SFileDialog& dialog, std::string& path) 
   return true;
 }
 
-int CQtPrompter::AskAddWhat(const std::vector<std::string>& choices) {
-  QStringList items;
-  for (const std::string& choice : choices) items << ToQString(choice);
-  bool ok = false;
-  QString chosen = QInputDialog::getItem(parent_, "Add what?", "Add what?", items, 0, false, &ok);
-  return ok ? static_cast<int>(items.indexOf(chosen)) : -1;
-}
-
-bool CQtPrompter::AskDeleteReferences(const std::string& itemSummary, std::vector<SReferenceLine>& lines) {
-  CDeleteReferencesDlg dialog(itemSummary, lines, parent_);
-  return dialog.exec() == QDialog::Accepted;
-}
-
 EAreaType CQtPrompter::AskAreaType() {
-  CAreaTypeDlg dialog(parent_);
+  CAreaTypeDlg dialog(Parent());
   if (dialog.exec() != QDialog::Accepted) return EAreaType::Unset;
   return dialog.Choice() == 1 ? EAreaType::Rom : EAreaType::Smaug;
 }

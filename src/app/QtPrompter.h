@@ -1,23 +1,17 @@
 #pragma once
 // The core's questions as Qt dialogs: message boxes, file dialogs, the area-type dialog,
-// "Add what?" and "Delete referencing items?".
-#include <QPointer>
+// "Add what?" and "Delete referencing items?" (CWidgetPrompter's), in front of the main window.
 #include <QWidget>
 #include <string>
 #include <vector>
 
-#include "platform/Prompter.h"
+#include "views/WidgetPrompter.h"
 
-class CQtPrompter : public CPrompter {
+class CQtPrompter : public CWidgetPrompter {
  public:
-  // Dialogs are centred on the parent once it is set (the main window).
-  void SetParent(QWidget* parent) { parent_ = parent; }
-
   EAnswer MessageBox(const std::string& text, EIcon icon, EButtons buttons) override;
   bool AskOpenFileName(const SFileDialog& dialog, std::string& path) override;
   bool AskSaveFileName(const SFileDialog& dialog, std::string& path) override;
-  int AskAddWhat(const std::vector<std::string>& choices) override;
-  bool AskDeleteReferences(const std::string& itemSummary, std::vector<SReferenceLine>& lines) override;
   EAreaType AskAreaType() override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
@@ -28,7 +22,6 @@ class CQtPrompter : public CPrompter {
   std::vector<std::string> EndGathering();
 
  private:
-  QPointer<QWidget> parent_;
   std::vector<std::vector<std::string>> gathered_;
 };
 

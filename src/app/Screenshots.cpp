@@ -219,7 +219,7 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
                     dir) &&
          ok;
     ok = ShootRoomWorkbench(*child, dir) && ok;
-    child->View()->SelectNode(child->View()->SectionNode(ESection::Area));
+    child->View()->SelectSection(ESection::Area);
   }
 
   ok = ShootCheckResults(app, frame, dir) && ok;

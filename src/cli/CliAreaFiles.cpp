@@ -31,8 +31,6 @@ EAreaType AreaTypeByLook(std::string_view bytes) {
   return IsBlank(rest.front()) ? EAreaType::Smaug : EAreaType::Unset;
 }
 
-const char* TypeName(EAreaType type) { return type == EAreaType::Rom ? "rom" : "smaug"; }
-
 // Whether the file loads in that form with the same tables; its messages are not shown.
 bool LoadsAs(const CWorkspace& workspace, EAreaType type, std::string bytes) {
   CRecordingPrompter quiet;
@@ -65,7 +63,7 @@ std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::strin
   // The hint only when the other form reads the file.
   if (otherLook && LoadsAs(context.workspace, look, std::move(other)))
     std::fprintf(stderr, "tarnwick-cli: %s looks like a %s area; read it with --type %s\n", path.c_str(),
-                 look == EAreaType::Rom ? "ROM" : "SMAUG", TypeName(look));
+                 AreaTypeName(look), AreaTypeWord(look));
   return nullptr;
 }
 

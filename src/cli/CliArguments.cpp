@@ -74,8 +74,8 @@ bool ParseCliArguments(const std::vector<std::string>& args, const std::vector<S
 }
 
 bool ParseAreaTypeName(const std::string& option, const std::string& name, EAreaType& type, std::string& problem) {
-  if (name == "smaug" || name == "rom") {
-    type = name == "rom" ? EAreaType::Rom : EAreaType::Smaug;
+  if (std::optional<EAreaType> named = AreaTypeOfWord(name)) {
+    type = *named;
     return true;
   }
   problem = option + " takes smaug or rom, not \"" + name + "\"";

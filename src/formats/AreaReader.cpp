@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t kEmptyRangeLow = 9900;
-constexpr int32_t kEmptyRangeHigh = 9950;
-constexpr int32_t kNoVnumRead = 2147483647;
 
 using FSectionReader = void (*)(CAreaLoad&);
 
@@ -142,9 +139,9 @@ void SortByVnum(CTarnwickDoc& doc) {
 
 // A kind of which no item was read gets the range new areas start with.
 void SettleEmptyRange(int32_t& low, int32_t& high) {
-  if (low != kNoVnumRead) return;
-  low = kEmptyRangeLow;
-  high = kEmptyRangeHigh;
+  if (low != kEmptyRangeLow) return;
+  low = kNewAreaLowVnum;
+  high = kNewAreaHighVnum;
 }
 
 void SettleEmptyRanges(CArea& area) {

@@ -33,8 +33,6 @@ class CShowWarningsOff {
 
 }  // namespace
 
-const char* AreaTypeName(EAreaType type) { return type == EAreaType::Rom ? "ROM" : "SMAUG"; }
-
 EAreaType DefaultAreaType(const CSettingsStore& settings) {
   int value = settings.GetInt(kPrefsSection, kDefaultAreaTypeName, 1);
   return value == 0 ? EAreaType::Unset : value == 2 ? EAreaType::Rom : EAreaType::Smaug;

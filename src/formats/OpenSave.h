@@ -14,9 +14,6 @@ class CSettingsStore;
 class CTarnwickDoc;
 class CWorkspace;
 
-// "ROM" for ROM, "SMAUG" for any other type.
-const char* AreaTypeName(EAreaType type);
-
 // The "Global prefs" settings the workflow reads.
 EAreaType DefaultAreaType(const CSettingsStore& settings);
 bool ShowWarnings(const CSettingsStore& settings);

@@ -1,7 +1,6 @@
 #include "model/Affect.h"
 
 #include "model/FieldTable.h"
-#include "model/ItemFormView.h"
 #include "model/MUDObject.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
@@ -17,8 +16,6 @@ constexpr int32_t kLastResistLocation = 29;
 }  // namespace
 
 CAffect::CAffect(CMUDObject& object) : CMUDitem(EItemView::ObjectAffect, object.document, &object) {}
-
-void CAffect::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachAffect(tree, *this); }
 
 std::string CAffect::GetSummary() const {
   const CTables& tables = Tables();
@@ -45,6 +42,3 @@ void CAffect::CopyFieldsFrom(const CAffect& original) {
   CopyDuplicatedFields(original, *this);
 }
 
-void CAffect::Duplicate(CTreeHost* tree) {
-  if (parentItem) FillDuplicate(parentItem->AddAffect(tree), *this);
-}

@@ -17,12 +17,10 @@ class CAffect : public CMUDitem {
   int32_t where = 1;     // ROM affect kind, from the affectwhere list
   uint64_t bitvector = 0;
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "affect"; }
   // What a duplicate copies: location and modifier.
   void CopyFieldsFrom(const CAffect& original);
 
-  void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
 };

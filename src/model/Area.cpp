@@ -1,6 +1,5 @@
 #include "model/Area.h"
 
-#include "model/ItemFormView.h"
 #include "model/TarnwickDoc.h"
 
 CArea::CArea(CTarnwickDoc& doc)
@@ -8,4 +7,7 @@ CArea::CArea(CTarnwickDoc& doc)
       highSoftRange(doc.workspace.limits.general.maxlevel),
       highHardRange(doc.workspace.limits.general.maxlevel) {}
 
-void CArea::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachArea(tree, *this); }
+void CArea::SetVnumRanges(int32_t low, int32_t high) {
+  mobLowVnum = objLowVnum = roomLowVnum = low;
+  mobHighVnum = objHighVnum = roomHighVnum = high;
+}

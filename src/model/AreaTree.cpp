@@ -1,48 +1,90 @@
 #include "model/AreaTree.h"
 
+#include <array>
+
 #include "model/TarnwickDoc.h"
-#include "platform/Progress.h"
 
 namespace {
 
-template <class T>
-void InsertAll(ItemList<T>& list, CTreeHost& tree, HTreeNode parent) {
-  for (auto& item : list) item->InsertNode(tree, parent, ENodePlace::Last);
-}
+struct SSectionRow {
+  ESection section;
+  const char* title;
+  const char* addWord;
+  EItemView kind;
+};
 
-// Each item's node, then the nodes of its child lists in the given order.
-template <class T, class... Children>
-void InsertWithChildren(ItemList<T>& list, CTreeHost& tree, HTreeNode parent, Children T::*... children) {
-  for (auto& item : list) {
-    item->InsertNode(tree, parent, ENodePlace::Last);
-    (InsertAll(item.get()->*children, tree, item->treeNode), ...);
-  }
+constexpr std::array<SSectionRow, kSectionCount> kSections = {{
+    {ESection::Area, "Area", "area", EItemView::Area},
+    {ESection::Helps, "Helps", "help", EItemView::Help},
+    {ESection::Mobiles, "Mobiles", "mobile", EItemView::Mobile},
+    {ESection::Objects, "Objects", "object", EItemView::Object},
+    {ESection::Resets, "Resets", "reset", EItemView::Reset},
+    {ESection::Rooms, "Rooms", "room", EItemView::Room},
+    {ESection::Shops, "Shops", "shop", EItemView::Shop},
+    {ESection::Repairs, "Repairs", "repair", EItemView::Repair},
+}};
+
+constexpr bool RowsInSectionOrder() {
+  for (size_t i = 0; i < kSections.size(); ++i)
+    if (static_cast<size_t>(kSections[i].section) != i) return false;
+  return true;
+}
+static_assert(RowsInSectionOrder(), "one row per section, in section order");
+
+const SSectionRow& RowOf(ESection section) { return kSections[static_cast<size_t>(section)]; }
+
+template <class T>
+void VisitAll(ItemList<T>& list, const std::function<void(CMUDitem&)>& visit) {
+  for (auto& item : list) visit(*item);
 }
 
 }  // namespace
 
-void FillAreaTree(CTarnwickDoc& doc, CTreeHost& tree) {
-  CProgress& progress = doc.workspace.progress;
-  if (doc.areaHeader) {
-    HTreeNode areaNode = tree.SectionNode(ESection::Area);
-    tree.SetNodeItem(areaNode, doc.areaHeader.get());
-    doc.areaHeader->treeNode = areaNode;
-    doc.areaHeader->treeView = &tree;
+const char* SectionTitle(ESection section) { return RowOf(section).title; }
+const char* SectionAddWord(ESection section) { return RowOf(section).addWord; }
+EItemView SectionKind(ESection section) { return RowOf(section).kind; }
+
+std::optional<ESection> SectionOf(EItemView kind) {
+  for (const SSectionRow& row : kSections)
+    if (row.kind == kind) return row.section;
+  return std::nullopt;
+}
+
+void ForEachChild(CMUDitem& item, const std::function<void(CMUDitem&)>& visit) {
+  if (auto* mobile = dynamic_cast<CMobile*>(&item)) {
+    VisitAll(mobile->programs, visit);
+  } else if (auto* object = dynamic_cast<CMUDObject*>(&item)) {
+    VisitAll(object->extraDescriptions, visit);
+    VisitAll(object->affects, visit);
+    VisitAll(object->programs, visit);
+  } else if (auto* room = dynamic_cast<CRoom*>(&item)) {
+    VisitAll(room->extraDescriptions, visit);
+    VisitAll(room->exits, visit);
+    VisitAll(room->programs, visit);
+    VisitAll(room->roomMaps, visit);
   }
-  progress.SetStatusText("Setting up mobiles");
-  InsertWithChildren(doc.mobileList, tree, tree.SectionNode(ESection::Mobiles), &CMobile::programs);
-  progress.SetStatusText("Setting up objects");
-  InsertWithChildren(doc.objectList, tree, tree.SectionNode(ESection::Objects), &CMUDObject::extraDescriptions,
-                     &CMUDObject::affects, &CMUDObject::programs);
-  progress.SetStatusText("Setting up rooms");
-  InsertWithChildren(doc.roomList, tree, tree.SectionNode(ESection::Rooms), &CRoom::extraDescriptions,
-                     &CRoom::exits, &CRoom::programs, &CRoom::roomMaps);
-  progress.SetStatusText("Setting up resets");
-  InsertAll(doc.resetList, tree, tree.SectionNode(ESection::Resets));
-  progress.SetStatusText("Setting up shops");
-  InsertAll(doc.shopList, tree, tree.SectionNode(ESection::Shops));
-  progress.SetStatusText("Setting up repairs");
-  InsertAll(doc.repairList, tree, tree.SectionNode(ESection::Repairs));
-  progress.SetStatusText("Setting up helps");
-  InsertAll(doc.helpList, tree, tree.SectionNode(ESection::Helps));
+}
+
+void ForEachInSection(CTarnwickDoc& doc, ESection section, const std::function<void(CMUDitem&)>& visit) {
+  switch (section) {
+    case ESection::Area:
+      if (doc.areaHeader) visit(*doc.areaHeader);
+      break;
+    case ESection::Helps: VisitAll(doc.helpList, visit); break;
+    case ESection::Mobiles: VisitAll(doc.mobileList, visit); break;
+    case ESection::Objects: VisitAll(doc.objectList, visit); break;
+    case ESection::Resets: VisitAll(doc.resetList, visit); break;
+    case ESection::Rooms: VisitAll(doc.roomList, visit); break;
+    case ESection::Shops: VisitAll(doc.shopList, visit); break;
+    case ESection::Repairs: VisitAll(doc.repairList, visit); break;
+    case ESection::Count: break;
+  }
+}
+
+void ForEachItem(CTarnwickDoc& doc, const std::function<void(CMUDitem&)>& visit) {
+  auto withChildren = [&visit](CMUDitem& item) {
+    visit(item);
+    ForEachChild(item, visit);
+  };
+  for (const SSectionRow& row : kSections) ForEachInSection(doc, row.section, withChildren);
 }

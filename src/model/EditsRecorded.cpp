@@ -28,6 +28,11 @@ struct SRecording {
   static void Restore(const std::vector<SItemState>& states) {
     for (const SItemState& state : states) RestoreState(state);
   }
+  // Restores the states and tells the document's observers of each changed item.
+  static void Put(const std::vector<SItemState>& states) {
+    Restore(states);
+    for (const SItemState& state : states) state.item->document.ItemChanged(*state.item);
+  }
 };
 
 // Everything a renumbering of one vnum may change: the resets, exits, teleports and keepers
@@ -72,41 +77,30 @@ class CVnumChangeEdit final : public CEdit {
   using Position = typename List::const_iterator;
 
   CVnumChangeEdit(std::string text, T& item, List& list, Position at, Position oldNext, Position newBefore,
-                  int32_t oldVnum, int32_t newVnum, SRecording recording, CTreeHost* tree)
-      : CEdit(std::move(text)), item_(item), list_(list), at_(at), oldNext_(oldNext), newBefore_(newBefore),
-        oldVnum_(oldVnum), newVnum_(newVnum), recording_(std::move(recording)), tree_(tree) {}
+                  SRecording recording)
+      : CEdit(std::move(text), item.document), list_(list), at_(at), oldNext_(oldNext), newBefore_(newBefore),
+        recording_(std::move(recording)) {}
 
-  void Apply() override { Step(recording_.after, newBefore_); }
-  void Revert() override { Step(recording_.before, oldNext_); }
+ protected:
+  void DoApply() override { Step(recording_.after, newBefore_); }
+  void DoRevert() override { Step(recording_.before, oldNext_); }
 
  private:
   void Step(const std::vector<SItemState>& states, Position before) {
-    SRecording::Restore(states);
-    CTarnwickDoc& doc = item_.document;
-    doc.SpliceWithin(list_, before, at_);
-    if (!tree_) return;
-    RemoveNodes(item_);
-    InsertNodes(item_, *tree_, at_ == list_.begin() ? nullptr : std::prev(at_)->get());
-    for (const SItemState& state : states) state.item->RefreshNodeText();
-    RefreshLabelsNaming(doc, item_.viewClass, oldVnum_);
-    RefreshLabelsNaming(doc, item_.viewClass, newVnum_);
+    SRecording::Put(states);
+    Document().SpliceWithin(list_, before, at_);
   }
 
-  T& item_;
   List& list_;
   Position at_;
   Position oldNext_;
   Position newBefore_;
-  int32_t oldVnum_;
-  int32_t newVnum_;
   SRecording recording_;
-  CTreeHost* tree_;
 };
 
 template <class T>
 std::unique_ptr<CEdit> ChangeVnum(T& item, typename ItemList<T>::const_iterator at, ItemList<T>& list,
-                                  EVnumKind kind, int32_t newVnum, CTreeHost* tree,
-                                  const FRenumberReferences& renumber) {
+                                  EVnumKind kind, int32_t newVnum, const FRenumberReferences& renumber) {
   CTarnwickDoc& doc = item.document;
   int32_t oldVnum = item.vnum;
   if (at == list.end() || oldVnum == newVnum) return nullptr;
@@ -120,18 +114,13 @@ std::unique_ptr<CEdit> ChangeVnum(T& item, typename ItemList<T>::const_iterator 
   SRecording::Restore(recording.before);
   doc.SetModifiedFlag(wasModified);
   if (!done) return nullptr;
-  if (tree) {
-    for (const SItemState& state : recording.before) state.item->RefreshNodeText();
-    RefreshLabelsNaming(doc, item.viewClass, oldVnum);
-    RefreshLabelsNaming(doc, item.viewClass, newVnum);
-  }
   // The item goes right after the last other item with a lower vnum, or first.
   auto newBefore = list.cbegin();
   for (auto it = list.cbegin(); it != list.cend(); ++it)
     if (it != at && (*it)->vnum < newVnum) newBefore = std::next(it);
   std::string text = Format("Renumber %s #%i to #%i", item.GetTypeName(), oldVnum, newVnum);
-  return std::make_unique<CVnumChangeEdit<T>>(std::move(text), item, list, at, std::next(at), newBefore, oldVnum,
-                                              newVnum, std::move(recording), tree);
+  return std::make_unique<CVnumChangeEdit<T>>(std::move(text), item, list, at, std::next(at), newBefore,
+                                              std::move(recording));
 }
 
 // ---- The whole-area rewrite.
@@ -155,48 +144,41 @@ struct SListOrders {
   bool operator==(const SListOrders&) const = default;
 };
 
-// Puts the list in the given order (the same items) and its section's nodes with it.
+// Puts the list in the given order (the same items).
 template <class T>
-void Reorder(ItemList<T>& list, const std::vector<T*>& order, CTreeHost* tree) {
+void Reorder(ItemList<T>& list, const std::vector<T*>& order) {
   if (OrderOf(list) == order) return;
   std::unordered_map<const T*, typename ItemList<T>::const_iterator> places;
   for (auto it = list.cbegin(); it != list.cend(); ++it) places.emplace(it->get(), it);
   for (T* item : order) list.splice(list.end(), list, places.at(item));
-  if (!tree) return;
-  for (auto& item : list) RemoveNodes(*item);
-  const CMUDitem* previous = nullptr;
-  for (auto& item : list) {
-    InsertNodes(*item, *tree, previous);
-    previous = item.get();
-  }
 }
 
 class CAreaRewriteEdit final : public CEdit {
  public:
-  CAreaRewriteEdit(std::string text, CTarnwickDoc& doc, CTreeHost* tree, SRecording recording,
-                   SListOrders before, SListOrders after)
-      : CEdit(std::move(text)), doc_(doc), tree_(tree), recording_(std::move(recording)),
-        ordersBefore_(std::move(before)), ordersAfter_(std::move(after)) {}
+  CAreaRewriteEdit(std::string text, CTarnwickDoc& doc, SRecording recording, SListOrders before, SListOrders after)
+      : CEdit(std::move(text), doc), recording_(std::move(recording)), ordersBefore_(std::move(before)),
+        ordersAfter_(std::move(after)) {}
 
-  void Apply() override { Step(recording_.after, ordersAfter_); }
-  void Revert() override { Step(recording_.before, ordersBefore_); }
-
-  static void Put(CTarnwickDoc& doc, CTreeHost* tree, const std::vector<SItemState>& states,
-                  const SListOrders& orders) {
+  // The states and the orders of the lists put back, without a notice.
+  static void Put(CTarnwickDoc& doc, const std::vector<SItemState>& states, const SListOrders& orders) {
     SRecording::Restore(states);
-    Reorder(doc.mobileList, orders.mobiles, tree);
-    Reorder(doc.objectList, orders.objects, tree);
-    Reorder(doc.roomList, orders.rooms, tree);
+    Reorder(doc.mobileList, orders.mobiles);
+    Reorder(doc.objectList, orders.objects);
+    Reorder(doc.roomList, orders.rooms);
     doc.Reindex();
     doc.SetModifiedFlag();
-    if (tree) RefreshAllLabels(doc);
   }
 
- private:
-  void Step(const std::vector<SItemState>& states, const SListOrders& orders) { Put(doc_, tree_, states, orders); }
+ protected:
+  void DoApply() override { Step(recording_.after, ordersAfter_); }
+  void DoRevert() override { Step(recording_.before, ordersBefore_); }
 
-  CTarnwickDoc& doc_;
-  CTreeHost* tree_;
+ private:
+  void Step(const std::vector<SItemState>& states, const SListOrders& orders) {
+    Put(Document(), states, orders);
+    Document().AreaReplaced();
+  }
+
   SRecording recording_;
   SListOrders ordersBefore_;
   SListOrders ordersAfter_;
@@ -224,29 +206,28 @@ std::vector<SFieldConversion> FieldConversions(CTarnwickDoc& doc, EAreaType area
 
 class CAreaTypeEdit final : public CEdit {
  public:
-  CAreaTypeEdit(CTarnwickDoc& doc, CTreeHost* tree, EAreaType before, EAreaType after)
-      : CEdit(after == EAreaType::Rom ? "Change area type to ROM" : "Change area type to SMAUG"),
-        doc_(doc), tree_(tree), before_(before), after_(after), conversions_(FieldConversions(doc, after)) {}
+  CAreaTypeEdit(CTarnwickDoc& doc, EAreaType before, EAreaType after)
+      : CEdit(Format("Change area type to %s", AreaTypeName(after)), doc), before_(before), after_(after),
+        conversions_(FieldConversions(doc, after)) {}
 
-  void Apply() override {
+ protected:
+  void DoApply() override {
     for (const SFieldConversion& conversion : conversions_) conversion.field->Set(*conversion.item, conversion.after);
     Set(after_);
   }
-  void Revert() override {
+  void DoRevert() override {
     for (auto it = conversions_.rbegin(); it != conversions_.rend(); ++it) it->field->Set(*it->item, it->before);
     Set(before_);
   }
 
  private:
-  // Summaries of affects and spells read the area type: every label may change.
+  // Summaries of affects and spells, and the fields forms show, follow the area type.
   void Set(EAreaType areaType) {
-    doc_.areaType = areaType;
-    doc_.SetModifiedFlag();
-    if (tree_) RefreshAllLabels(doc_);
+    Document().areaType = areaType;
+    Document().SetModifiedFlag();
+    Document().AreaReplaced();
   }
 
-  CTarnwickDoc& doc_;
-  CTreeHost* tree_;
   EAreaType before_;
   EAreaType after_;
   std::vector<SFieldConversion> conversions_;
@@ -254,23 +235,18 @@ class CAreaTypeEdit final : public CEdit {
 
 }  // namespace
 
-std::unique_ptr<CEdit> MakeVnumChangeEdit(CMUDitem& item, int32_t newVnum, CTreeHost* tree,
-                                          const FRenumberReferences& renumber) {
+std::unique_ptr<CEdit> MakeVnumChangeEdit(CMUDitem& item, int32_t newVnum, const FRenumberReferences& renumber) {
   CTarnwickDoc& doc = item.document;
   if (auto* mobile = dynamic_cast<CMobile*>(&item))
-    return ChangeVnum(*mobile, PositionIn(doc.mobileList, item), doc.mobileList, EVnumKind::Mobile, newVnum, tree,
-                      renumber);
+    return ChangeVnum(*mobile, PositionIn(doc.mobileList, item), doc.mobileList, EVnumKind::Mobile, newVnum, renumber);
   if (auto* object = dynamic_cast<CMUDObject*>(&item))
-    return ChangeVnum(*object, PositionIn(doc.objectList, item), doc.objectList, EVnumKind::Object, newVnum, tree,
-                      renumber);
+    return ChangeVnum(*object, PositionIn(doc.objectList, item), doc.objectList, EVnumKind::Object, newVnum, renumber);
   if (auto* room = dynamic_cast<CRoom*>(&item))
-    return ChangeVnum(*room, PositionIn(doc.roomList, item), doc.roomList, EVnumKind::Room, newVnum, tree,
-                      renumber);
+    return ChangeVnum(*room, PositionIn(doc.roomList, item), doc.roomList, EVnumKind::Room, newVnum, renumber);
   return nullptr;
 }
 
-std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, CTreeHost* tree, std::string text,
-                                           const std::function<bool()>& rewrite) {
+std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, std::string text, const std::function<bool()>& rewrite) {
   bool wasModified = doc.IsModified();
   SRecording recording;
   ForEachItem(doc, [&recording](CMUDitem& item) { recording.before.push_back(CaptureState(item)); });
@@ -279,14 +255,14 @@ std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, CTreeHost* tree, s
   recording.Finish();
   SListOrders ordersAfter = SListOrders::Of(doc);
   // The document as it was: the edit is made, not applied.
-  CAreaRewriteEdit::Put(doc, tree, recording.before, ordersBefore);
+  CAreaRewriteEdit::Put(doc, recording.before, ordersBefore);
   doc.SetModifiedFlag(wasModified);
   if (!done || (recording.after.empty() && ordersBefore == ordersAfter)) return nullptr;
-  return std::make_unique<CAreaRewriteEdit>(std::move(text), doc, tree, std::move(recording),
-                                            std::move(ordersBefore), std::move(ordersAfter));
+  return std::make_unique<CAreaRewriteEdit>(std::move(text), doc, std::move(recording), std::move(ordersBefore),
+                                            std::move(ordersAfter));
 }
 
-std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, CTreeHost* tree, EAreaType areaType) {
+std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, EAreaType areaType) {
   if (doc.areaType == areaType) return nullptr;
-  return std::make_unique<CAreaTypeEdit>(doc, tree, doc.areaType, areaType);
+  return std::make_unique<CAreaTypeEdit>(doc, doc.areaType, areaType);
 }

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "model/FieldTable.h"
-#include "model/ItemFormView.h"
 #include "model/ItemText.h"
 #include "model/Room.h"
 #include "model/TarnwickDoc.h"
@@ -40,8 +39,6 @@ int32_t ReverseDirection(int32_t direction) {
 
 CExit::CExit(CRoom& room) : CMUDitem(EItemView::RoomExit, room.document, &room), SExitFields(room.document.workspace.limits) {}
 
-void CExit::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachExit(tree, *this); }
-
 std::string CExit::GetSummary() const {
   std::string way = Tables().List(EList::Direction).NameOf(direction, false);
   if (!keywords.empty()) way += " (" + keywords + ")";
@@ -53,10 +50,6 @@ std::string CExit::GetSummary() const {
   else
     destination = "not in area";
   return Format("%s to #%i (%s)", way.c_str(), toVnum, destination.c_str());
-}
-
-void CExit::Duplicate(CTreeHost* tree) {
-  if (parentItem) FillDuplicate(parentItem->AddExit(tree), *this);
 }
 
 bool CExit::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {

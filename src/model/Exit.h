@@ -39,10 +39,8 @@ class CExit : public CMUDitem, public SExitFields {
   // Copies the fields its table marks as duplicated.
   void CopyFieldsFrom(const CExit& original) { CopyDuplicatedFields(original, *this); }
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "exit"; }
-  void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
   bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
 };

@@ -14,10 +14,8 @@ class CExtraDescription : public CMUDitem {
 
   void CopyFieldsFrom(const CExtraDescription& original);
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override { return "Desc: " + keywords; }
   const char* GetTypeName() const override { return "description"; }
-  void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
   bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
 };

@@ -197,7 +197,6 @@ constexpr std::array<const char*, 5> kTemperatures = {"cold", "cool", "normal", 
 constexpr std::array<const char*, 5> kPrecipitations = {"arid", "dry", "normal", "damp", "wet"};
 constexpr std::array<const char*, 5> kWinds = {"still", "calm", "normal", "breezy", "windy"};
 constexpr std::array<const char*, 2> kRepairTypes = {"standard", "recharge"};
-constexpr std::array<const char*, 2> kAreaTypes = {"SMAUG", "ROM"};
 
 // The names of the neighbouring areas, edited as one list.
 SField NeighboursField() {
@@ -215,12 +214,12 @@ SField NeighboursField() {
 // through the area type edit, which relabels the tree, never through a field edit.
 SField AreaTypeField() {
   SField field = Basic("areaType", "&Type:", EFieldKind::Choice);
-  field.choices = kAreaTypes;
+  field.choices = kAreaTypeNames;
   field.get = [](const CMUDitem& item) -> FieldValue {
-    return int64_t{item.document.areaType == EAreaType::Rom ? 1 : 0};
+    return static_cast<int64_t>(AreaTypeChoice(item.document.areaType));
   };
   field.set = [](CMUDitem& item, const FieldValue& value) {
-    item.document.areaType = std::get<int64_t>(value) == 1 ? EAreaType::Rom : EAreaType::Smaug;
+    item.document.areaType = AreaTypeOfChoice(static_cast<size_t>(std::get<int64_t>(value)));
   };
   return field;
 }
@@ -725,7 +724,7 @@ const SField* CFieldTable::Find(std::string_view name) const {
 }
 
 const CFieldTable& FieldTableOf(EItemView kind) {
-  static const std::array<CFieldTable, 13> tables = {
+  static const std::array<CFieldTable, kItemViewCount> tables = {
       CFieldTable(EItemView::Area, AreaFields()),
       CFieldTable(EItemView::Mobile, MobileFields()),
       CFieldTable(EItemView::Object, ObjectFields()),

@@ -13,9 +13,7 @@ class CHelp : public CMUDitem {
   std::string keywords = "new help topic";
   std::string text;
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override { return keywords; }
   const char* GetTypeName() const override { return "help"; }
-  void Delete() override;
   bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
 };

@@ -1,9 +1,7 @@
 #include "model/MUDObject.h"
 
 #include "model/FieldTable.h"
-#include "model/ItemFormView.h"
 #include "model/ItemText.h"
-#include "model/References.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tables/ItemTypes.h"
@@ -16,8 +14,6 @@ SObjectProfile::SObjectProfile(const SLimits& limits)
 
 CMUDObject::CMUDObject(CTarnwickDoc& doc)
     : CMUDitem(EItemView::Object, doc), SObjectProfile(doc.workspace.limits) {}
-
-void CMUDObject::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachObject(tree, *this); }
 
 std::string CMUDObject::GetSummary() const { return Format("#%i %s", vnum, shortDescription.c_str()); }
 
@@ -64,45 +60,6 @@ std::string CMUDObject::GetValuesSummary() const {
     default:
       return {};
   }
-}
-
-void CMUDObject::Delete() {
-  if (!DeleteReferencingItems(document, *this, FindReferencingItems(*this))) return;
-  DeleteAll(programs);
-  DeleteAll(affects);
-  DeleteAll(extraDescriptions);
-  DefaultDelete(document.TakeObject(*this));
-}
-
-CMUDitem* CMUDObject::AddChild(CTreeHost* tree, bool select) {
-  return AddChosenChild({{"&Affect", [this, tree] { return AddAffect(tree); }},
-                         {"&Description", [this, tree] { return AddExtraDescription(tree); }},
-                         {"&Program", [this, tree] { return AddProgram(tree, nullptr, false); }}},
-                        select);
-}
-
-CExtraDescription* CMUDObject::AddExtraDescription(CTreeHost* tree) {
-  return AddNewChild(*this, extraDescriptions, extraDescriptions.begin(), tree);
-}
-
-CAffect* CMUDObject::AddAffect(CTreeHost* tree) { return AddNewChild(*this, affects, affects.begin(), tree); }
-
-CMUDprogram* CMUDObject::AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) {
-  return InsertProgram(programs, tree, after, select);
-}
-
-void CMUDObject::Duplicate(CTreeHost* tree) {
-  FillDuplicate(document.AddNewObject(tree, false), *this, [this, tree](CMUDObject& copy) {
-    copy.AppendProgramCopies(programs, copy.programs, tree);
-    AppendCopies(copy, extraDescriptions, copy.extraDescriptions, tree);
-    AppendCopies(copy, affects, copy.affects, tree);
-  });
-}
-
-std::unique_ptr<CMUDitem> CMUDObject::RemoveChild(const CMUDitem& child) {
-  if (auto taken = TakeFromList(programs, child)) return taken;
-  if (auto taken = TakeFromList(affects, child)) return taken;
-  return TakeFromList(extraDescriptions, child);
 }
 
 bool CMUDObject::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {

@@ -62,19 +62,11 @@ class CMUDObject : public CMUDitem, public SObjectProfile, public SObjectRomFiel
   // One line describing the values by item type; empty for the types without one.
   std::string GetValuesSummary() const;
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "object"; }
-  void Delete() override;
-  CMUDitem* AddChild(CTreeHost* tree, bool select) override;
   bool CanAddChild() const override { return true; }
-  CExtraDescription* AddExtraDescription(CTreeHost* tree) override;
   const char* GetAddCaption() const override { return "affect/description/program"; }
-  void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
-  CMUDprogram* AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) override;
-  CAffect* AddAffect(CTreeHost* tree) override;
-  std::unique_ptr<CMUDitem> RemoveChild(const CMUDitem& child) override;
   bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
 
  private:

@@ -16,7 +16,6 @@ class CMUDprogram : public CMUDitem {
   std::string arguments = "100";
   std::string text = "say This is a new program";  // lines separated by CR LF
   SProgramVnums vnums;  // the rooms, objects and mobiles the text names (AnalyseProgram)
-  int32_t order = 0;    // position in the owner's list, refreshed by AddProgram
 
   // Analyses the text again into vnums with the workspace's analyser; true with the
   // message in error when it found one. Without an analyser the vnums stay as they are.
@@ -24,13 +23,10 @@ class CMUDprogram : public CMUDitem {
   // What a duplicate copies: type, arguments, text and the vnums the text names.
   void CopyFieldsFrom(const CMUDprogram& original);
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "program"; }
-  CMUDitem* AddChild(CTreeHost* tree, bool select) override;
   bool CanAddChild() const override { return true; }
   const char* GetAddCaption() const override { return "program"; }
-  void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
   bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
 };

@@ -1,9 +1,7 @@
 #include "model/Mobile.h"
 
 #include "model/FieldTable.h"
-#include "model/ItemFormView.h"
 #include "model/ItemText.h"
-#include "model/References.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tables/Tables.h"
@@ -23,29 +21,7 @@ CMobile::CMobile(CTarnwickDoc& doc) : CMUDitem(EItemView::Mobile, doc), SMobileP
     position = defaultPosition = standing;
 }
 
-void CMobile::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachMobile(tree, *this); }
-
 std::string CMobile::GetSummary() const { return Format("#%i %s", vnum, shortDescription.c_str()); }
-
-void CMobile::Delete() {
-  if (!DeleteReferencingItems(document, *this, FindReferencingItems(*this))) return;
-  DeleteAll(programs);
-  DefaultDelete(document.TakeMobile(*this));
-}
-
-CMUDitem* CMobile::AddChild(CTreeHost* tree, bool select) { return AddProgram(tree, nullptr, select); }
-
-CMUDprogram* CMobile::AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) {
-  return InsertProgram(programs, tree, after, select);
-}
-
-void CMobile::Duplicate(CTreeHost* tree) {
-  FillDuplicate(document.AddNewMobile(tree, false), *this, [this, tree](CMobile& copy) {
-    copy.AppendProgramCopies(programs, copy.programs, tree);
-  });
-}
-
-std::unique_ptr<CMUDitem> CMobile::RemoveChild(const CMUDitem& child) { return TakeFromList(programs, child); }
 
 bool CMobile::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
   switch (kind) {

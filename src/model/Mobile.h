@@ -115,16 +115,10 @@ class CMobile : public CMUDitem, public SMobileProfile, public SMobileRomFields 
   // Copies the fields its table marks as duplicated.
   void CopyFieldsFrom(const CMobile& original) { CopyDuplicatedFields(original, *this); }
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "mobile"; }
-  void Delete() override;
-  CMUDitem* AddChild(CTreeHost* tree, bool select) override;
   bool CanAddChild() const override { return true; }
   const char* GetAddCaption() const override { return "mob program"; }
-  void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
-  CMUDprogram* AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) override;
-  std::unique_ptr<CMUDitem> RemoveChild(const CMUDitem& child) override;
   bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
 };

@@ -61,29 +61,31 @@ std::vector<SReferenceLine> ReferenceDialogLines(const std::vector<SReferencingI
   return lines;
 }
 
-bool ChooseReferencesToDelete(CTarnwickDoc& doc, const CMUDitem& deleted,
+bool ChooseReferencesToDelete(CPrompter& prompter, const CMUDitem& deleted,
                               const std::vector<SReferencingItem>& references, std::vector<CMUDitem*>& chosen) {
   chosen.clear();
   if (references.empty()) return true;
   std::vector<SReferenceLine> lines = ReferenceDialogLines(references);
-  if (!doc.workspace.prompter.AskDeleteReferences(deleted.GetSummary(), lines)) return false;
+  if (!prompter.AskDeleteReferences(deleted.GetSummary(), lines)) return false;
   for (size_t i = 0; i < references.size(); ++i)
     if (i < lines.size() && lines[i].selected) chosen.push_back(references[i].item);
   return true;
 }
 
-bool DeleteReferencingItems(CTarnwickDoc& doc, const CMUDitem& deleted,
-                            const std::vector<SReferencingItem>& references) {
-  std::vector<CMUDitem*> chosen;
-  if (!ChooseReferencesToDelete(doc, deleted, references, chosen)) return false;
-  // Resets go in one walk of the reset list; the others (exits) one by one.
-  std::vector<const CReset*> resets;
-  std::vector<CMUDitem*> others;
-  for (CMUDitem* item : chosen) {
-    if (const auto* reset = dynamic_cast<const CReset*>(item)) resets.push_back(reset);
-    else others.push_back(item);
+void ForEachItemNaming(CTarnwickDoc& doc, const std::function<bool(EVnumKind, int32_t)>& named,
+                       const std::function<void(CMUDitem&)>& visit) {
+  for (auto& reset : doc.resetList) {
+    bool names = false;
+    ForEachNamedVnum(*reset, [&](int32_t vnum, EResetSlot, EItemView kind) {
+      names = names || named(*VnumKindOf(kind), vnum);
+    });
+    if (names) visit(*reset);
   }
-  for (CMUDitem* item : others) item->Delete();
-  doc.DeleteResets(resets);
-  return true;
+  for (auto& shop : doc.shopList)
+    if (named(EVnumKind::Mobile, shop->keeper)) visit(*shop);
+  for (auto& repair : doc.repairList)
+    if (named(EVnumKind::Mobile, repair->keeper)) visit(*repair);
+  for (auto& room : doc.roomList)
+    for (auto& exit : room->exits)
+      if (named(EVnumKind::Room, exit->toVnum)) visit(*exit);
 }

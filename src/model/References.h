@@ -1,8 +1,11 @@
 #pragma once
 // The items that refer to a mobile, object or room about to be deleted, and the
-// "Delete referencing items?" decision about them.
+// "Delete referencing items?" decision about them; the items whose summaries name one.
+#include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "model/VnumKind.h"
 #include "platform/Prompter.h"
 
 class CMUDitem;
@@ -26,11 +29,14 @@ std::vector<SReferencingItem> FindReferencingItems(const CMUDitem& item);
 // an owner, then the item's summary; all selected.
 std::vector<SReferenceLine> ReferenceDialogLines(const std::vector<SReferencingItem>& references);
 
-// Without references: true and nothing chosen. Otherwise asks which of them to delete with
-// the item: false on Cancel; on OK gives true with the references still selected in chosen.
-bool ChooseReferencesToDelete(CTarnwickDoc& doc, const CMUDitem& deleted,
+// Without references: true and nothing chosen. Otherwise asks the prompter which of them to
+// delete with the item: false on Cancel; on OK gives true with the references still selected
+// in chosen.
+bool ChooseReferencesToDelete(CPrompter& prompter, const CMUDitem& deleted,
                               const std::vector<SReferencingItem>& references, std::vector<CMUDitem*>& chosen);
 
-// ChooseReferencesToDelete, then on OK deletes the chosen references at once.
-bool DeleteReferencingItems(CTarnwickDoc& doc, const CMUDitem& deleted,
-                            const std::vector<SReferencingItem>& references);
+// Visits the items of the document whose summary names a mobile, object or room for which
+// `named` (kind, vnum) is true: resets by the vnums they name, shops and repair shops by their
+// keeper, exits by their destination. One pass over those lists.
+void ForEachItemNaming(CTarnwickDoc& doc, const std::function<bool(EVnumKind, int32_t)>& named,
+                       const std::function<void(CMUDitem&)>& visit);

@@ -20,8 +20,6 @@ class CRepair : public CMUDitem {
   // in its place; empty when it held nothing, and the writer then names the keeper there.
   std::string comment;
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "repair"; }
-  void Delete() override;
 };

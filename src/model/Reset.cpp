@@ -1,16 +1,12 @@
 #include "model/Reset.h"
 
 #include "model/FieldTable.h"
-#include "model/ItemFormView.h"
 #include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
-#include "platform/Prompter.h"
 #include "platform/Text.h"
 #include "tables/Tables.h"
 
 CReset::CReset(CTarnwickDoc& doc) : CMUDitem(EItemView::Reset, doc) {}
-
-void CReset::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachReset(tree, *this); }
 
 std::string CReset::RoomText(int32_t vnum) const { return NamedItemText(document, EItemView::Room, vnum); }
 
@@ -42,39 +38,7 @@ std::string CReset::GetSummary() const {
   }
 }
 
-void CReset::Delete() {
-  if (document.DeleteResets({this}) == 0)
-    document.workspace.prompter.MessageBox(
-        Format("Could not find reset \"%s\" in list of resets", GetSummary().c_str()), EIcon::Stop);
-}
-
-CReset* CReset::InsertAfter(CTreeHost* tree, bool select) {
-  ItemList<CReset>& list = document.resetList;
-  auto self = list.begin();
-  while (self != list.end() && self->get() != this) ++self;
-  if (self == list.end()) return nullptr;
-  CReset& added = **list.insert(std::next(self), std::make_unique<CReset>(document));
-  int32_t position = 0;
-  for (auto& reset : list) reset->order = position++;
-  if (tree) {
-    HTreeNode section = tree->SectionNode(ESection::Resets);
-    if (section != HTreeNode::None) {
-      added.InsertNode(*tree, section, ENodePlace::Last);
-      tree->SortChildrenByOrder(section, [](const CMUDitem& item) -> std::optional<int> {
-        const auto* reset = dynamic_cast<const CReset*>(&item);
-        return reset ? std::optional<int>(reset->order) : std::nullopt;
-      });
-      if (select) tree->SelectNode(added.treeNode);
-    }
-  }
-  document.SetModifiedFlag();
-  return &added;
-}
-
-CMUDitem* CReset::AddChild(CTreeHost* tree, bool select) { return InsertAfter(tree, select); }
-
 void CReset::CopyFieldsFrom(const CReset& original) {
   CopyDuplicatedFields(original, *this);
 }
 
-void CReset::Duplicate(CTreeHost* tree) { FillDuplicate(InsertAfter(tree, false), *this); }

@@ -48,19 +48,10 @@ class CRoom : public CMUDitem, public SRoomProfile, public SRoomRomFields {
   // Copies the fields its table marks as duplicated.
   void CopyFieldsFrom(const CRoom& original) { CopyDuplicatedFields(original, *this); }
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "room"; }
-  void Delete() override;
-  CMUDitem* AddChild(CTreeHost* tree, bool select) override;
   bool CanAddChild() const override { return true; }
-  CExtraDescription* AddExtraDescription(CTreeHost* tree) override;
   const char* GetAddCaption() const override { return "description/exit/map/program"; }
-  void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
-  CMUDprogram* AddProgram(CTreeHost* tree, CMUDprogram* after, bool select) override;
-  CExit* AddExit(CTreeHost* tree) override;
-  CRoomMap* AddRoomMap(CTreeHost* tree) override;
-  std::unique_ptr<CMUDitem> RemoveChild(const CMUDitem& child) override;
   bool Matches(const std::string& text, bool matchCase, ESearchKind kind) const override;
 };

@@ -23,9 +23,7 @@ class CRoomMap : public CMUDitem, public SRoomMapFields {
   // Copies the fields its table marks as duplicated.
   void CopyFieldsFrom(const CRoomMap& original) { CopyDuplicatedFields(original, *this); }
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "room map"; }
-  void Duplicate(CTreeHost* tree) override;
   bool CanDuplicate() const override { return true; }
 };

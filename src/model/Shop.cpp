@@ -1,6 +1,5 @@
 #include "model/Shop.h"
 
-#include "model/ItemFormView.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 
@@ -12,8 +11,5 @@ std::string KeeperSummary(const CTarnwickDoc& doc, int32_t keeper) {
 
 CShop::CShop(CTarnwickDoc& doc) : CMUDitem(EItemView::Shop, doc) {}
 
-void CShop::AttachToView(CTreeHost& tree, CItemFormView& view) { view.AttachShop(tree, *this); }
-
 std::string CShop::GetSummary() const { return KeeperSummary(document, keeper); }
 
-void CShop::Delete() { DefaultDelete(document.TakeShop(*this)); }

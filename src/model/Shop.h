@@ -20,10 +20,8 @@ class CShop : public CMUDitem {
   // in its place; empty when it held nothing, and the writer then names the keeper there.
   std::string comment;
 
-  void AttachToView(CTreeHost& tree, CItemFormView& form) override;
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "shop"; }
-  void Delete() override;
 };
 
 // "#vnum short description" of the keeper mobile from any open area, or "#vnum (not in area)".

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <unordered_set>
 
-#include "model/ResetCommands.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
@@ -142,19 +140,6 @@ std::string CTarnwickDoc::SkillNameOf(int32_t value, bool noneSwitch) const {
   return none;
 }
 
-void CTarnwickDoc::ShowInSection(CMUDitem& added, ESection section, ENodePlace place, bool sortByText,
-                                 CTreeHost* tree, bool select) {
-  if (tree) {
-    HTreeNode sectionNode = tree->SectionNode(section);
-    if (sectionNode != HTreeNode::None) {
-      added.InsertNode(*tree, sectionNode, place);
-      if (sortByText) tree->SortChildrenByText(sectionNode);
-      if (select) tree->SelectNode(added.treeNode);
-    }
-  }
-  SetModifiedFlag();
-}
-
 template <class T>
 std::optional<CTarnwickDoc::SFreePlace<T>> CTarnwickDoc::FreePlace(ItemList<T>& list, CVnumIndex<T>& index,
                                                                    int32_t CArea::*lowField,
@@ -197,83 +182,6 @@ std::optional<CTarnwickDoc::SFreePlace<CRoom>> CTarnwickDoc::FreeRoomPlace(EFull
 }
 
 template <class T>
-T* CTarnwickDoc::AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*lowField,
-                            int32_t CArea::*highField, ESection section, const char* noun, CTreeHost* tree,
-                            bool select) {
-  std::optional<SFreePlace<T>> place = FreePlace(list, index, lowField, highField, noun);
-  if (!place) return nullptr;
-  auto item = std::make_unique<T>(*this);
-  item->vnum = place->vnum;
-  auto at = list.insert(place->before, std::move(item));
-  index.Inserted(list, at);
-  T& added = **at;
-  ShowInSection(added, section, ENodePlace::Last, true, tree, select);
-  return &added;
-}
-
-CMobile* CTarnwickDoc::AddNewMobile(CTreeHost* tree, bool select) {
-  return AddNewItem(mobileList, mobileIndex_, &CArea::mobLowVnum, &CArea::mobHighVnum, ESection::Mobiles, "mob",
-                    tree, select);
-}
-
-CMUDObject* CTarnwickDoc::AddNewObject(CTreeHost* tree, bool select) {
-  return AddNewItem(objectList, objectIndex_, &CArea::objLowVnum, &CArea::objHighVnum, ESection::Objects,
-                    "object", tree, select);
-}
-
-CRoom* CTarnwickDoc::AddNewRoom(CTreeHost* tree, bool select) {
-  return AddNewItem(roomList, roomIndex_, &CArea::roomLowVnum, &CArea::roomHighVnum, ESection::Rooms, "room",
-                    tree, select);
-}
-
-template <class T>
-T* CTarnwickDoc::AppendToSection(ItemList<T>& list, ESection section, CTreeHost* tree, bool select) {
-  T& added = *list.emplace_back(std::make_unique<T>(*this));
-  ShowInSection(added, section, ENodePlace::Last, false, tree, select);
-  return &added;
-}
-
-CReset* CTarnwickDoc::AddNewReset(CTreeHost* tree, bool select) {
-  CReset& added = *resetList.emplace_front(std::make_unique<CReset>(*this));
-  ShowInSection(added, ESection::Resets, ENodePlace::First, false, tree, select);
-  return &added;
-}
-
-CShop* CTarnwickDoc::AddNewShop(CTreeHost* tree, bool select) {
-  return AppendToSection(shopList, ESection::Shops, tree, select);
-}
-
-CRepair* CTarnwickDoc::AddNewRepair(CTreeHost* tree, bool select) {
-  return AppendToSection(repairList, ESection::Repairs, tree, select);
-}
-
-CHelp* CTarnwickDoc::AddNewHelp(CTreeHost* tree, bool select) {
-  return AppendToSection(helpList, ESection::Helps, tree, select);
-}
-
-CArea* CTarnwickDoc::AddAreaHeader(CTreeHost* tree) {
-  if (areaHeader) return nullptr;
-  areaHeader = std::make_unique<CArea>(*this);
-  CArea& header = *areaHeader;
-  header.name = "area name";
-  header.mobLowVnum = header.objLowVnum = header.roomLowVnum = 9900;
-  header.mobHighVnum = header.objHighVnum = header.roomHighVnum = 9950;
-  if (tree) {
-    HTreeNode areaNode = tree->SectionNode(ESection::Area);
-    if (areaNode != HTreeNode::None) {
-      tree->SetNodeItem(areaNode, &header);
-      header.treeNode = areaNode;
-      header.treeView = tree;
-      // Through the Helps node, so that the area's form comes up fresh.
-      tree->SelectNode(tree->SectionNode(ESection::Helps));
-      tree->SelectNode(areaNode);
-    }
-  }
-  SetModifiedFlag();
-  return &header;
-}
-
-template <class T>
 void CTarnwickDoc::ChangeVnum(ItemList<T>& list, CVnumIndex<T>& index, T& item, int32_t vnum) {
   index.CatchUp(list);
   bool listed = index.Holds(list, item);
@@ -299,26 +207,48 @@ void CTarnwickDoc::Reindex() {
   roomIndex_.Rebuild(roomList);
 }
 
-std::unique_ptr<CMobile> CTarnwickDoc::TakeMobile(const CMobile& mobile) {
-  return mobileIndex_.Take(mobileList, mobile);
+std::unique_ptr<CArea> CTarnwickDoc::TakeHeader() {
+  if (!areaHeader) return nullptr;
+  CArea& header = *areaHeader;
+  Notify([&header](CDocumentObserver& observer) { observer.ItemAboutToBeRemoved(header); });
+  SetModifiedFlag();
+  return std::move(areaHeader);
 }
 
-std::unique_ptr<CMUDObject> CTarnwickDoc::TakeObject(const CMUDObject& object) {
-  return objectIndex_.Take(objectList, object);
+void CTarnwickDoc::PutHeader(std::unique_ptr<CArea> header) {
+  areaHeader = std::move(header);
+  SetModifiedFlag();
+  if (!areaHeader) return;
+  CArea& put = *areaHeader;
+  Notify([&put](CDocumentObserver& observer) { observer.ItemInserted(put, nullptr); });
 }
 
-std::unique_ptr<CRoom> CTarnwickDoc::TakeRoom(const CRoom& room) { return roomIndex_.Take(roomList, room); }
+void CTarnwickDoc::AddObserver(CDocumentObserver& observer) {
+  if (!IsObserving(observer)) observers_.push_back(&observer);
+}
 
-size_t CTarnwickDoc::DeleteResets(const std::vector<const CReset*>& resets) {
-  std::unordered_set<const CReset*> targets(resets.begin(), resets.end());
-  std::vector<std::unique_ptr<CReset>> doomed;
-  size_t found = 0;
-  for (auto it : ResetsGoingWith(resetList, [&targets](const CReset& reset) { return targets.count(&reset) != 0; })) {
-    found += targets.count(it->get());
-    doomed.push_back(std::move(*it));
-    resetList.erase(it);
-  }
-  for (auto& reset : doomed) reset->DetachNode();
-  if (!doomed.empty()) SetModifiedFlag();
-  return found;
+void CTarnwickDoc::RemoveObserver(CDocumentObserver& observer) { std::erase(observers_, &observer); }
+
+bool CTarnwickDoc::IsObserving(const CDocumentObserver& observer) const {
+  return std::find(observers_.begin(), observers_.end(), &observer) != observers_.end();
+}
+
+void CTarnwickDoc::ItemChanged(CMUDitem& item) {
+  Notify([&item](CDocumentObserver& observer) { observer.ItemChanged(item); });
+}
+
+void CTarnwickDoc::AreaReplaced() {
+  Notify([](CDocumentObserver& observer) { observer.AreaReplaced(); });
+}
+
+void CTarnwickDoc::ChangesDone() {
+  Notify([](CDocumentObserver& observer) { observer.ChangesDone(); });
+}
+
+void CTarnwickDoc::ShowItem(CMUDitem& item) {
+  Notify([&item](CDocumentObserver& observer) { observer.ShowItemRequested(item); });
+}
+
+void CTarnwickDoc::ShowSection(ESection section) {
+  Notify([section](CDocumentObserver& observer) { observer.ShowSectionRequested(section); });
 }

@@ -1,16 +1,19 @@
 #pragma once
 // One open area: the header, the seven item lists, the area type and the warnings of the
 // last load, save or check; lookups by vnum here and across every open area; adding new
-// mobiles, objects and rooms with the first free vnum.
+// mobiles, objects and rooms with the first free vnum; the observers that follow its changes.
 //
 // A document lists itself in workspace.openAreas (open order) from construction until it is
 // destroyed. It owns every item it holds.
 //
 // For the readers: append new mobiles, objects and rooms to the end of their lists freely
 // (the lookups see them at once) and call SortByVnum() when the load is done. Change the vnum
-// of a mobile, object or room already in its list through SetVnum, and remove items only
-// through their Delete; after any other change to these three lists call Reindex().
+// of a mobile, object or room already in its list through SetVnum; after any other change to
+// these three lists call Reindex(). Once a document is shown, only the edits (Edit.h) change it:
+// they move items in and out of the lists through the Splice functions below, which keep the
+// lookups and tell the observers (DocumentObserver.h).
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +25,7 @@
 #include "text/TextWriter.h"
 #include "model/Affect.h"
 #include "model/Area.h"
+#include "model/DocumentObserver.h"
 #include "model/Exit.h"
 #include "model/ExtraDescription.h"
 #include "model/Help.h"
@@ -47,11 +51,9 @@ class CTarnwickDoc {
 
   CWorkspace& workspace;
 
-  CTreeHost* treeView = nullptr;        // the tree that shows this document
   std::string warnings;       // lines ending with CR LF
   std::string operationWord;  // "loading" or "saving"
   int warningCount = 0;
-  bool removingItem = false;  // set only while an item's tree node is being deleted
   EAreaType areaType;
   EAreaType areaTypeAtLoad;
   CTextReader reader;
@@ -98,7 +100,7 @@ class CTarnwickDoc {
   static std::string MobileDisplayName(const CMobile* mobile);
   static std::string ObjectDisplayName(const CMUDObject* object);
 
-  // Show the item with that vnum from any open area; nothing when there is none.
+  // Shows the item with that vnum from any open area (ShowItem); nothing when there is none.
   void GoToRoom(int32_t vnum) const;
   void GoToMobile(int32_t vnum) const;
   void GoToObject(int32_t vnum) const;
@@ -115,22 +117,6 @@ class CTarnwickDoc {
   // The name of a spell by the area type; "NONE" (noneSwitch on) or empty when there is none.
   std::string SkillNameOf(int32_t value, bool noneSwitch) const;
 
-  // A new item with the first free vnum of the area's range, in list order, its node among its
-  // section's nodes (sorted by text), selected when asked. None, after a message, when the
-  // range has no free vnum or there is no area header.
-  CMobile* AddNewMobile(CTreeHost* tree, bool select);
-  CMUDObject* AddNewObject(CTreeHost* tree, bool select);
-  CRoom* AddNewRoom(CTreeHost* tree, bool select);
-  // The tree's Add on the other section nodes: a reset at the head of the reset list; a shop,
-  // repair shop or help entry at the end of its list. Each is selected when asked.
-  CReset* AddNewReset(CTreeHost* tree, bool select);
-  CShop* AddNewShop(CTreeHost* tree, bool select);
-  CRepair* AddNewRepair(CTreeHost* tree, bool select);
-  CHelp* AddNewHelp(CTreeHost* tree, bool select);
-  // The tree's Add on the Area node: a header named "area name" with every range 9900-9950.
-  // None when the document has a header already.
-  CArea* AddAreaHeader(CTreeHost* tree);
-
   // Vnum changes that keep the lookups current (an item outside the list just takes the vnum).
   void SetVnum(CMobile& mobile, int32_t vnum);
   void SetVnum(CMUDObject& object, int32_t vnum);
@@ -140,13 +126,6 @@ class CTarnwickDoc {
   // Rebuilds the lookups after the mobile, object or room lists were changed directly.
   void Reindex();
 
-  // Taking items out of the lists, for the items' own Delete.
-  std::unique_ptr<CMobile> TakeMobile(const CMobile& mobile);
-  std::unique_ptr<CMUDObject> TakeObject(const CMUDObject& object);
-  std::unique_ptr<CRoom> TakeRoom(const CRoom& room);
-  std::unique_ptr<CShop> TakeShop(const CShop& shop) { return TakeFromList(shopList, shop); }
-  std::unique_ptr<CRepair> TakeRepair(const CRepair& repair) { return TakeFromList(repairList, repair); }
-  std::unique_ptr<CHelp> TakeHelp(const CHelp& help) { return TakeFromList(helpList, help); }
   // Where a new mobile, object or room goes: the first free vnum of the area's range (as the
   // Add of its kind finds it) and the item it goes before in its list. None, after the message
   // the Add shows, when there is no area header or no free vnum. With AskToWiden a full range
@@ -165,63 +144,54 @@ class CTarnwickDoc {
 
   // The undoable edits move items between their lists and the edits' holders by splicing
   // list nodes, so an item keeps its node (and every iterator to it) while it is out, and each
-  // move costs the same however long the list. The lookups follow; the document is marked
-  // modified. Works on any item list; the mobile, object and room lists keep their lookups.
+  // move costs the same however long the list. The lookups follow, the document is marked
+  // modified and the observers are told. Works on any item list; the mobile, object and room
+  // lists keep their lookups.
   template <class T>
   void SpliceOut(ItemList<T>& list, typename ItemList<T>::const_iterator at, ItemList<T>& holder) {
-    if constexpr (kIndexed<T>) {
-      if (auto* index = IndexOf(list)) {
-        index->SpliceOut(list, at, holder);
-        SetModifiedFlag();
-        return;
-      }
-    }
-    holder.splice(holder.end(), list, at);
+    CMUDitem& item = **at;
+    Notify([&item](CDocumentObserver& observer) { observer.ItemAboutToBeRemoved(item); });
+    if (!Indexed(list, [&](auto& index) { index.SpliceOut(list, at, holder); }))
+      holder.splice(holder.end(), list, at);
     SetModifiedFlag();
   }
   template <class T>
   void SpliceIn(ItemList<T>& list, typename ItemList<T>::const_iterator before, ItemList<T>& holder,
                 typename ItemList<T>::const_iterator at) {
-    if constexpr (kIndexed<T>) {
-      if (auto* index = IndexOf(list)) {
-        index->SpliceIn(list, before, holder, at);
-        SetModifiedFlag();
-        return;
-      }
-    }
-    list.splice(before, holder, at);
+    if (!Indexed(list, [&](auto& index) { index.SpliceIn(list, before, holder, at); }))
+      list.splice(before, holder, at);
     SetModifiedFlag();
+    CMUDitem& item = **at;
+    const CMUDitem* previous = Previous(list, at);
+    Notify([&item, previous](CDocumentObserver& observer) { observer.ItemInserted(item, previous); });
   }
   template <class T>
   void SpliceWithin(ItemList<T>& list, typename ItemList<T>::const_iterator before,
                     typename ItemList<T>::const_iterator at) {
-    if constexpr (kIndexed<T>) {
-      if (auto* index = IndexOf(list)) {
-        index->SpliceWithin(list, before, at);
-        SetModifiedFlag();
-        return;
-      }
-    }
-    list.splice(before, list, at);
+    if (!Indexed(list, [&](auto& index) { index.SpliceWithin(list, before, at); }))
+      list.splice(before, list, at);
     SetModifiedFlag();
+    CMUDitem& item = **at;
+    const CMUDitem* previous = Previous(list, at);
+    Notify([&item, previous](CDocumentObserver& observer) { observer.ItemMoved(item, previous); });
   }
+  // The header's place, for the edits: takes the header out, and puts one in.
+  std::unique_ptr<CArea> TakeHeader();
+  void PutHeader(std::unique_ptr<CArea> header);
 
-  // Deletes the given resets in one walk of the reset list; an "M" reset takes along the
-  // "E" and "G" resets after it up to the next "M" reset. Gives how many of the given resets
-  // were found (and deleted).
-  size_t DeleteResets(const std::vector<const CReset*>& resets);
+  // Observers follow the document's changes until they unregister.
+  void AddObserver(CDocumentObserver& observer);
+  void RemoveObserver(CDocumentObserver& observer);
+  // The notices the edits send beside the splices: fields of an item changed; anything may
+  // have changed (DocumentObserver.h); one change is complete.
+  void ItemChanged(CMUDitem& item);
+  void AreaReplaced();
+  void ChangesDone();
+  // Asks the windows that show the document to bring the item, or a section, to the front.
+  void ShowItem(CMUDitem& item);
+  void ShowSection(ESection section);
 
  private:
-  // The range is that of the area header, which must exist.
-  template <class T>
-  T* AddNewItem(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*low, int32_t CArea::*high,
-                ESection section, const char* noun, CTreeHost* tree, bool select);
-  // Puts a new item's node first or last in its section (then sorts the section by text when
-  // asked), selects it when asked, and marks the document modified.
-  void ShowInSection(CMUDitem& added, ESection section, ENodePlace place, bool sortByText,
-                     CTreeHost* tree, bool select);
-  template <class T>
-  T* AppendToSection(ItemList<T>& list, ESection section, CTreeHost* tree, bool select);
   template <class T>
   void ChangeVnum(ItemList<T>& list, CVnumIndex<T>& index, T& item, int32_t vnum);
 
@@ -235,12 +205,38 @@ class CTarnwickDoc {
     else if constexpr (std::is_same_v<T, CMUDObject>) return &list == &objectList ? &objectIndex_ : nullptr;
     else return &list == &roomList ? &roomIndex_ : nullptr;
   }
+  // Runs `step` on the lookups of the list when it is the mobile, object or room list of this
+  // document; false otherwise.
+  template <class T, class TStep>
+  bool Indexed(const ItemList<T>& list, const TStep& step) {
+    if constexpr (kIndexed<T>) {
+      if (CVnumIndex<T>* index = IndexOf(list)) {
+        step(*index);
+        return true;
+      }
+    }
+    return false;
+  }
+  template <class T>
+  static const CMUDitem* Previous(const ItemList<T>& list, typename ItemList<T>::const_iterator at) {
+    return at == list.begin() ? nullptr : std::prev(at)->get();
+  }
+  // Sends a notice to each observer still registered when its turn comes.
+  template <class TNotice>
+  void Notify(const TNotice& notice) {
+    if (observers_.empty()) return;
+    const std::vector<CDocumentObserver*> observers = observers_;
+    for (CDocumentObserver* observer : observers)
+      if (IsObserving(*observer)) notice(*observer);
+  }
+  bool IsObserving(const CDocumentObserver& observer) const;
   template <class T>
   std::optional<SFreePlace<T>> FreePlace(ItemList<T>& list, CVnumIndex<T>& index, int32_t CArea::*low,
                                          int32_t CArea::*high, const char* noun,
                                          EFullRange full = EFullRange::Refuse);
 
   bool modified_ = false;
+  std::vector<CDocumentObserver*> observers_;
   mutable CVnumIndex<CMobile> mobileIndex_;
   mutable CVnumIndex<CMUDObject> objectIndex_;
   mutable CVnumIndex<CRoom> roomIndex_;

@@ -2,141 +2,224 @@
 
 #include <algorithm>
 
+#include "model/EditSupport.h"
+#include "model/References.h"
+#include "model/TarnwickDoc.h"
 #include "views/ViewText.h"
 
-namespace {
-
-const char* const kSectionTexts[] = {"Area", "Helps", "Mobiles", "Objects", "Resets", "Rooms", "Shops", "Repairs"};
-
-}  // namespace
-
-CAreaTreeModel::CAreaTreeModel(QObject* parent) : QAbstractItemModel(parent) {
-  BeginFill();
-  EndFill();
+CAreaTreeModel::CAreaTreeModel(CTarnwickDoc& doc, QObject* parent) : QAbstractItemModel(parent), doc_(doc) {
+  Rebuild();
+  doc_.AddObserver(*this);
 }
 
-CAreaTreeModel::~CAreaTreeModel() = default;
+CAreaTreeModel::~CAreaTreeModel() { doc_.RemoveObserver(*this); }
 
-void CAreaTreeModel::BeginFill() {
+void CAreaTreeModel::Rebuild() {
   beginResetModel();
-  filling_ = true;
   root_.children.clear();
+  nodes_.clear();
+  named_.clear();
   nodeCount_ = 0;
-  for (size_t i = 0; i < std::size(kSectionTexts); ++i)
-    sections_[i] = Node(InsertNode(HTreeNode::None, nullptr, kSectionTexts[i], ENodePlace::Last, HTreeNode::None));
-}
-
-void CAreaTreeModel::EndFill() {
-  filling_ = false;
+  for (size_t i = 0; i < kSectionCount; ++i) {
+    auto section = std::make_unique<SNode>();
+    section->parent = &root_;
+    section->row = static_cast<int>(i);
+    sections_[i] = section.get();
+    root_.children.push_back(std::move(section));
+    ++nodeCount_;
+  }
+  if (doc_.areaHeader) {
+    sections_[static_cast<size_t>(ESection::Area)]->item = doc_.areaHeader.get();
+    nodes_[doc_.areaHeader.get()] = sections_[static_cast<size_t>(ESection::Area)];
+  }
+  for (size_t i = 1; i < kSectionCount; ++i) {
+    SNode& section = *sections_[i];
+    ForEachInSection(doc_, static_cast<ESection>(i),
+                     [this, &section](CMUDitem& item) { section.children.push_back(MakeNode(item, section)); });
+    Renumber(section, 0);
+  }
   endResetModel();
 }
 
-HTreeNode CAreaTreeModel::SectionNode(ESection section) const {
-  return Handle(sections_[static_cast<size_t>(section)]);
-}
-
-HTreeNode CAreaTreeModel::InsertNode(HTreeNode parentHandle, CMUDitem* item, const std::string& text,
-                                     ENodePlace place, HTreeNode after) {
-  SNode& parent = parentHandle == HTreeNode::None ? root_ : *Node(parentHandle);
-  size_t position = parent.children.size();
-  if (place == ENodePlace::First) position = 0;
-  if (place == ENodePlace::After && after != HTreeNode::None && Node(after)->parent == &parent)
-    position = static_cast<size_t>(Node(after)->row) + 1;
+std::unique_ptr<CAreaTreeModel::SNode> CAreaTreeModel::MakeNode(CMUDitem& item, SNode& parent) {
   auto node = std::make_unique<SNode>();
-  node->item = item;
-  node->text = text;
+  node->item = &item;
   node->parent = &parent;
-  SNode* added = node.get();
-  int row = static_cast<int>(position);
-  if (!filling_) beginInsertRows(&parent == &root_ ? QModelIndex() : createIndex(parent.row, 0, &parent), row, row);
-  parent.children.insert(parent.children.begin() + static_cast<std::ptrdiff_t>(position), std::move(node));
-  Renumber(parent, position);
+  node->vnum = OwnVnum(item);
+  nodes_[&item] = node.get();
   ++nodeCount_;
-  if (!filling_) endInsertRows();
-  return Handle(added);
+  ForEachChild(item, [this, &node](CMUDitem& child) { node->children.push_back(MakeNode(child, *node)); });
+  Renumber(*node, 0);
+  return node;
 }
 
-void CAreaTreeModel::SetNodeItem(HTreeNode node, CMUDitem* item) {
-  if (node != HTreeNode::None) Node(node)->item = item;
-}
-
-void CAreaTreeModel::SetNodeText(HTreeNode handle, const std::string& text) {
-  if (handle == HTreeNode::None) return;
-  SNode* node = Node(handle);
-  if (node->text == text) return;
-  node->text = text;
-  if (filling_) return;
-  QModelIndex index = IndexOf(handle);
-  emit dataChanged(index, index, {Qt::DisplayRole});
-}
-
-void CAreaTreeModel::DeleteNode(HTreeNode handle) {
-  if (handle == HTreeNode::None) return;
-  SNode* node = Node(handle);
-  SNode& parent = *node->parent;
-  int row = node->row;
-  if (!filling_) beginRemoveRows(&parent == &root_ ? QModelIndex() : createIndex(parent.row, 0, &parent), row, row);
-  nodeCount_ -= CountBelow(*node) + 1;
-  parent.children.erase(parent.children.begin() + row);
-  Renumber(parent, static_cast<size_t>(row));
-  if (!filling_) endRemoveRows();
-}
-
-void CAreaTreeModel::SortChildren(HTreeNode parentHandle, const FNodeLess& less,
-                                  const std::function<bool(const CMUDitem*)>& moves) {
-  if (parentHandle == HTreeNode::None) return;
-  SNode& parent = *Node(parentHandle);
-  if (!filling_) emit layoutAboutToBeChanged({createIndex(parent.row, 0, &parent)});
-  QModelIndexList before = persistentIndexList();
-  std::vector<SNode*> nodes;
-  for (const QModelIndex& index : before) nodes.push_back(NodeAt(index));
-  std::vector<size_t> places;
-  std::vector<std::unique_ptr<SNode>> sorted;
-  for (size_t i = 0; i < parent.children.size(); ++i)
-    if (!moves || moves(parent.children[i]->item)) {
-      places.push_back(i);
-      sorted.push_back(std::move(parent.children[i]));
-    }
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&less](const auto& a, const auto& b) { return less(a->item, a->text, b->item, b->text); });
-  for (size_t i = 0; i < places.size(); ++i) parent.children[places[i]] = std::move(sorted[i]);
-  Renumber(parent, 0);
-  if (filling_) return;
-  QModelIndexList after;
-  for (SNode* node : nodes) after << createIndex(node->row, 0, node);
-  changePersistentIndexList(before, after);
-  emit layoutChanged({createIndex(parent.row, 0, &parent)});
-}
-
-QModelIndex CAreaTreeModel::IndexOf(HTreeNode handle) const {
-  if (handle == HTreeNode::None) return {};
-  SNode* node = Node(handle);
-  return createIndex(node->row, 0, node);
-}
-
-HTreeNode CAreaTreeModel::NodeOf(const QModelIndex& index) const { return Handle(NodeAt(index)); }
-
-CMUDitem* CAreaTreeModel::ItemOf(HTreeNode node) const {
-  return node == HTreeNode::None ? nullptr : Node(node)->item;
-}
-
-HTreeNode CAreaTreeModel::ParentOf(HTreeNode node) const {
-  if (node == HTreeNode::None || Node(node)->parent == &root_) return HTreeNode::None;
-  return Handle(Node(node)->parent);
-}
-
-CAreaTreeModel::SNode* CAreaTreeModel::NodeAt(const QModelIndex& index) const {
-  return index.isValid() ? static_cast<SNode*>(index.internalPointer()) : nullptr;
+void CAreaTreeModel::Forget(const SNode& node) {
+  for (const auto& child : node.children) Forget(*child);
+  nodes_.erase(node.item);
+  if (node.item == previewItem_) previewItem_ = nullptr;
+  --nodeCount_;
 }
 
 void CAreaTreeModel::Renumber(SNode& parent, size_t from) {
   for (size_t i = from; i < parent.children.size(); ++i) parent.children[i]->row = static_cast<int>(i);
 }
 
-size_t CAreaTreeModel::CountBelow(const SNode& node) {
-  size_t count = 0;
-  for (const auto& child : node.children) count += 1 + CountBelow(*child);
-  return count;
+CAreaTreeModel::SNode* CAreaTreeModel::NodeOf(const CMUDitem* item) const {
+  auto found = nodes_.find(item);
+  return found == nodes_.end() ? nullptr : found->second;
+}
+
+CAreaTreeModel::SNode* CAreaTreeModel::ParentNodeOf(const CMUDitem& item) const {
+  if (item.parentItem) return NodeOf(item.parentItem);
+  std::optional<ESection> section = SectionOf(item.viewClass);
+  return section ? sections_[static_cast<size_t>(*section)] : nullptr;
+}
+
+int CAreaTreeModel::RowFor(const CMUDitem& item, const CMUDitem* previous, const SNode& parent,
+                           const SNode* skipping) const {
+  auto shown = [&parent, skipping](const SNode* node) { return node && node != skipping && node->parent == &parent; };
+  auto rowOf = [skipping](const SNode& node) { return skipping && skipping->row < node.row ? node.row - 1 : node.row; };
+  if (const SNode* before = NodeOf(previous); shown(before)) return rowOf(*before) + 1;
+  if (!item.parentItem) return 0;
+  // The first of its list: after the children of the kinds the tree shows before it.
+  int row = 0;
+  bool reached = false;
+  ForEachChild(*item.parentItem, [&](CMUDitem& sibling) {
+    if (&sibling == &item) reached = true;
+    if (const SNode* node = NodeOf(&sibling); !reached && shown(node)) row = rowOf(*node) + 1;
+  });
+  return row;
+}
+
+QModelIndex CAreaTreeModel::IndexOfNode(const SNode* node) const {
+  if (!node || node == &root_) return {};
+  return createIndex(node->row, 0, node);
+}
+
+void CAreaTreeModel::NoteNamed(const SNode& node) {
+  if (!node.vnum) return;
+  if (std::optional<EVnumKind> kind = VnumKindOf(node.item->viewClass)) named_.emplace(*kind, *node.vnum);
+}
+
+// Notices ---------------------------------------------------------------------------------
+
+void CAreaTreeModel::ItemInserted(CMUDitem& item, const CMUDitem* previous) {
+  if (item.viewClass == EItemView::Area) {
+    SNode* area = sections_[static_cast<size_t>(ESection::Area)];
+    area->item = &item;
+    nodes_[&item] = area;
+    QModelIndex row = IndexOfNode(area);
+    emit dataChanged(row, row);
+    return;
+  }
+  SNode* parent = ParentNodeOf(item);
+  if (!parent || NodeOf(&item)) return;
+  int row = RowFor(item, previous, *parent, nullptr);
+  beginInsertRows(IndexOfNode(parent), row, row);
+  auto node = MakeNode(item, *parent);
+  NoteNamed(*node);
+  parent->children.insert(parent->children.begin() + row, std::move(node));
+  Renumber(*parent, static_cast<size_t>(row));
+  endInsertRows();
+}
+
+void CAreaTreeModel::ItemAboutToBeRemoved(CMUDitem& item) {
+  SNode* node = NodeOf(&item);
+  if (!node) return;
+  if (item.viewClass == EItemView::Area) {
+    node->item = nullptr;
+    nodes_.erase(&item);
+    QModelIndex row = IndexOfNode(node);
+    emit dataChanged(row, row);
+    return;
+  }
+  NoteNamed(*node);
+  SNode& parent = *node->parent;
+  int row = node->row;
+  beginRemoveRows(IndexOfNode(&parent), row, row);
+  Forget(*node);
+  parent.children.erase(parent.children.begin() + row);
+  Renumber(parent, static_cast<size_t>(row));
+  endRemoveRows();
+}
+
+void CAreaTreeModel::ItemChanged(CMUDitem& item) {
+  SNode* node = NodeOf(&item);
+  if (!node) return;
+  NoteNamed(*node);
+  node->vnum = OwnVnum(item);
+  NoteNamed(*node);
+  QModelIndex row = IndexOfNode(node);
+  emit dataChanged(row, row, {Qt::DisplayRole});
+}
+
+void CAreaTreeModel::ItemMoved(CMUDitem& item, const CMUDitem* previous) {
+  SNode* node = NodeOf(&item);
+  if (!node || node->parent == &root_) return;
+  SNode& parent = *node->parent;
+  const int from = node->row;
+  const int to = RowFor(item, previous, parent, node);
+  if (to != from) {
+    // Qt names the destination by the row it goes before, counted before the move.
+    QModelIndex parentIndex = IndexOfNode(&parent);
+    beginMoveRows(parentIndex, from, from, parentIndex, to > from ? to + 1 : to);
+    std::unique_ptr<SNode> moving = std::move(parent.children[static_cast<size_t>(from)]);
+    parent.children.erase(parent.children.begin() + from);
+    parent.children.insert(parent.children.begin() + to, std::move(moving));
+    Renumber(parent, static_cast<size_t>(std::min(from, to)));
+    endMoveRows();
+  }
+  ItemChanged(item);
+}
+
+void CAreaTreeModel::AreaReplaced() {
+  // Every label may read differently; rows are rebuilt in the lists' new order.
+  Rebuild();
+}
+
+void CAreaTreeModel::ChangesDone() {
+  if (named_.empty()) return;
+  std::set<std::pair<EVnumKind, int32_t>> named = std::move(named_);
+  named_.clear();
+  ForEachItemNaming(
+      doc_, [&named](EVnumKind kind, int32_t vnum) { return named.count({kind, vnum}) != 0; },
+      [this](CMUDitem& item) {
+        QModelIndex row = IndexOf(&item);
+        if (row.isValid()) emit dataChanged(row, row, {Qt::DisplayRole});
+      });
+}
+
+// Queries ---------------------------------------------------------------------------------
+
+QModelIndex CAreaTreeModel::SectionIndex(ESection section) const {
+  return IndexOfNode(sections_[static_cast<size_t>(section)]);
+}
+
+QModelIndex CAreaTreeModel::IndexOf(const CMUDitem* item) const { return IndexOfNode(NodeOf(item)); }
+
+CMUDitem* CAreaTreeModel::ItemAt(const QModelIndex& index) const {
+  SNode* node = NodeAt(index);
+  return node ? node->item : nullptr;
+}
+
+std::optional<ESection> CAreaTreeModel::SectionAt(const QModelIndex& index) const {
+  SNode* node = NodeAt(index);
+  if (!node || node->parent != &root_) return std::nullopt;
+  return static_cast<ESection>(node->row);
+}
+
+void CAreaTreeModel::SetLabelPreview(const CMUDitem* item, std::optional<std::string> label) {
+  const CMUDitem* before = previewItem_;
+  previewItem_ = label && NodeOf(item) ? item : nullptr;
+  previewLabel_ = label.value_or(std::string());
+  for (const CMUDitem* changed : {before, previewItem_}) {
+    QModelIndex row = IndexOf(changed);
+    if (row.isValid()) emit dataChanged(row, row, {Qt::DisplayRole});
+  }
+}
+
+CAreaTreeModel::SNode* CAreaTreeModel::NodeAt(const QModelIndex& index) const {
+  return index.isValid() ? static_cast<SNode*>(index.internalPointer()) : nullptr;
 }
 
 QModelIndex CAreaTreeModel::index(int row, int column, const QModelIndex& parentIndex) const {
@@ -147,8 +230,7 @@ QModelIndex CAreaTreeModel::index(int row, int column, const QModelIndex& parent
 
 QModelIndex CAreaTreeModel::parent(const QModelIndex& child) const {
   SNode* node = NodeAt(child);
-  if (!node || node->parent == &root_) return {};
-  return createIndex(node->parent->row, 0, node->parent);
+  return node ? IndexOfNode(node->parent) : QModelIndex();
 }
 
 int CAreaTreeModel::rowCount(const QModelIndex& parentIndex) const {
@@ -161,7 +243,9 @@ int CAreaTreeModel::columnCount(const QModelIndex&) const { return 1; }
 bool CAreaTreeModel::hasChildren(const QModelIndex& parentIndex) const { return rowCount(parentIndex) > 0; }
 
 QVariant CAreaTreeModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole) return {};
   const SNode* node = NodeAt(index);
-  return node ? FromBytes(node->text) : QVariant();
+  if (role != Qt::DisplayRole || !node) return {};
+  if (node->parent == &root_) return QString(SectionTitle(static_cast<ESection>(node->row)));
+  if (node->item == previewItem_) return FromBytes(previewLabel_);
+  return FromBytes(node->item->GetSummary());
 }

@@ -1,47 +1,46 @@
 #pragma once
 // The area tree as a Qt item model over the document: one small node per shown item, holding
-// only the item pointer, its label and its place; the items themselves stay in the document.
-// It is the node store of CTreeHost: handles are node addresses.
+// only the item, its place and the vnum it was last seen with; the items themselves stay in the
+// document, and labels are made when a row is shown. The model follows the document's notices
+// (DocumentObserver.h) with the matching begin/end signals, so the tree stays in step with every
+// edit, undo and redo whoever makes it.
 #include <QAbstractItemModel>
-#include <functional>
+#include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "platform/TreeHost.h"
+#include "model/DocumentObserver.h"
+#include "model/VnumKind.h"
 
 class CMUDitem;
+class CTarnwickDoc;
 
-class CAreaTreeModel : public QAbstractItemModel {
+class CAreaTreeModel : public QAbstractItemModel, private CDocumentObserver {
   Q_OBJECT
 
  public:
-  explicit CAreaTreeModel(QObject* parent = nullptr);
+  CAreaTreeModel(CTarnwickDoc& doc, QObject* parent = nullptr);
   ~CAreaTreeModel() override;
 
-  // Deletes every node and puts the eight section nodes back. While filling, node
-  // insertions send no signals; EndFill resets the views at once.
-  void BeginFill();
-  void EndFill();
+  // Builds the tree afresh from the document (a model reset).
+  void Rebuild();
 
-  HTreeNode SectionNode(ESection section) const;
-  HTreeNode InsertNode(HTreeNode parent, CMUDitem* item, const std::string& text, ENodePlace place,
-                       HTreeNode after);
-  void SetNodeItem(HTreeNode node, CMUDitem* item);
-  void SetNodeText(HTreeNode node, const std::string& text);
-  void DeleteNode(HTreeNode node);
-  // Sorts the children that `moves` accepts (all without it) among the places they hold;
-  // the others keep their places.
-  using FNodeLess = std::function<bool(const CMUDitem*, const std::string&, const CMUDitem*, const std::string&)>;
-  void SortChildren(HTreeNode parent, const FNodeLess& less,
-                    const std::function<bool(const CMUDitem*)>& moves = {});
-
-  QModelIndex IndexOf(HTreeNode node) const;
-  HTreeNode NodeOf(const QModelIndex& index) const;
-  CMUDitem* ItemOf(HTreeNode node) const;
-  HTreeNode ParentOf(HTreeNode node) const;
+  QModelIndex SectionIndex(ESection section) const;
+  // The row of the item; invalid when the tree does not show it. The header's is the Area row.
+  QModelIndex IndexOf(const CMUDitem* item) const;
+  // The item of a row; none for a section row (the Area row carries the header).
+  CMUDitem* ItemAt(const QModelIndex& index) const;
+  // The section of a section row; none for the other rows.
+  std::optional<ESection> SectionAt(const QModelIndex& index) const;
   size_t NodeCount() const { return nodeCount_; }
+  // While a form edits the item, its row may read what the form holds (the reset form's
+  // numbers as they are typed); none puts the item's own summary back.
+  void SetLabelPreview(const CMUDitem* item, std::optional<std::string> label);
 
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
   QModelIndex parent(const QModelIndex& child) const override;
@@ -53,19 +52,43 @@ class CAreaTreeModel : public QAbstractItemModel {
  private:
   struct SNode {
     CMUDitem* item = nullptr;
-    std::string text;
     SNode* parent = nullptr;
     int row = 0;
+    std::optional<int32_t> vnum;  // a mobile's, object's or room's, as last seen
     std::vector<std::unique_ptr<SNode>> children;
   };
-  static SNode* Node(HTreeNode handle) { return reinterpret_cast<SNode*>(handle); }
-  static HTreeNode Handle(const SNode* node) { return static_cast<HTreeNode>(reinterpret_cast<std::uintptr_t>(node)); }
-  SNode* NodeAt(const QModelIndex& index) const;
-  static void Renumber(SNode& parent, size_t from);
-  static size_t CountBelow(const SNode& node);
 
+  // CDocumentObserver
+  void ItemInserted(CMUDitem& item, const CMUDitem* previous) override;
+  void ItemAboutToBeRemoved(CMUDitem& item) override;
+  void ItemChanged(CMUDitem& item) override;
+  void ItemMoved(CMUDitem& item, const CMUDitem* previous) override;
+  void AreaReplaced() override;
+  void ChangesDone() override;
+
+  SNode* NodeAt(const QModelIndex& index) const;
+  QModelIndex IndexOfNode(const SNode* node) const;
+  SNode* NodeOf(const CMUDitem* item) const;
+  // The node under which the item's row stands; none when the tree shows no such place.
+  SNode* ParentNodeOf(const CMUDitem& item) const;
+  // Where the item goes among its parent's rows: after `previous` when that has a row there,
+  // else after the last of the parent's children shown before it in tree order (first when
+  // none). `skipping` is left out of the count (a row being moved).
+  int RowFor(const CMUDitem& item, const CMUDitem* previous, const SNode& parent, const SNode* skipping) const;
+  // A node for the item (and its children), unlinked; every node is listed in nodes_.
+  std::unique_ptr<SNode> MakeNode(CMUDitem& item, SNode& parent);
+  void Forget(const SNode& node);
+  static void Renumber(SNode& parent, size_t from);
+  // Labels that name a mobile, object or room follow it: its vnums are noted now and the rows
+  // that name them are refreshed when the change is done.
+  void NoteNamed(const SNode& node);
+
+  CTarnwickDoc& doc_;
   SNode root_;
-  SNode* sections_[static_cast<size_t>(ESection::Count)] = {};
-  bool filling_ = false;
+  std::array<SNode*, kSectionCount> sections_{};
+  std::unordered_map<const CMUDitem*, SNode*> nodes_;
   size_t nodeCount_ = 0;
+  std::set<std::pair<EVnumKind, int32_t>> named_;
+  const CMUDitem* previewItem_ = nullptr;
+  std::string previewLabel_;
 };

@@ -79,11 +79,11 @@ void CChooseValueDlg::accept() {
   QDialog::accept();
 }
 
-CAddWhatDlg::CAddWhatDlg(const std::vector<const char*>& captions, QWidget* parent) : QDialog(parent) {
+CAddWhatDlg::CAddWhatDlg(const std::vector<std::string>& captions, QWidget* parent) : QDialog(parent) {
   setWindowTitle("Add what?");
   auto* layout = new QVBoxLayout(this);
-  for (const char* caption : captions) {
-    auto* button = new QRadioButton(caption, this);
+  for (const std::string& caption : captions) {
+    auto* button = new QRadioButton(FromBytes(caption), this);
     layout->addWidget(button);
     buttons_.push_back(button);
   }

@@ -54,7 +54,7 @@ class CChooseValueDlg : public CListChooserDlg {
 class CAddWhatDlg : public QDialog {
   Q_OBJECT
  public:
-  CAddWhatDlg(const std::vector<const char*>& captions, QWidget* parent = nullptr);
+  CAddWhatDlg(const std::vector<std::string>& captions, QWidget* parent = nullptr);
   int Choice() const;
 
  private:

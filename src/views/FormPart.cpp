@@ -5,17 +5,14 @@
 #include "model/TarnwickDoc.h"
 #include "views/EditCommand.h"
 #include "views/FormView.h"
-#include "views/TarnwickView.h"
 
-SAreaWindow AreaWindowOf(const CTarnwickDoc& doc, const SFormContext& context) {
-  if (doc.treeView == context.tree) return {context.tree, context.undo};
-  if (auto* view = dynamic_cast<CTarnwickView*>(doc.treeView)) return {view, &view->UndoStack()};
-  return {doc.treeView, nullptr};
+QUndoStack* UndoStackOf(const CTarnwickDoc& doc, const SFormContext& context) {
+  return context.undoOf ? context.undoOf(doc) : nullptr;
 }
 
-bool PushOn(const SAreaWindow& window, std::unique_ptr<CEdit> edit) {
+bool PushOn(const SFormContext& context, std::unique_ptr<CEdit> edit) {
   if (!edit) return false;
-  if (window.undo) return PushEdit(*window.undo, std::move(edit));
+  if (QUndoStack* stack = UndoStackOf(edit->Document(), context)) return PushEdit(*stack, std::move(edit));
   edit->Apply();
   return true;
 }

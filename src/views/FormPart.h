@@ -26,14 +26,10 @@ class CFormPart : public QWidget {
   }
 };
 
-// The tree and the undo stack of the window that shows a document: the form's own for the
-// form's area, the other window's for an item of another open area.
-struct SAreaWindow {
-  CTreeHost* tree = nullptr;
-  QUndoStack* undo = nullptr;
-};
-SAreaWindow AreaWindowOf(const CTarnwickDoc& doc, const SFormContext& context);
+// The undo stack of the window that shows a document: the form's own for the form's area, the
+// other window's for an item of another open area; none when no window shows it.
+QUndoStack* UndoStackOf(const CTarnwickDoc& doc, const SFormContext& context);
 
-// Pushes the edit on the window's undo stack, which applies it; a window without a stack
-// applies it for good. False when there is no edit.
-bool PushOn(const SAreaWindow& window, std::unique_ptr<CEdit> edit);
+// Pushes the edit on the document's undo stack, which applies it; without a window the edit is
+// applied for good. False when there is no edit.
+bool PushOn(const SFormContext& context, std::unique_ptr<CEdit> edit);

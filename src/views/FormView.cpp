@@ -46,7 +46,7 @@ namespace {
 // Carries a form's change of one vnum into the area's references, as renumbering one vnum does.
 FRenumberReferences RenumberReferences(CTarnwickDoc& doc) {
   return [&doc](EVnumKind kind, int32_t oldVnum, int32_t newVnum) {
-    return RenumberArea(doc, SRenumberRequest::OneVnum(static_cast<ERenumberMode>(kind), oldVnum, newVnum));
+    return RenumberArea(doc, SRenumberRequest::OneVnum(RenumberModeOf(kind), oldVnum, newVnum));
   };
 }
 
@@ -379,7 +379,21 @@ CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* paren
   // read-only page shows the item as it is whenever it comes to the front.
   connect(tabs_, &QTabWidget::currentChanged, this, &CFormView::OnTabChanged);
   Load();
+  item_.document.AddObserver(*this);
 }
+
+void CFormView::Detach() {
+  if (!attached_) return;
+  attached_ = false;
+  item_.document.RemoveObserver(*this);
+}
+
+void CFormView::ItemAboutToBeRemoved(CMUDitem& item) {
+  for (const CMUDitem* held = &item_; held; held = held->parentItem)
+    if (held == &item) Detach();
+}
+
+void CFormView::ChangesDone() { Load(); }
 
 void CFormView::OnTabChanged() {
   // A refused save has put the focus, and so the tab, back on the control that failed; the
@@ -605,7 +619,7 @@ void CFormView::FollowTypedValues() {
   for (const auto& editor : editors_) editor->Follow();
 }
 
-CFormView::~CFormView() = default;
+CFormView::~CFormView() { Detach(); }
 
 CFieldEditor* CFormView::EditorOf(std::string_view fieldName) const {
   for (const auto& editor : editors_)
@@ -693,7 +707,7 @@ bool CFormView::CheckOwnVnum(CFieldEditor& editor, int64_t vnum64, std::unique_p
         std::vector<SFieldChange> widen(1);
         widen[0].field = vnum < lowVnum ? low : high;
         widen[0].value = int64_t{vnum};
-        widenRange = MakeSetFieldsEdit(*header, context_.tree, std::move(widen));
+        widenRange = MakeSetFieldsEdit(*header, std::move(widen));
       } else if (!(context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
                    Ask(this, "Ignore this error?", QMessageBox::No))) {
         editor.Focus();
@@ -781,11 +795,11 @@ bool CFormView::Save() {
     if (!refused && !part->Read(changes)) refused = true;
   // What passed before a refusal is written; one save is one undo step.
   std::vector<std::unique_ptr<CEdit>> edits;
-  if (!changes.empty()) edits.push_back(MakeSetFieldsEdit(item_, context_.tree, std::move(changes)));
+  if (!changes.empty()) edits.push_back(MakeSetFieldsEdit(item_, std::move(changes)));
   if (widenRange) edits.push_back(std::move(widenRange));
   if (newVnum)
-    edits.push_back(MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), context_.tree, RenumberReferences(item_.document)));
-  if (newAreaType) edits.push_back(MakeAreaTypeEdit(item_.document, context_.tree, *newAreaType));
+    edits.push_back(MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), RenumberReferences(item_.document)));
+  if (newAreaType) edits.push_back(MakeAreaTypeEdit(item_.document, *newAreaType));
   std::erase(edits, nullptr);
   if (edits.size() > 1) context_.undo->beginMacro(FromBytes(edits.front()->Text()));
   for (auto& edit : edits) PushEdit(*context_.undo, std::move(edit));

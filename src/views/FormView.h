@@ -5,21 +5,24 @@
 // grouped fields with their notes and buttons, one flag set page per flag field or one tab
 // listing them all, read-only Summary and References pages). Save() reads and checks every
 // editor and commits the changed fields as one undoable edit; it refuses with a message and
-// leaves the focus on the control that failed. CBlankView stands for a section node.
+// leaves the focus on the control that failed. The form follows its document: every change
+// made to it, here or elsewhere, undo and redo included, loads the form again. CBlankView stands
+// for a section row.
 #include <QTabWidget>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/DocumentObserver.h"
 #include "model/FieldTable.h"
 
 class CEdit;
 class CTarnwickDoc;
-class CTreeHost;
 class QUndoStack;
 
 // What a tab of a form shows.
@@ -55,8 +58,12 @@ bool IsTabbedForm(EItemView view);
 
 // What forms need from their window and the application.
 struct SFormContext {
-  CTreeHost* tree = nullptr;
   QUndoStack* undo = nullptr;
+  // The undo stack of the window that shows another open area; none when no window does.
+  std::function<QUndoStack*(const CTarnwickDoc&)> undoOf;
+  // Shows the label the item's tree row reads while the form holds values not yet saved; none
+  // gives the row the item's own summary back.
+  std::function<void(const CMUDitem&, std::optional<std::string>)> previewLabel;
   const bool* ignoreValidationErrors = nullptr;
   std::map<EItemView, int>* rememberedTabs = nullptr;
   bool* makeReverseExit = nullptr;  // the Add exit dialog's choice, remembered for the run
@@ -73,13 +80,15 @@ class CFormPart;
 class CShop;
 struct SFormPeers;
 
-class CFormView : public QWidget {
+class CFormView : public QWidget, private CDocumentObserver {
   Q_OBJECT
 
  public:
   CFormView(CMUDitem& item, const SFormContext& context, QWidget* parent = nullptr);
   ~CFormView() override;
 
+  // Stops following the document: the form is going.
+  void Detach();
   CMUDitem& Item() const { return item_; }
   // Fills the controls from the item.
   void Load();
@@ -95,6 +104,11 @@ class CFormView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // CDocumentObserver: the form loads again after each change; it stops following once its
+  // item (or the item that holds it) leaves the document.
+  void ItemAboutToBeRemoved(CMUDitem& item) override;
+  void ChangesDone() override;
+
   // The vnum checks; a range widened on the user's word comes back as an edit to push.
   bool CheckOwnVnum(CFieldEditor& editor, int64_t vnum, std::unique_ptr<CEdit>& widenRange);
   // A program's typed text meets the analyser; false when its error stands (the report shown).
@@ -129,4 +143,5 @@ class CFormView : public QWidget {
   EAreaType loadedAreaType_ = EAreaType::Unset;
   bool saving_ = false;
   bool following_ = false;
+  bool attached_ = true;
 };

@@ -15,7 +15,6 @@
 
 #include "model/FieldTable.h"
 #include "model/TarnwickDoc.h"
-#include "platform/TreeHost.h"
 #include "tables/Tables.h"
 #include "views/EditCommand.h"
 #include "views/ListChooser.h"
@@ -176,7 +175,7 @@ void CResetForm::CommandClicked(char letter) {
   change[0].value = std::string(1, letter);
   // Pushing the edit reloads the form; what was typed into the numbers stays.
   keepTyped_ = true;
-  PushEdit(*context_.undo, MakeSetFieldsEdit(reset_, context_.tree, std::move(change)));
+  PushEdit(*context_.undo, MakeSetFieldsEdit(reset_, std::move(change)));
   keepTyped_ = false;
   Refresh();
 }
@@ -197,11 +196,12 @@ void CResetForm::Refresh() {
   }
   RefreshLocation();
   // The tree label reads what the form holds now; a save or a reload makes it the reset's own.
-  if (context_.tree && reset_.treeNode != HTreeNode::None) {
+  if (context_.previewLabel) {
     CReset shown(reset_.document);
     shown.command = command;
     for (const SRow& row : rows_) shown.*ResetSlotMember(row.slot) = Typed(row.slot);
-    context_.tree->SetNodeText(reset_.treeNode, shown.GetSummary());
+    std::string label = shown.GetSummary();
+    context_.previewLabel(reset_, label == reset_.GetSummary() ? std::nullopt : std::optional<std::string>(label));
   }
 }
 

@@ -102,8 +102,8 @@ CReset* CRoomWorkbench::SelectedMobileReset() const {
   return reset && LoadsMobile(reset->command) ? reset : nullptr;
 }
 
-void CRoomWorkbench::Push(const CTarnwickDoc& doc, std::unique_ptr<CEdit> edit) {
-  PushOn(AreaWindowOf(doc, context_), std::move(edit));
+void CRoomWorkbench::Push(std::unique_ptr<CEdit> edit) {
+  PushOn(context_, std::move(edit));
   Load();
 }
 
@@ -111,8 +111,7 @@ void CRoomWorkbench::Remove() {
   CMUDitem* item = references_->CheckedSelectedItem();
   if (!item) return;
   if (!AskYesNo(this, Format("OK to delete %s %s?", item->GetTypeName(), item->GetSummary().c_str()))) return;
-  CTarnwickDoc& doc = item->document;
-  Push(doc, MakeDeleteEdit(*item, AreaWindowOf(doc, context_).tree, {}));
+  Push(MakeDeleteEdit(*item, {}));
 }
 
 void CRoomWorkbench::Equip() { AddToMobile('E'); }
@@ -135,8 +134,7 @@ void CRoomWorkbench::AddToMobile(char command) {
     location = where.Location();
   }
   CTarnwickDoc& resets = mobileReset->document;
-  Push(resets, MakeAddResetEdit(resets, AreaWindowOf(resets, context_).tree, {command, 1, vnum, 1, location},
-                                mobileReset));
+  Push(MakeAddResetEdit(resets, {command, 1, vnum, 1, location}, mobileReset));
 }
 
 void CRoomWorkbench::AddMobile() {
@@ -155,7 +153,7 @@ void CRoomWorkbench::AddToRoom(char command, int32_t vnum) {
   fields.command = command;
   fields.argument1 = vnum;
   fields.argument3 = room_.vnum;
-  Push(doc, MakeAddResetEdit(doc, AreaWindowOf(doc, context_).tree, fields, nullptr));
+  Push(MakeAddResetEdit(doc, fields, nullptr));
 }
 
 void CRoomWorkbench::AddExit() {
@@ -197,11 +195,8 @@ void CRoomWorkbench::AddExit() {
     }
   }
   here.push_back({&room_, direction, toVnum});
-  if (!elsewhere.empty()) {
-    CTarnwickDoc& other = elsewhere.front().room->document;
-    PushOn(AreaWindowOf(other, context_), MakeAddExitsEdit(AreaWindowOf(other, context_).tree, elsewhere));
-  }
-  PushOn(AreaWindowOf(doc, context_), MakeAddExitsEdit(AreaWindowOf(doc, context_).tree, here));
+  PushOn(context_, MakeAddExitsEdit(elsewhere));
+  PushOn(context_, MakeAddExitsEdit(here));
   // Showing the new exit opens its form in place of this one.
   if (!room_.exits.empty()) room_.exits.back()->Show();
 }

@@ -55,8 +55,8 @@ class CRoomWorkbench : public CFormPart {
   void AddToMobile(char command);
   // A reset that loads a chosen mobile or object into the room, last in the reset list.
   void AddToRoom(char command, int32_t vnum);
-  // Pushes an edit of the document's area and refills the lists.
-  void Push(const CTarnwickDoc& doc, std::unique_ptr<CEdit> edit);
+  // Pushes an edit on the undo stack of its area's window and refills the lists.
+  void Push(std::unique_ptr<CEdit> edit);
 
   CRoom& room_;
   SFormContext context_;

@@ -105,8 +105,7 @@ void CShopSellingList::AddItem() {
   give.command = kGive;
   give.extra = 1;
   give.argument1 = chooser.Vnum();
-  SAreaWindow window = AreaWindowOf(doc, context_);
-  PushOn(window, MakeAddResetEdit(doc, window.tree, give, keeperReset_));
+  PushOn(context_, MakeAddResetEdit(doc, give, keeperReset_));
   Refill();
 }
 
@@ -118,8 +117,7 @@ void CShopSellingList::RemoveItem() {
                   FromBytes(Format("OK to delete %s %s?", reset->GetTypeName(), reset->GetSummary().c_str())),
                   QMessageBox::Yes | QMessageBox::No, this);
   if (ask.exec() != QMessageBox::Yes) return;
-  SAreaWindow window = AreaWindowOf(shop_.document, context_);
-  PushOn(window, MakeDeleteEdit(*reset, window.tree, {}));
+  PushOn(context_, MakeDeleteEdit(*reset, {}));
   Refill();
 }
 

@@ -7,52 +7,23 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
-#include "model/AreaTree.h"
 #include "model/Edit.h"
-#include "model/References.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Progress.h"
 #include "platform/Text.h"
 #include "views/AreaTreeModel.h"
-#include "views/ChoiceDialogs.h"
 #include "views/EditCommand.h"
 #include "views/FormView.h"
 #include "views/ViewText.h"
+#include "views/WidgetPrompter.h"
 
 namespace {
-
-// The Add menu word of each section node, in section order.
-const char* const kSectionAddWords[] = {"area", "help", "mobile", "object", "reset", "room", "shop", "repair"};
-// What Add on a section node adds.
-const EItemView kSectionKinds[] = {EItemView::Area,  EItemView::Help,   EItemView::Mobile, EItemView::Object,
-                                   EItemView::Reset, EItemView::Room,   EItemView::Shop,   EItemView::Repair};
-
-// The kinds a room's or an object's Add offers.
-struct SChildChoice {
-  const char* caption;
-  EItemView kind;
-};
-const std::vector<SChildChoice> kObjectChildren = {
-    {"&Affect", EItemView::ObjectAffect}, {"&Description", EItemView::ObjectExtraDescription},
-    {"&Program", EItemView::MUDProgram}};
-const std::vector<SChildChoice> kRoomChildren = {{"&Description", EItemView::ObjectExtraDescription},
-                                                 {"&Exit", EItemView::RoomExit},
-                                                 {"&Map", EItemView::RoomMap},
-                                                 {"&Program", EItemView::MUDProgram}};
-
-bool LessByText(const std::string& a, const std::string& b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    char x = lower(a[i]), y = lower(b[i]);
-    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  }
-  return a.size() < b.size();
-}
 
 // The text Find Next looks for, prepared as its kind wants it.
 std::string PreparedSearchText(const std::string& entered, const SFindOptions& options) {
@@ -89,8 +60,7 @@ std::string NotFoundWhere(const SFindOptions& options, const std::string& prepar
 }  // namespace
 
 CTarnwickView::CTarnwickView(CTarnwickDoc& doc, QWidget* formPane, SViewServices& services, QWidget* parent)
-    : QTreeView(parent), doc_(doc), formPane_(formPane), services_(services), model_(new CAreaTreeModel(this)),
-      undo_(new QUndoStack(this)) {
+    : QTreeView(parent), doc_(doc), formPane_(formPane), services_(services), undo_(new QUndoStack(this)) {
   setObjectName("areaTree");
   if (!formPane_->layout()) {
     auto* layout = new QVBoxLayout(formPane_);
@@ -102,61 +72,90 @@ CTarnwickView::CTarnwickView(CTarnwickDoc& doc, QWidget* formPane, SViewServices
   setEditTriggers(NoEditTriggers);
   setDragEnabled(false);
   setSelectionMode(SingleSelection);
+  // The view hears each notice before its model does, so it knows the rows are about to move.
+  doc_.AddObserver(*this);
+  model_ = new CAreaTreeModel(doc_, this);
   setModel(model_);
-  doc_.treeView = this;
+  services_.views.push_back(this);
+  if (services_.undoGroup) services_.undoGroup->addStack(undo_);
+  // A rebuilt tree (a renumbering, a new area type, Refresh) shows what it showed before.
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    shownBeforeReset_ = SelectedItem();
+    sectionBeforeReset_ = SelectedSection();
+  });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    if (shownBeforeReset_ && model_->IndexOf(shownBeforeReset_).isValid()) SelectItem(*shownBeforeReset_);
+    else SelectSection(sectionBeforeReset_.value_or(ESection::Area));
+  });
   // The modified mark follows the undo stack: back at the last save it goes.
   connect(undo_, &QUndoStack::indexChanged, this, [this] {
     doc_.SetModifiedFlag(!undo_->isClean());
-    // An item whose node was re-created (a vnum change moves it) is shown again.
-    CMUDitem* moved = std::exchange(movedItem_, nullptr);
-    if (moved && moved->treeView == this && moved->treeNode != HTreeNode::None) SelectNode(moved->treeNode);
-    if (CFormView* form = ItemForm()) form->Load();
     CommandsChanged();
   });
   // A document changed before any step (a new or converted area) has no clean state to go back to.
   if (doc_.IsModified()) undo_->resetClean();
-  SelectNode(SectionNode(ESection::Area));
+  SelectSection(ESection::Area);
   if (!form_) ShowFormFor(currentIndex());
+}
+
+CTarnwickView::~CTarnwickView() {
+  // The undo stack's edits hold items of the document; they go before it does. The form stops
+  // following the document now and goes with its pane.
+  undo_->clear();
+  if (CFormView* form = ItemForm()) form->Detach();
+  std::erase(services_.views, this);
+  doc_.RemoveObserver(*this);
 }
 
 void CTarnwickView::CommandsChanged() const {
   if (services_.commandsChanged) services_.commandsChanged();
 }
 
-CTarnwickView::~CTarnwickView() {
-  // The undo stack's edits hold items of the document; they go before it does.
-  undo_->clear();
-  if (doc_.treeView == this) doc_.treeView = nullptr;
-}
-
 CFormView* CTarnwickView::ItemForm() const { return qobject_cast<CFormView*>(form_.data()); }
+
+CTarnwickView* CTarnwickView::Of(const CTarnwickDoc& doc, const SViewServices& services) {
+  for (CTarnwickView* view : services.views)
+    if (&view->doc_ == &doc) return view;
+  return nullptr;
+}
 
 void CTarnwickView::Rebuild() {
   CProgress& progress = doc_.workspace.progress;
   progress.SetStatusText("Initialising view");
-  if (model_->rowCount() > 0) SelectNode(SectionNode(ESection::Area));
+  SelectSection(ESection::Area);
   DropForm();
-  doc_.workspace.prompter.BeginWaitCursor();
-  // Nodes of items still waiting in undo steps are forgotten with the tree.
-  model_->BeginFill();
-  FillAreaTree(doc_, *this);
-  model_->EndFill();
-  SelectNode(SectionNode(ESection::Area));
-  progress.SetStatusText("For Help, press F1");
-  doc_.workspace.prompter.EndWaitCursor();
+  {
+    CWaitCursor wait(doc_.workspace.prompter);
+    model_->Rebuild();
+    SelectSection(ESection::Area);
+    progress.SetStatusText("For Help, press F1");
+  }
   ShowFormFor(currentIndex());
 }
 
-HTreeNode CTarnwickView::SelectedNode() const { return model_->NodeOf(currentIndex()); }
+CMUDitem* CTarnwickView::SelectedItem() const { return model_->ItemAt(currentIndex()); }
 
-CMUDitem* CTarnwickView::SelectedItem() const { return model_->ItemOf(SelectedNode()); }
+std::optional<ESection> CTarnwickView::SelectedSection() const { return model_->SectionAt(currentIndex()); }
+
+void CTarnwickView::SelectItem(const CMUDitem& item) {
+  QModelIndex index = model_->IndexOf(&item);
+  if (!index.isValid()) return;
+  setCurrentIndex(index);
+  scrollTo(index);
+}
+
+void CTarnwickView::SelectSection(ESection section) {
+  QModelIndex index = model_->SectionIndex(section);
+  setCurrentIndex(index);
+  scrollTo(index);
+}
 
 bool CTarnwickView::SaveForm() {
   CFormView* form = ItemForm();
   return !form || form->Save();
 }
 
-// Selection -----------------------------------------------------------------------------
+// Selection and the form -------------------------------------------------------------------
 
 void CTarnwickView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   if (restoring_) {
@@ -164,7 +163,7 @@ void CTarnwickView::currentChanged(const QModelIndex& current, const QModelIndex
     return;
   }
   QPersistentModelIndex target(current);
-  if (previous.isValid() && !doc_.removingItem && !dropping_ && !SaveForm()) {
+  if (previous.isValid() && !following_ && !SaveForm()) {
     // The form refused: the selection goes back and the focus stays in the failed control.
     QWidget* focus = QApplication::focusWidget();
     restoring_ = true;
@@ -182,94 +181,86 @@ void CTarnwickView::currentChanged(const QModelIndex& current, const QModelIndex
 }
 
 void CTarnwickView::DropForm() {
-  // The form may be the one saving right now: it goes once control is back in the event loop.
+  // The form may be the one saving right now: it goes once control is back in the event loop,
+  // and stops following the document at once.
+  if (CFormView* form = ItemForm()) form->Detach();
   if (form_) {
     form_->hide();
     form_->setParent(nullptr);
     form_->deleteLater();
   }
   form_ = nullptr;
-  formNode_ = HTreeNode::None;
+  formItem_ = nullptr;
+  model_->SetLabelPreview(nullptr, std::nullopt);
 }
 
 void CTarnwickView::ShowFormFor(const QModelIndex& index) {
+  CMUDitem* item = model_->ItemAt(index);
+  // The same item shown again (the tree was rebuilt) keeps its form, which follows the document.
+  if (form_ && item && item == formItem_) return;
   DropForm();
-  HTreeNode node = model_->NodeOf(index);
-  CMUDitem* item = model_->ItemOf(node);
-  SFormContext context{this, undo_, services_.ignoreValidationErrors, &services_.rememberedTabs,
-                       &services_.makeReverseExit};
+  SFormContext context;
+  context.undo = undo_;
+  context.undoOf = [this](const CTarnwickDoc& doc) -> QUndoStack* {
+    CTarnwickView* view = Of(doc, services_);
+    return view ? view->undo_ : nullptr;
+  };
+  context.previewLabel = [this](const CMUDitem& shown, std::optional<std::string> label) {
+    model_->SetLabelPreview(&shown, std::move(label));
+  };
+  context.ignoreValidationErrors = services_.ignoreValidationErrors;
+  context.rememberedTabs = &services_.rememberedTabs;
+  context.makeReverseExit = &services_.makeReverseExit;
   if (item)
     form_ = new CFormView(*item, context, formPane_);
   else
     form_ = new CBlankView(formPane_);
-  formNode_ = node;
+  formItem_ = item;
   formPane_->layout()->addWidget(form_);
   form_->show();
 }
 
-bool CTarnwickView::FormShows(HTreeNode deleted) const {
-  for (HTreeNode node = formNode_; node != HTreeNode::None; node = model_->ParentOf(node))
-    if (node == deleted) return true;
-  return false;
-}
-
-// CTreeHost -----------------------------------------------------------------------------
-
-HTreeNode CTarnwickView::SectionNode(ESection section) const { return model_->SectionNode(section); }
-
-HTreeNode CTarnwickView::InsertNode(HTreeNode parent, CMUDitem* item, const std::string& text, ENodePlace place,
-                                    HTreeNode after) {
-  HTreeNode node = model_->InsertNode(parent, item, text, place, after);
-  if (item) {
-    item->treeNode = node;
-    item->treeView = this;
+void CTarnwickView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  // The form of a row that goes goes with it, unsaved: its item is leaving the document.
+  for (int row = start; row <= end && formItem_; ++row) {
+    QModelIndex removed = model_->index(row, 0, parent);
+    for (QModelIndex shown = model_->IndexOf(formItem_); shown.isValid(); shown = shown.parent())
+      if (shown == removed) {
+        DropForm();
+        break;
+      }
   }
-  if (!firstInserted_) firstInserted_ = item;
-  return node;
+  QTreeView::rowsAboutToBeRemoved(parent, start, end);
 }
 
-void CTarnwickView::SetNodeItem(HTreeNode node, CMUDitem* item) {
-  model_->SetNodeItem(node, item);
-  if (item && !firstInserted_) firstInserted_ = item;
-  if (node == formNode_) ShowFormFor(model_->IndexOf(node));
+void CTarnwickView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+  QTreeView::dataChanged(topLeft, bottomRight, roles);
+  // The Area row takes or loses the header: its form follows.
+  if (model_->ItemAt(currentIndex()) != formItem_) ShowFormFor(currentIndex());
 }
 
-void CTarnwickView::SetNodeText(HTreeNode node, const std::string& text) { model_->SetNodeText(node, text); }
+// Notices ----------------------------------------------------------------------------------
 
-void CTarnwickView::DeleteNode(HTreeNode node) {
-  // The form of a node that goes goes with it, unsaved: its item is being removed or moved.
-  if (FormShows(node)) {
-    if (CFormView* form = ItemForm()) movedItem_ = &form->Item();
-    DropForm();
-  }
-  dropping_ = true;
-  model_->DeleteNode(node);
-  dropping_ = false;
+void CTarnwickView::ItemInserted(CMUDitem& item, const CMUDitem*) {
+  following_ = true;
+  if (pushing_ && !firstInserted_) firstInserted_ = &item;
+}
+
+void CTarnwickView::ItemAboutToBeRemoved(CMUDitem&) { following_ = true; }
+void CTarnwickView::ItemMoved(CMUDitem&, const CMUDitem*) { following_ = true; }
+void CTarnwickView::AreaReplaced() { following_ = true; }
+
+void CTarnwickView::ChangesDone() {
+  following_ = false;
   if (!form_) ShowFormFor(currentIndex());
 }
 
-void CTarnwickView::SelectNode(HTreeNode node) {
-  QModelIndex index = model_->IndexOf(node);
-  if (!index.isValid()) return;
-  setCurrentIndex(index);
-  scrollTo(index);
+void CTarnwickView::ShowItemRequested(CMUDitem& item) {
+  ActivateFrame();
+  SelectItem(item);
 }
 
-void CTarnwickView::SortChildrenByText(HTreeNode parent) {
-  model_->SortChildren(parent, [](const CMUDitem*, const std::string& a, const CMUDitem*, const std::string& b) {
-    return LessByText(a, b);
-  });
-}
-
-void CTarnwickView::SortChildrenByOrder(HTreeNode parent,
-                                        const std::function<std::optional<int>(const CMUDitem&)>& orderOf) {
-  model_->SortChildren(
-      parent,
-      [&orderOf](const CMUDitem* a, const std::string&, const CMUDitem* b, const std::string&) {
-        return *orderOf(*a) < *orderOf(*b);
-      },
-      [&orderOf](const CMUDitem* item) { return item && orderOf(*item).has_value(); });
-}
+void CTarnwickView::ShowSectionRequested(ESection section) { SelectSection(section); }
 
 void CTarnwickView::ActivateFrame() {
   for (QWidget* up = parentWidget(); up; up = up->parentWidget())
@@ -283,31 +274,27 @@ void CTarnwickView::ActivateFrame() {
 // Item commands ---------------------------------------------------------------------------
 
 QString CTarnwickView::AddText() const {
-  HTreeNode node = SelectedNode();
   std::string word;
-  CMUDitem* item = model_->ItemOf(node);
-  if (item && node != SectionNode(ESection::Area)) {
-    word = item->GetAddCaption();
-  } else {
-    for (size_t i = 0; i < std::size(kSectionAddWords); ++i)
-      if (node == SectionNode(static_cast<ESection>(i))) word = kSectionAddWords[i];
-  }
+  CMUDitem* item = SelectedItem();
+  std::optional<ESection> section = SelectedSection();
+  if (item && section != ESection::Area) word = item->GetAddCaption();
+  else if (section) word = SectionAddWord(*section);
   return word.empty() ? QString("Cannot &Add\tCtrl+A") : QString("&Add %1\tCtrl+A").arg(FromBytes(word));
 }
 
 bool CTarnwickView::CanAdd() const {
-  HTreeNode node = SelectedNode();
-  if (node == HTreeNode::None) return false;
+  if (!currentIndex().isValid()) return false;
+  std::optional<ESection> section = SelectedSection();
   bool header = doc_.areaHeader != nullptr;
-  if (node == SectionNode(ESection::Area)) return !header;
-  if (!header && node != SectionNode(ESection::Helps)) return false;
-  CMUDitem* item = model_->ItemOf(node);
+  if (section == ESection::Area) return !header;
+  if (!header && section != ESection::Helps) return false;
+  CMUDitem* item = SelectedItem();
   return item ? item->CanAddChild() : true;
 }
 
 QString CTarnwickView::DuplicateText() const {
   CMUDitem* item = SelectedItem();
-  if (!item || SelectedNode() == SectionNode(ESection::Area)) return "Cannot &Duplicate\tCtrl+D";
+  if (!item || SelectedSection() == ESection::Area) return "Cannot &Duplicate\tCtrl+D";
   return QString("&Duplicate %1\tCtrl+D").arg(item->GetTypeName());
 }
 
@@ -321,63 +308,40 @@ QString CTarnwickView::RemoveText() const {
   return item ? QString("&Remove %1\tDel").arg(item->GetTypeName()) : QString("&Remove item...\tDel");
 }
 
-bool CTarnwickView::CanRemove() const {
-  return SelectedItem() != nullptr && SelectedNode() != SectionNode(ESection::Area);
-}
+bool CTarnwickView::CanRemove() const { return SelectedItem() != nullptr && SelectedSection() != ESection::Area; }
 
-void CTarnwickView::PushAndSelect(std::unique_ptr<CEdit> edit, CMUDitem* select) {
+void CTarnwickView::PushAndSelect(std::unique_ptr<CEdit> edit) {
   if (!edit) return;
   firstInserted_ = nullptr;
+  pushing_ = true;
   PushEdit(*undo_, std::move(edit));
-  CMUDitem* shown = select ? select : firstInserted_;
-  firstInserted_ = nullptr;
-  if (shown && shown->treeNode != HTreeNode::None) SelectNode(shown->treeNode);
+  pushing_ = false;
+  CMUDitem* shown = std::exchange(firstInserted_, nullptr);
+  if (shown) SelectItem(*shown);
 }
 
 void CTarnwickView::OnAdd() {
   if (!CanAdd() || !SaveForm()) return;
-  HTreeNode node = SelectedNode();
-  CMUDitem* item = model_->ItemOf(node);
-  if (!item || node == SectionNode(ESection::Area)) {
-    for (size_t i = 0; i < std::size(kSectionKinds); ++i)
-      if (node == SectionNode(static_cast<ESection>(i))) {
-        PushAndSelect(MakeAddEdit(doc_, this, kSectionKinds[i]), nullptr);
-        if (kSectionKinds[i] == EItemView::Area) {
-          SelectNode(SectionNode(ESection::Helps));
-          SelectNode(SectionNode(ESection::Area));
-        }
-      }
+  CMUDitem* item = SelectedItem();
+  std::optional<ESection> section = SelectedSection();
+  if (section) {
+    PushAndSelect(MakeAddEdit(doc_, SectionKind(*section)));
+    if (section == ESection::Area) {
+      // Through the Helps row, so that the area's form comes up fresh.
+      SelectSection(ESection::Helps);
+      SelectSection(ESection::Area);
+    }
     return;
   }
-  switch (item->viewClass) {
-    case EItemView::Mobile:
-      PushAndSelect(MakeAddEdit(doc_, this, EItemView::MUDProgram, item), nullptr);
-      return;
-    case EItemView::Reset:
-      PushAndSelect(MakeAddEdit(doc_, this, EItemView::Reset, nullptr, item), nullptr);
-      return;
-    case EItemView::MUDProgram:
-      PushAndSelect(MakeAddEdit(doc_, this, EItemView::MUDProgram, item->parentItem, item), nullptr);
-      return;
-    case EItemView::Object:
-    case EItemView::Room: {
-      const auto& choices = item->viewClass == EItemView::Room ? kRoomChildren : kObjectChildren;
-      std::vector<const char*> captions;
-      for (const SChildChoice& choice : choices) captions.push_back(choice.caption);
-      CAddWhatDlg dialog(captions, this);
-      if (dialog.exec() != QDialog::Accepted || dialog.Choice() < 0) return;
-      PushAndSelect(MakeAddEdit(doc_, this, choices[static_cast<size_t>(dialog.Choice())].kind, item), nullptr);
-      return;
-    }
-    default:
-      return;
-  }
+  if (!item) return;
+  CWidgetPrompter prompter(this, &doc_.workspace.prompter);
+  PushAndSelect(MakeAddEditAsking(*item, prompter));
 }
 
 void CTarnwickView::OnDuplicate() {
   CMUDitem* item = SelectedItem();
   if (!item || !item->CanDuplicate() || !SaveForm()) return;
-  PushAndSelect(MakeDuplicateEdit(*item, this), nullptr);
+  PushAndSelect(MakeDuplicateEdit(*item));
 }
 
 void CTarnwickView::OnRemove() {
@@ -387,16 +351,8 @@ void CTarnwickView::OnRemove() {
                   FromBytes(Format("OK to delete %s %s?", item->GetTypeName(), item->GetSummary().c_str())),
                   QMessageBox::Yes | QMessageBox::No, this);
   if (ask.exec() != QMessageBox::Yes) return;
-  std::vector<SReferencingItem> references = FindReferencingItems(*item);
-  std::vector<CMUDitem*> chosen;
-  if (!references.empty()) {
-    std::vector<SReferenceLine> lines = ReferenceDialogLines(references);
-    CDeleteReferencesDlg dialog(item->GetSummary(), lines, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    for (size_t i = 0; i < references.size(); ++i)
-      if (lines[i].selected) chosen.push_back(references[i].item);
-  }
-  PushEdit(*undo_, MakeDeleteEdit(*item, this, chosen));
+  CWidgetPrompter prompter(this, &doc_.workspace.prompter);
+  PushEdit(*undo_, MakeDeleteEditAsking(*item, prompter));
 }
 
 void CTarnwickView::OnUndo() {
@@ -409,14 +365,14 @@ void CTarnwickView::OnRedo() {
 
 // Find Next ---------------------------------------------------------------------------------
 
-HTreeNode CTarnwickView::NextNode(HTreeNode node) const {
-  QModelIndex index = model_->IndexOf(node);
-  if (model_->rowCount(index) > 0) return model_->NodeOf(model_->index(0, 0, index));
+QModelIndex CTarnwickView::NextIndex(const QModelIndex& from) const {
+  QModelIndex index = from;
+  if (model_->rowCount(index) > 0) return model_->index(0, 0, index);
   for (; index.isValid(); index = index.parent()) {
     QModelIndex sibling = index.sibling(index.row() + 1, 0);
-    if (sibling.isValid()) return model_->NodeOf(sibling);
+    if (sibling.isValid()) return sibling;
   }
-  return HTreeNode::None;
+  return {};
 }
 
 CTarnwickView* CTarnwickView::NextView(bool allAreas) const {
@@ -425,7 +381,7 @@ CTarnwickView* CTarnwickView::NextView(bool allAreas) const {
   auto at = std::find(areas.begin(), areas.end(), &doc_);
   for (size_t step = 1; at != areas.end() && step <= areas.size(); ++step) {
     CTarnwickDoc* next = areas[(static_cast<size_t>(at - areas.begin()) + step) % areas.size()];
-    if (auto* view = dynamic_cast<CTarnwickView*>(next->treeView)) return view;
+    if (CTarnwickView* view = Of(*next, services_)) return view;
   }
   return const_cast<CTarnwickView*>(this);
 }
@@ -433,20 +389,19 @@ CTarnwickView* CTarnwickView::NextView(bool allAreas) const {
 void CTarnwickView::FindNext() {
   const SFindOptions& options = services_.find;
   if (options.history.empty()) return;
-  HTreeNode start = SelectedNode();
-  if (start == HTreeNode::None) start = SectionNode(ESection::Area);
-  if (start == HTreeNode::None) return;
+  QModelIndex start = currentIndex().isValid() ? currentIndex() : model_->SectionIndex(ESection::Area);
   std::string text = PreparedSearchText(options.history.back(), options);
   CTarnwickView* view = this;
-  HTreeNode node = start;
+  QPersistentModelIndex startRow(start);
+  QModelIndex index = start;
   for (;;) {
-    node = view->NextNode(node);
-    if (node == HTreeNode::None) {
+    index = view->NextIndex(index);
+    if (!index.isValid()) {
       view = view->NextView(options.allAreas);
-      node = view->SectionNode(ESection::Area);
+      index = view->model_->SectionIndex(ESection::Area);
     }
-    if (node == start) break;
-    CMUDitem* item = view->model_->ItemOf(node);
+    if (index == startRow) break;
+    CMUDitem* item = view->model_->ItemAt(index);
     if (item && item->Matches(text, options.matchCase, options.kind)) {
       item->Show();
       return;

@@ -1,24 +1,26 @@
 #pragma once
-// The left pane of an area window: the area tree over the document, the host of the item
-// nodes the core inserts and removes, and the item commands (Add, Duplicate, Remove, Find
-// Next, Undo, Redo). The selected node's form fills the right-hand pane; every change is a
-// core edit on this window's undo stack.
+// The left pane of an area window: the area tree over the document, and the item commands
+// (Add, Duplicate, Remove, Find Next, Undo, Redo). The selected row's form fills the right-hand
+// pane; every change is a core edit on this window's undo stack, and the tree and the form
+// follow the document's notices, whichever window made the change.
 #include <QPointer>
 #include <QTreeView>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/DocumentObserver.h"
 #include "model/Item.h"
-#include "platform/TreeHost.h"
 
 class CAreaTreeModel;
 class CEdit;
 class CFormView;
 class CTarnwickDoc;
-class QStackedWidget;
+class CTarnwickView;
+class QUndoGroup;
 class QUndoStack;
 
 // Find's choices and history; they last until the program ends.
@@ -38,14 +40,17 @@ struct SViewServices {
   bool makeReverseExit = false;
   // Called when the selection or the undo stack changed what the menus show.
   std::function<void()> commandsChanged;
+  // The undo stacks of the area windows, for the menus' Undo and Redo (none in tests).
+  QUndoGroup* undoGroup = nullptr;
+  // The area windows in the order they were made; each lists itself while it lives.
+  std::vector<CTarnwickView*> views;
 };
 
-class CTarnwickView : public QTreeView, public CTreeHost {
+class CTarnwickView : public QTreeView, private CDocumentObserver {
   Q_OBJECT
 
  public:
-  // formPane is the right-hand pane that shows the selected node's form. The tree starts
-  // with the section nodes only: Rebuild fills it.
+  // formPane is the right-hand pane that shows the selected row's form.
   CTarnwickView(CTarnwickDoc& doc, QWidget* formPane, SViewServices& services, QWidget* parent = nullptr);
   ~CTarnwickView() override;
 
@@ -54,12 +59,15 @@ class CTarnwickView : public QTreeView, public CTreeHost {
   CAreaTreeModel& Model() const { return *model_; }
   QWidget* Form() const { return form_; }
   CFormView* ItemForm() const;
+  // The window that shows the document among those of the services; none when it has none.
+  static CTarnwickView* Of(const CTarnwickDoc& doc, const SViewServices& services);
 
   // Rebuilds the tree from the document (Refresh).
   void Rebuild();
-  // The selected node's item; none for a section node or without a selection.
+  // The selected row's item; none for a section row or without a selection.
   CMUDitem* SelectedItem() const;
-  HTreeNode SelectedNode() const;
+  void SelectItem(const CMUDitem& item);
+  void SelectSection(ESection section);
   // Asks the form on show to save; false when it refuses.
   bool SaveForm();
 
@@ -76,46 +84,50 @@ class CTarnwickView : public QTreeView, public CTreeHost {
   void OnRemove();
   void OnUndo();
   void OnRedo();
-  // Find Next from the selected node with the kept options; across the open areas when
+  // Find Next from the selected row with the kept options; across the open areas when
   // the options say so.
   void FindNext();
-
-  // CTreeHost
-  HTreeNode SectionNode(ESection section) const override;
-  HTreeNode InsertNode(HTreeNode parent, CMUDitem* item, const std::string& text, ENodePlace place,
-                       HTreeNode after = HTreeNode::None) override;
-  void SetNodeItem(HTreeNode node, CMUDitem* item) override;
-  void SetNodeText(HTreeNode node, const std::string& text) override;
-  void DeleteNode(HTreeNode node) override;
-  void SelectNode(HTreeNode node) override;
-  void SortChildrenByText(HTreeNode parent) override;
-  void SortChildrenByOrder(HTreeNode parent,
-                           const std::function<std::optional<int>(const CMUDitem&)>& orderOf) override;
-  void ActivateFrame() override;
+  // Brings the window that shows this tree to the front, unless it is the active one already.
+  void ActivateFrame();
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // CDocumentObserver: a change to the document moves rows and the current row with them,
+  // which is no choice of the user's: the form is not saved then.
+  void ItemInserted(CMUDitem& item, const CMUDitem* previous) override;
+  void ItemAboutToBeRemoved(CMUDitem& item) override;
+  void ItemMoved(CMUDitem& item, const CMUDitem* previous) override;
+  void AreaReplaced() override;
+  void ChangesDone() override;
+  void ShowItemRequested(CMUDitem& item) override;
+  void ShowSectionRequested(ESection section) override;
+
   void ShowFormFor(const QModelIndex& index);
   void DropForm();
-  bool FormShows(HTreeNode deleted) const;
-  // Pushes the edit and selects the node of `select` (when it has one).
-  void PushAndSelect(std::unique_ptr<CEdit> edit, CMUDitem* select);
-  HTreeNode NextNode(HTreeNode node) const;
+  // Pushes the edit and selects the first item it put in (when it has a row).
+  void PushAndSelect(std::unique_ptr<CEdit> edit);
+  QModelIndex NextIndex(const QModelIndex& index) const;
   void CommandsChanged() const;
   CTarnwickView* NextView(bool allAreas) const;
+  std::optional<ESection> SelectedSection() const;
 
   CTarnwickDoc& doc_;
   QWidget* formPane_;
   SViewServices& services_;
-  CAreaTreeModel* model_;
+  CAreaTreeModel* model_ = nullptr;
   QUndoStack* undo_;
   QPointer<QWidget> form_;
-  HTreeNode formNode_ = HTreeNode::None;
+  const CMUDitem* formItem_ = nullptr;
   bool restoring_ = false;  // putting the selection back after a refused save
-  bool dropping_ = false;   // the form's node is going: no save
-  CMUDitem* firstInserted_ = nullptr;
-  CMUDitem* movedItem_ = nullptr;  // the item of the form its node's removal dropped  // the first item given a node by the edit being pushed
+  bool following_ = false;  // the document is changing: rows move without the user
+  bool pushing_ = false;
+  CMUDitem* firstInserted_ = nullptr;  // the first item the edit being pushed put in
+  const CMUDitem* shownBeforeReset_ = nullptr;
+  std::optional<ESection> sectionBeforeReset_;
 };

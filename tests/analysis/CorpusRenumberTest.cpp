@@ -27,24 +27,24 @@ std::vector<const CMUDitem*> ResolveEveryReference(const CWorkspace& workspace) 
   for (const CTarnwickDoc* area : workspace.openAreas) {
     auto resolve = [&](EVnumKind kind, int32_t vnum) {
       const CMUDitem* found = nullptr;
-      if (kind == EVnumKind::kMobile) found = area->FindMobileInAnyArea(vnum);
-      else if (kind == EVnumKind::kObject) found = area->FindObjectInAnyArea(vnum);
+      if (kind == EVnumKind::Mobile) found = area->FindMobileInAnyArea(vnum);
+      else if (kind == EVnumKind::Object) found = area->FindObjectInAnyArea(vnum);
       else found = area->FindRoomInAnyArea(vnum);
       targets.push_back(found);
     };
     auto programs = [&](const auto& owner) {
       for (const auto& program : owner.programs) {
-        for (int32_t vnum : program->vnums.mobiles) resolve(EVnumKind::kMobile, vnum);
-        for (int32_t vnum : program->vnums.objects) resolve(EVnumKind::kObject, vnum);
-        for (int32_t vnum : program->vnums.rooms) resolve(EVnumKind::kRoom, vnum);
+        for (int32_t vnum : program->vnums.mobiles) resolve(EVnumKind::Mobile, vnum);
+        for (int32_t vnum : program->vnums.objects) resolve(EVnumKind::Object, vnum);
+        for (int32_t vnum : program->vnums.rooms) resolve(EVnumKind::Room, vnum);
       }
     };
     for (const auto& mobile : area->mobileList) programs(*mobile);
     for (const auto& room : area->roomList) {
-      if (room->teleVnum > 0) resolve(EVnumKind::kRoom, room->teleVnum);
+      if (room->teleVnum > 0) resolve(EVnumKind::Room, room->teleVnum);
       for (const auto& exit : room->exits) {
-        resolve(EVnumKind::kRoom, exit->toVnum);
-        if (exit->key > 0) resolve(EVnumKind::kObject, exit->key);
+        resolve(EVnumKind::Room, exit->toVnum);
+        if (exit->key > 0) resolve(EVnumKind::Object, exit->key);
       }
       programs(*room);
     }
@@ -56,8 +56,8 @@ std::vector<const CMUDitem*> ResolveEveryReference(const CWorkspace& workspace) 
     }
     for (const auto& reset : area->resetList)
       ForEachResetVnum(*reset, [&](int32_t vnum, int, EVnumKind kind) { resolve(kind, vnum); });
-    for (const auto& shop : area->shopList) resolve(EVnumKind::kMobile, shop->keeper);
-    for (const auto& repair : area->repairList) resolve(EVnumKind::kMobile, repair->keeper);
+    for (const auto& shop : area->shopList) resolve(EVnumKind::Mobile, shop->keeper);
+    for (const auto& repair : area->repairList) resolve(EVnumKind::Mobile, repair->keeper);
   }
   return targets;
 }

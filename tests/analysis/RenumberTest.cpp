@@ -90,7 +90,7 @@ TEST_F(Renumber, KindsWithoutItemsKeepTheirRanges) {
   const CArea& header = *doc->areaHeader;
   EXPECT_EQ((std::vector<int32_t>{header.mobLowVnum, header.mobHighVnum, header.roomLowVnum, header.roomHighVnum}),
             (std::vector<int32_t>{3000, 3099, 5000, 5000}));
-  ASSERT_NE(doc->AddNewMobile(nullptr, false), nullptr);
+  ASSERT_NE(Add(EItemView::Mobile), nullptr);
   EXPECT_EQ(Vnums(doc->mobileList), std::vector<int32_t>{3000});
 
   auto empty = MakeArea(workspace, "Empty", 7000, 7099);
@@ -165,7 +165,7 @@ TEST_F(Renumber, EveryPlaceOfTheAreaFollows) {
   EXPECT_EQ(SectionTexts(ESection::Mobiles), (std::vector<std::string>{"#4001 the guard", "#4005 the clerk"}));
   EXPECT_EQ(SectionTexts(ESection::Resets).front(), "Mob: #4005 the clerk => #5002 Hall");
   EXPECT_EQ(SectionTexts(ESection::Shops).front(), "#4005 the clerk");
-  EXPECT_EQ(tree.ChildTexts(square.treeNode).front(), "North to #5002 (Hall)");
+  EXPECT_EQ(tree->ChildTexts(square).front(), "North to #5002 (Hall)");
 }
 
 TEST_F(Renumber, RefusalsChangeNothing) {
@@ -323,7 +323,7 @@ TEST_F(Renumber, RomHeaderRangeMovesWithTheArea) {
   SRenumberRequest request = SRenumberRequest::WholeArea(MeasureAreaVnums(*area));
   request.mobiles.newLow = 20000;
   request.rooms.newLow = 20000;
-  auto edit = MakeAreaRewriteEdit(*area, nullptr, "Renumber area",
+  auto edit = MakeAreaRewriteEdit(*area, "Renumber area",
                                   [&] { return RenumberArea(*area, request, &window); });
   ASSERT_NE(edit, nullptr);
   auto saved = [&area] {

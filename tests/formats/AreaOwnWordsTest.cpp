@@ -102,7 +102,7 @@ TEST_F(AreaOwnWordsTest, AnEditOfTheFieldDropsTheWord) {
   int32_t human = workspace.tables.List(EList::Race).ValueOf("human", false);
 
   EXPECT_EQ(FieldText(*race, hobbit), "hobbit") << "forms and Find show the word the save writes";
-  auto edit = MakeSetFieldsEdit(hobbit, nullptr, {{race, int64_t{human}}});
+  auto edit = MakeSetFieldsEdit(hobbit, {{race, int64_t{human}}});
   ASSERT_NE(edit, nullptr);
   edit->Apply();
   EXPECT_EQ(FieldText(*race, hobbit), "human");
@@ -110,8 +110,8 @@ TEST_F(AreaOwnWordsTest, AnEditOfTheFieldDropsTheWord) {
   edit->Revert();
   EXPECT_TRUE(Has(Saved(doc), "\nhobbit~\r\n"));
 
-  EXPECT_EQ(MakeSetFieldsEdit(hobbit, nullptr, {{race, int64_t{0}}}), nullptr) << "the same value, no word chosen";
-  auto unique = MakeSetFieldsEdit(hobbit, nullptr, {{race, int64_t{0}, true}});
+  EXPECT_EQ(MakeSetFieldsEdit(hobbit, {{race, int64_t{0}}}), nullptr) << "the same value, no word chosen";
+  auto unique = MakeSetFieldsEdit(hobbit, {{race, int64_t{0}, true}});
   ASSERT_NE(unique, nullptr);
   unique->Apply();
   EXPECT_TRUE(Has(Saved(doc), "\nunique~\r\n"));
@@ -119,7 +119,7 @@ TEST_F(AreaOwnWordsTest, AnEditOfTheFieldDropsTheWord) {
   EXPECT_TRUE(Has(Saved(doc), "\nhobbit~\r\n"));
 
   CMUDObject& spear = **std::next(doc.objectList.begin());
-  auto staff = MakeSetFieldsEdit(spear, nullptr, {{FieldTableOf(spear).Find("value0"), int64_t{spear.values[0]}, true}});
+  auto staff = MakeSetFieldsEdit(spear, {{FieldTableOf(spear).Find("value0"), int64_t{spear.values[0]}, true}});
   ASSERT_NE(staff, nullptr);
   staff->Apply();
   EXPECT_TRUE(Has(Saved(doc), "\nstaff 1 6 zzap 0\r\n"));

@@ -31,7 +31,7 @@ TEST_F(DeleteTest, MobileLoadedByThreeResets_DeselectingOneKeepsIt) {
   ShowTree();
   Prompter().referenceAnswers.push_back(std::vector<bool>{true, false, true});
 
-  doc->mobileList.front()->Delete();
+  Delete(*doc->mobileList.front());
 
   ASSERT_EQ(Prompter().referenceDialogs.size(), 1u);
   EXPECT_EQ(LastDialog().itemSummary, "#3001 the guard");
@@ -57,7 +57,7 @@ TEST_F(DeleteTest, CancelDeletesNothing) {
                                                          doc->objectList.front().get(),
                                                          doc->roomList.front().get()}) {
     Prompter().referenceAnswers.push_back(std::nullopt);
-    item->Delete();
+    Delete(*item);
   }
   EXPECT_EQ(Prompter().referenceDialogs.size(), 3u);
   EXPECT_EQ(doc->mobileList.size(), 2u);
@@ -70,7 +70,7 @@ TEST_F(DeleteTest, CancelDeletesNothing) {
 
 TEST_F(DeleteTest, WithoutReferencesTheDialogIsNotShown) {
   AddReset(*doc, 'M', 3002, 1, 3002);
-  doc->mobileList.front()->Delete();
+  Delete(*doc->mobileList.front());
   EXPECT_TRUE(Prompter().referenceDialogs.empty());
   EXPECT_EQ(Vnums(doc->mobileList), (std::vector<int32_t>{3002}));
   EXPECT_EQ(doc->resetList.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(DeleteTest, ObjectReferencesPairGivesAndEquipsWithTheirMobile) {
   AddReset(*doc, 'O', 3011, 0, 3002);   // another object: not listed
   Prompter().referenceAnswers.push_back(std::nullopt);
 
-  doc->objectList.front()->Delete();
+  Delete(*doc->objectList.front());
 
   EXPECT_EQ(LastDialog().itemSummary, "#3010 a sword");
   EXPECT_EQ(LastDialog().lines, (Lines{"Reset: -- Equip: #3010 a sword (Wield)",
@@ -108,18 +108,16 @@ TEST_F(DeleteTest, DeletingAnObjectWithItsChildrenAndSelectedResets) {
   sword.extraDescriptions.push_back(std::make_unique<CExtraDescription>(sword));
   sword.programs.push_back(std::make_unique<CMUDprogram>(sword));
   ShowTree();
-  HTreeNode swordNode = sword.treeNode;
-  ASSERT_EQ(tree.Children(swordNode).size(), 3u);
-  size_t nodesBefore = tree.NodeCount();
+  ASSERT_EQ(tree->Children(sword).size(), 3u);
+  size_t nodesBefore = tree->NodeCount();
 
-  sword.Delete();
+  Delete(sword);
 
   EXPECT_EQ(Commands(*doc), (std::vector<char>{'O'}));
   EXPECT_EQ(doc->resetList.front()->argument1, 3011);
   EXPECT_EQ(Vnums(doc->objectList), (std::vector<int32_t>{3011}));
-  EXPECT_FALSE(tree.Exists(swordNode));
-  EXPECT_EQ(tree.NodeCount(), nodesBefore - 6);  // the object, its three children, two resets
-  EXPECT_FALSE(doc->removingItem);
+  EXPECT_FALSE(tree->Shows(sword));
+  EXPECT_EQ(tree->NodeCount(), nodesBefore - 6);  // the object, its three children, two resets
 }
 
 TEST_F(DeleteTest, RoomWithThreeExitsLeadingIn_DeselectingTwoKeepsThem) {
@@ -134,7 +132,7 @@ TEST_F(DeleteTest, RoomWithThreeExitsLeadingIn_DeselectingTwoKeepsThem) {
   ShowTree();
   Prompter().referenceAnswers.push_back(std::vector<bool>{true, false, false});
 
-  temple.Delete();
+  Delete(temple);
 
   EXPECT_EQ(LastDialog().lines, (Lines{"Exit: #3002 The Hall: South to #3001 (The Temple)",
                                        "Exit: #3003 The Yard: East to #3001 (The Temple)",
@@ -143,8 +141,8 @@ TEST_F(DeleteTest, RoomWithThreeExitsLeadingIn_DeselectingTwoKeepsThem) {
   ASSERT_EQ(hall.exits.size(), 1u);
   EXPECT_EQ(hall.exits.front()->toVnum, 3003);
   EXPECT_EQ(yard.exits.size(), 2u);
-  EXPECT_EQ(tree.ChildTexts(hall.treeNode), (Lines{"West to #3003 (The Yard)"}));
-  EXPECT_EQ(tree.Children(yard.treeNode).size(), 2u);
+  EXPECT_EQ(tree->ChildTexts(hall), (Lines{"West to #3003 (The Yard)"}));
+  EXPECT_EQ(tree->Children(yard).size(), 2u);
 }
 
 TEST_F(DeleteTest, RoomListsTheResetsThatActOnIt) {
@@ -156,7 +154,7 @@ TEST_F(DeleteTest, RoomListsTheResetsThatActOnIt) {
   AddReset(*doc, 'D', 3002, 0, 1);
   AddReset(*doc, 'O', 3011, 0, 3002);
 
-  doc->roomList.front()->Delete();
+  Delete(*doc->roomList.front());
 
   // The equipment of the "M" reset is listed with it, under its mobile, and goes with it.
   EXPECT_EQ(LastDialog().lines, (Lines{"Reset: Door: #3001 The Temple/North => closed",
@@ -189,7 +187,7 @@ TEST_F(DeleteTest, EquipmentIsListedWithItsMobileReset) {
   ShowTree();
   // Keep the first mobile reset, but not the give of the second.
   Prompter().referenceAnswers.push_back(std::vector<bool>{false, true, false, true, false});
-  guard.Delete();
+  Delete(guard);
   EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O', 'G', 'M', 'G'}));
   EXPECT_EQ(doc->resetList.back()->argument1, 3010);
   EXPECT_EQ((*std::next(doc->resetList.begin(), 3))->argument1, 3002);
@@ -205,20 +203,18 @@ TEST_F(DeleteTest, MResetTakesEquipmentUpToTheNextMReset) {
   AddReset(*doc, 'G', 3010);
   ShowTree();
 
-  mobReset.Delete();
+  Delete(mobReset);
 
   EXPECT_EQ(Commands(*doc), (std::vector<char>{'P', 'M', 'G'}));
   EXPECT_EQ(SectionTexts(ESection::Resets).size(), 3u);
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(DeleteTest, ResetOutsideTheListIsReportedAndKept) {
+TEST_F(DeleteTest, ResetOutsideTheListIsNotDeleted) {
   CReset stray(*doc);
   stray.command = 'G';
   stray.argument1 = 3010;
-  stray.Delete();
-  EXPECT_EQ(Messages(), (Lines{"Could not find reset \"-- Give:  #3010 a sword\" in list of resets"}));
-  EXPECT_EQ(Prompter().messages.back().icon, EIcon::Stop);
+  EXPECT_EQ(MakeDeleteEdit(stray, {}), nullptr);
   EXPECT_FALSE(doc->IsModified());
 }
 
@@ -229,25 +225,26 @@ TEST_F(DeleteTest, ChildrenLeaveTheirOwnersListAndNode) {
   room.roomMaps.push_back(std::make_unique<CRoomMap>(room));
   ShowTree();
   CExit& first = *room.exits.front();
-  first.Delete();
+  Delete(first);
   ASSERT_EQ(room.exits.size(), 1u);
   EXPECT_EQ(room.exits.front()->direction, 1);
-  EXPECT_EQ(tree.ChildTexts(room.treeNode), (Lines{"East to #3003 (The Yard)", "#0"}));
+  EXPECT_EQ(tree->ChildTexts(room), (Lines{"East to #3003 (The Yard)", "#0"}));
   // Without a tree the child still leaves its list.
+  tree.reset();
   CRoom& other = *doc->roomList.back();
-  AddExitTo(other, 0, 3001).Delete();
+  Delete(AddExitTo(other, 0, 3001));
   EXPECT_TRUE(other.exits.empty());
 }
 
 TEST_F(DeleteTest, ShopsRepairsAndHelpsLeaveTheirLists) {
   ShowTree();
-  CShop* shop = doc->AddNewShop(&tree, false);
-  CRepair* repair = doc->AddNewRepair(&tree, false);
-  CHelp* help = doc->AddNewHelp(&tree, false);
+  CShop* shop = Add<CShop>(EItemView::Shop);
+  CRepair* repair = Add<CRepair>(EItemView::Repair);
+  CHelp* help = Add<CHelp>(EItemView::Help);
   EXPECT_EQ(SectionTexts(ESection::Helps), (Lines{"new help topic"}));
-  shop->Delete();
-  repair->Delete();
-  help->Delete();
+  Delete(*shop);
+  Delete(*repair);
+  Delete(*help);
   EXPECT_TRUE(doc->shopList.empty());
   EXPECT_TRUE(doc->repairList.empty());
   EXPECT_TRUE(doc->helpList.empty());
@@ -258,9 +255,9 @@ TEST_F(DeleteTest, ShopsRepairsAndHelpsLeaveTheirLists) {
 
 TEST_F(DeleteTest, TheAreaHeaderIsNeverDeleted) {
   ShowTree();
-  doc->areaHeader->Delete();
+  EXPECT_EQ(Delete(*doc->areaHeader), nullptr);
   ASSERT_NE(doc->areaHeader, nullptr);
-  EXPECT_EQ(tree.Item(tree.SectionNode(ESection::Area)), doc->areaHeader.get());
+  EXPECT_EQ(tree->AreaItem(), doc->areaHeader.get());
   EXPECT_FALSE(doc->IsModified());
 }
 

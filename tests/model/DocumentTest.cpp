@@ -37,9 +37,13 @@ TEST_F(DocumentTest, FreeVnumSearch) {
     CHeadlessWorkspace space;
     auto area = MakeArea(space, "Test", c.low, c.high);
     for (int32_t vnum : c.existing) AddMobile(*area, vnum);
-    CMobile* added = area->AddNewMobile(nullptr, false);
+    // The place the Add of a mobile takes; the Add itself when there is one.
+    auto place = area->FreeMobilePlace();
+    auto add = place ? MakeAddEdit(*area, EItemView::Mobile) : nullptr;
+    if (add) add->Apply();
+    CMobile* added = add ? area->FindMobile(place->vnum) : nullptr;
     if (c.expected == 0) {
-      EXPECT_EQ(added, nullptr);
+      EXPECT_EQ(place, std::nullopt);
       EXPECT_EQ(space.Prompter().Texts(), (Lines{Format("No free mob vnums in the range %i to %i", c.low, c.high)}));
       EXPECT_EQ(space.Prompter().messages.back().icon, EIcon::Exclamation);
       EXPECT_EQ(Vnums(area->mobileList), c.existing);
@@ -61,12 +65,12 @@ TEST_F(DocumentTest, EachKindUsesItsOwnRangeAndMessage) {
   doc->areaHeader->objHighVnum = 200;
   doc->areaHeader->roomLowVnum = 300;
   doc->areaHeader->roomHighVnum = 300;
-  EXPECT_EQ(doc->AddNewMobile(nullptr, false)->vnum, 100);
-  EXPECT_EQ(doc->AddNewObject(nullptr, false)->vnum, 200);
-  EXPECT_EQ(doc->AddNewRoom(nullptr, false)->vnum, 300);
-  EXPECT_EQ(doc->AddNewMobile(nullptr, false), nullptr);
-  EXPECT_EQ(doc->AddNewObject(nullptr, false), nullptr);
-  EXPECT_EQ(doc->AddNewRoom(nullptr, false), nullptr);
+  EXPECT_EQ(Add<CMobile>(EItemView::Mobile)->vnum, 100);
+  EXPECT_EQ(Add<CMUDObject>(EItemView::Object)->vnum, 200);
+  EXPECT_EQ(Add<CRoom>(EItemView::Room)->vnum, 300);
+  EXPECT_EQ(doc->FreeMobilePlace(), std::nullopt);
+  EXPECT_EQ(doc->FreeObjectPlace(), std::nullopt);
+  EXPECT_EQ(doc->FreeRoomPlace(), std::nullopt);
   EXPECT_EQ(Messages(), (Lines{"No free mob vnums in the range 100 to 100", "No free object vnums in the range 200 to 200",
                                "No free room vnums in the range 300 to 300"}));
 }
@@ -74,9 +78,9 @@ TEST_F(DocumentTest, EachKindUsesItsOwnRangeAndMessage) {
 TEST_F(DocumentTest, AddWithoutHeaderIsRefused) {
   CHeadlessWorkspace space;
   CTarnwickDoc helpsOnly(space);
-  EXPECT_EQ(helpsOnly.AddNewMobile(nullptr, true), nullptr);
-  EXPECT_EQ(helpsOnly.AddNewObject(nullptr, true), nullptr);
-  EXPECT_EQ(helpsOnly.AddNewRoom(nullptr, true), nullptr);
+  EXPECT_EQ(MakeAddEdit(helpsOnly, EItemView::Mobile), nullptr);
+  EXPECT_EQ(MakeAddEdit(helpsOnly, EItemView::Object), nullptr);
+  EXPECT_EQ(MakeAddEdit(helpsOnly, EItemView::Room), nullptr);
   EXPECT_EQ(space.Prompter().Texts().size(), 3u);
   EXPECT_EQ(space.Prompter().Texts(),
             (Lines{"No area header - cannot add a new mob", "No area header - cannot add a new object",
@@ -84,46 +88,54 @@ TEST_F(DocumentTest, AddWithoutHeaderIsRefused) {
   EXPECT_TRUE(helpsOnly.mobileList.empty());
 }
 
-TEST_F(DocumentTest, NewNodesStandInTextOrderWhileTheListKeepsVnumOrder) {
+TEST_F(DocumentTest, NewRowsStandInListOrder) {
   doc->areaHeader->roomLowVnum = 9998;
   doc->areaHeader->roomHighVnum = 10001;
   AddRoom(*doc, 9998, "Old");
   ShowTree();
-  CRoom* first = doc->AddNewRoom(&tree, true);
-  CRoom* second = doc->AddNewRoom(&tree, false);
+  CRoom* first = Add<CRoom>(EItemView::Room);
+  CRoom* second = Add<CRoom>(EItemView::Room);
   EXPECT_EQ(Vnums(doc->roomList), (Vnumbers{9998, 9999, 10000}));
-  EXPECT_EQ(SectionTexts(ESection::Rooms), (Lines{"#10000 Room name", "#9998 Old", "#9999 Room name"}));
-  EXPECT_EQ(tree.selected, first->treeNode);
-  EXPECT_NE(second->treeNode, HTreeNode::None);
-  EXPECT_EQ(tree.Item(second->treeNode), second);
+  EXPECT_EQ(SectionTexts(ESection::Rooms), (Lines{"#9998 Old", "#9999 Room name", "#10000 Room name"}));
+  EXPECT_EQ(tree->SectionItems(ESection::Rooms), (std::vector<CMUDitem*>{doc->roomList.front().get(), first, second}));
 }
 
 TEST_F(DocumentTest, SectionAddsOfTheTree) {
   CHeadlessWorkspace space;
   CTarnwickDoc fresh(space);
-  CRecordingTreeHost freshTree;
-  fresh.treeView = &freshTree;
-  CArea* header = fresh.AddAreaHeader(&freshTree);
+  CRecordingTree freshTree(fresh);
+  std::vector<std::unique_ptr<CEdit>> edits;
+  auto add = [&](EItemView kind) {
+    edits.push_back(MakeAddEdit(fresh, kind));
+    if (edits.back()) edits.back()->Apply();
+    return edits.back().get();
+  };
+  // Resets, shops and repair shops need a header.
+  EXPECT_EQ(add(EItemView::Reset), nullptr);
+  EXPECT_EQ(space.Prompter().Texts(), (Lines{"No area header - cannot add a new reset"}));
+  ASSERT_NE(add(EItemView::Area), nullptr);
+  CArea* header = fresh.areaHeader.get();
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(header->name, "area name");
   EXPECT_EQ(header->mobLowVnum, 9900);
   EXPECT_EQ(header->roomHighVnum, 9950);
-  EXPECT_EQ(freshTree.Item(freshTree.SectionNode(ESection::Area)), header);
-  EXPECT_EQ(freshTree.selected, freshTree.SectionNode(ESection::Area));
-  EXPECT_EQ(fresh.AddAreaHeader(&freshTree), nullptr);
+  EXPECT_EQ(freshTree.AreaItem(), header);
+  EXPECT_EQ(MakeAddEdit(fresh, EItemView::Area), nullptr);
 
-  fresh.AddNewReset(&freshTree, false)->command = 'O';
-  CReset* head = fresh.AddNewReset(&freshTree, true);
-  EXPECT_EQ(fresh.resetList.front().get(), head);
-  EXPECT_EQ(freshTree.Item(freshTree.Children(freshTree.SectionNode(ESection::Resets)).front()), head);
-  EXPECT_EQ(freshTree.selected, head->treeNode);
-  fresh.AddNewHelp(&freshTree, false)->keywords = "first";
-  CHelp* last = fresh.AddNewHelp(&freshTree, true);
-  EXPECT_EQ(fresh.helpList.back().get(), last);
-  EXPECT_EQ(freshTree.ChildTexts(freshTree.SectionNode(ESection::Helps)), (Lines{"new help topic", "new help topic"}));
-  CShop* shop = fresh.AddNewShop(&freshTree, true);
-  EXPECT_EQ(shop->profitBuy, 120);
-  EXPECT_EQ(fresh.AddNewRepair(&freshTree, true)->profitFix, 100);
+  add(EItemView::Reset);
+  fresh.resetList.front()->command = 'O';
+  add(EItemView::Reset);
+  CReset* head = fresh.resetList.front().get();
+  EXPECT_EQ(head->command, 'M');
+  EXPECT_EQ(freshTree.SectionItems(ESection::Resets).front(), head);
+  add(EItemView::Help);
+  fresh.helpList.front()->keywords = "first";
+  add(EItemView::Help);
+  EXPECT_EQ(freshTree.SectionTexts(ESection::Helps), (Lines{"first", "new help topic"}));
+  add(EItemView::Shop);
+  EXPECT_EQ(fresh.shopList.back()->profitBuy, 120);
+  add(EItemView::Repair);
+  EXPECT_EQ(fresh.repairList.back()->profitFix, 100);
   EXPECT_TRUE(fresh.IsModified());
 }
 
@@ -137,11 +149,11 @@ TEST_F(DocumentTest, DuplicateVnumsResolveToTheFirstInListOrder) {
   EXPECT_EQ(doc->FindRoom(3050), &first);
   doc->SetVnum(first, 3001);  // back, and still first in the list
   EXPECT_EQ(doc->FindRoom(3001), &first);
-  first.Delete();
+  Delete(first);
   EXPECT_EQ(doc->FindRoom(3001), &second);
-  second.Delete();
+  Delete(second);
   EXPECT_EQ(doc->FindRoom(3001), &third);
-  third.Delete();
+  Delete(third);
   EXPECT_EQ(doc->FindRoom(3001), nullptr);
   EXPECT_EQ(doc->FindRoom(3050), nullptr);
   // A room outside the list takes the vnum without entering the lookups.
@@ -167,7 +179,7 @@ TEST_F(DocumentTest, AllAreasLookupsTakeTheFirstOpenedArea) {
     EXPECT_EQ(from->FindRoomInAnyArea(7777), nullptr);
   }
   // A closed area no longer answers.
-  mine.Delete();
+  Delete(mine);
   EXPECT_EQ(third->FindRoomInAnyArea(3001), &theirs);
   second.reset();
   EXPECT_EQ(third->FindMobileInAnyArea(5000), third->FindMobile(5000));
@@ -187,18 +199,15 @@ TEST_F(DocumentTest, FindExitAndGoTo) {
   EXPECT_EQ(CTarnwickDoc::FindExit(nullptr, 0), nullptr);
 
   CMobile& baker = AddMobile(*other, 4002);
-  CRecordingTreeHost otherTree;
-  other->treeView = &otherTree;
-  FillAreaTree(*other, otherTree);
+  CRecordingTree otherTree(*other);
   ShowTree();
   doc->GoToMobile(4002);
-  EXPECT_EQ(otherTree.selected, baker.treeNode);
-  EXPECT_EQ(otherTree.activations, 1);
+  EXPECT_EQ(otherTree.shownItems, (std::vector<CMUDitem*>{&baker}));
   CTarnwickDoc::GoToExit(&room, 1);
-  EXPECT_EQ(tree.selected, east.treeNode);
+  EXPECT_EQ(tree->shownItems, (std::vector<CMUDitem*>{&east}));
   doc->GoToRoom(9999);
   doc->GoToObject(9999);
-  EXPECT_EQ(tree.selected, east.treeNode);
+  EXPECT_EQ(tree->shownItems, (std::vector<CMUDitem*>{&east}));
 }
 
 TEST_F(DocumentTest, Warnings) {
@@ -260,7 +269,7 @@ TEST_F(DocumentTest, AppendedItemsAreFoundAndSortingKeepsLookupsRight) {
   doc->SortByVnum();
   EXPECT_EQ(Vnums(doc->mobileList), (Vnumbers{3001, 3001, 3005}));
   EXPECT_EQ(doc->FindMobile(3001), &late);  // the sort is stable
-  EXPECT_EQ(doc->AddNewMobile(nullptr, false)->vnum, 3002);
+  EXPECT_EQ(Add<CMobile>(EItemView::Mobile)->vnum, 3002);
 }
 
 // Random adds, deletes, vnum changes and appends; every lookup and every free vnum must agree
@@ -279,10 +288,13 @@ TEST_F(DocumentTest, IndexAgreesWithAPlainWalkThroughRandomChanges) {
     if (action <= 3) {
       std::optional<int32_t> free =
           ExpectedFreeVnum(doc->objectList, doc->areaHeader->objLowVnum, doc->areaHeader->objHighVnum);
-      CMUDObject* added = doc->AddNewObject(nullptr, false);
-      ASSERT_EQ(added ? std::optional<int32_t>(added->vnum) : std::nullopt, free) << step;
+      auto place = doc->FreeObjectPlace();
+      ASSERT_EQ(place ? std::optional<int32_t>(place->vnum) : std::nullopt, free) << step;
+      if (place) {
+        ASSERT_EQ(Add<CMUDObject>(EItemView::Object)->vnum, *free) << step;
+      }
     } else if (action <= 6 && !doc->objectList.empty()) {
-      nth(static_cast<size_t>(pick(0, static_cast<int32_t>(doc->objectList.size()) - 1)))->Delete();
+      Delete(*nth(static_cast<size_t>(pick(0, static_cast<int32_t>(doc->objectList.size()) - 1))));
     } else if (action <= 8 && !doc->objectList.empty()) {
       CMUDObject* object = nth(static_cast<size_t>(pick(0, static_cast<int32_t>(doc->objectList.size()) - 1)));
       doc->SetVnum(*object, pick(95, 165));

@@ -24,7 +24,9 @@ class DuplicateTest : public AreaTest {
     programs.push_back(std::move(program));
     return *programs.back();
   }
-  CMUDitem* Selected() const { return tree.Item(tree.selected); }
+  // The Duplicate and Add commands of the tree; each gives the item it added.
+  CMUDitem* Duplicate(CMUDitem& item) { return AddedBy(Do(MakeDuplicateEdit(item))); }
+  CMUDitem* AddOn(CMUDitem& item) { return AddedBy(Do(MakeAddEditAsking(item, Prompter()))); }
 };
 
 TEST_F(DuplicateTest, MobileCopiesProfileAndProgramsButNotRomFieldsOrSpecial) {
@@ -42,7 +44,7 @@ TEST_F(DuplicateTest, MobileCopiesProfileAndProgramsButNotRomFieldsOrSpecial) {
   AddMobile(*doc, 3005, "the cook");
   ShowTree();
 
-  guard.Duplicate(&tree);
+  CMUDitem* duplicated = Duplicate(guard);
 
   ASSERT_EQ(Vnums(doc->mobileList), (std::vector<int32_t>{3001, 3002, 3005}));
   const CMobile& copy = *doc->FindMobile(3002);
@@ -60,8 +62,8 @@ TEST_F(DuplicateTest, MobileCopiesProfileAndProgramsButNotRomFieldsOrSpecial) {
   EXPECT_EQ(copy.programs.front()->vnums.mobiles, (std::vector<int32_t>{3050}));  // analysed again
   EXPECT_EQ(copy.programs.front()->parentItem, &copy);
   EXPECT_EQ(SectionTexts(ESection::Mobiles), (Lines{"#3001 the guard", "#3002 the guard", "#3005 the cook"}));
-  EXPECT_EQ(tree.ChildTexts(copy.treeNode), (Lines{"greet 100"}));
-  EXPECT_EQ(Selected(), &copy);
+  EXPECT_EQ(tree->ChildTexts(copy), (Lines{"greet 100"}));
+  EXPECT_EQ(duplicated, &copy);
   EXPECT_TRUE(doc->IsModified());
 }
 
@@ -86,7 +88,7 @@ TEST_F(DuplicateTest, ObjectCopiesChildrenInOrderAndKeepsAffectKindDefaults) {
   AddProgramText(sword, sword.programs, "mpoload 3099\r\n");
   ShowTree();
 
-  sword.Duplicate(&tree);
+  Duplicate(sword);
 
   const CMUDObject& copy = *doc->FindObject(3011);
   EXPECT_EQ(copy.actionDescription, "swish");
@@ -100,7 +102,7 @@ TEST_F(DuplicateTest, ObjectCopiesChildrenInOrderAndKeepsAffectKindDefaults) {
   EXPECT_EQ(copy.affects.front()->where, 1);
   EXPECT_EQ(copy.affects.front()->bitvector, 0u);
   EXPECT_EQ(copy.programs.front()->vnums.objects, (std::vector<int32_t>{3099}));
-  EXPECT_EQ(tree.ChildTexts(copy.treeNode), (Lines{"greet 100", "Desc: blade", "Affects: hitroll by 2"}));
+  EXPECT_EQ(tree->ChildTexts(copy), (Lines{"Desc: blade", "Affects: hitroll by 2", "greet 100"}));
 }
 
 TEST_F(DuplicateTest, RoomCopiesExitsMapsAndDescriptions) {
@@ -125,7 +127,7 @@ TEST_F(DuplicateTest, RoomCopiesExitsMapsAndDescriptions) {
   room.extraDescriptions.push_back(std::make_unique<CExtraDescription>(room));
   ShowTree();
 
-  room.Duplicate(&tree);
+  Duplicate(room);
 
   const CRoom& copy = *doc->FindRoom(3003);
   EXPECT_EQ(copy.name, "The Temple");
@@ -146,7 +148,7 @@ TEST_F(DuplicateTest, RoomCopiesExitsMapsAndDescriptions) {
   EXPECT_EQ(copy.roomMaps.front()->mapVnum, 7);
   EXPECT_EQ(copy.roomMaps.front()->x, 3);
   EXPECT_EQ(copy.roomMaps.front()->entry, 'C');
-  EXPECT_EQ(tree.ChildTexts(copy.treeNode), (Lines{"Desc: ", "East (door) to #3002 (The Hall)",
+  EXPECT_EQ(tree->ChildTexts(copy), (Lines{"Desc: ", "East (door) to #3002 (The Hall)",
                                                    "South to #9999 (not in area)", "#7"}));
 }
 
@@ -156,11 +158,13 @@ TEST_F(DuplicateTest, NoFreeVnumCreatesNothing) {
   CRoom& room = AddRoom(*doc, 3001);
   CMobile& mobile = AddMobile(*doc, 3001);
   ShowTree();
-  room.Duplicate(&tree);
-  mobile.Duplicate(&tree);
+  Prompter().answers = {EAnswer::No, EAnswer::No};  // to widening the ranges
+  EXPECT_EQ(Duplicate(room), nullptr);
+  EXPECT_EQ(Duplicate(mobile), nullptr);
   EXPECT_EQ(doc->roomList.size(), 1u);
   EXPECT_EQ(doc->mobileList.size(), 1u);
-  EXPECT_EQ(Messages(), (Lines{"No free room vnums in the range 3000 to 3001", "No free mob vnums in the range 3000 to 3001"}));
+  EXPECT_EQ(Messages(), (Lines{"No free room vnums in the range 3000 to 3001.\n\nWiden the range to include vnum 3002?",
+                               "No free mob vnums in the range 3000 to 3001.\n\nWiden the range to include vnum 3002?"}));
   EXPECT_FALSE(doc->IsModified());
 }
 
@@ -180,9 +184,9 @@ TEST_F(DuplicateTest, AffectDescriptionExitAndMapCopiesStandWhereTheirAddsPutThe
   }
   ShowTree();
 
-  sword.affects.back()->Duplicate(&tree);
-  room.exits.front()->Duplicate(&tree);
-  room.roomMaps.back()->Duplicate(&tree);
+  Duplicate(*sword.affects.back());
+  Duplicate(*room.exits.front());
+  CMUDitem* map = Duplicate(*room.roomMaps.back());
 
   std::vector<int32_t> locations;
   for (const auto& affect : sword.affects) locations.push_back(affect->location);
@@ -190,10 +194,10 @@ TEST_F(DuplicateTest, AffectDescriptionExitAndMapCopiesStandWhereTheirAddsPutThe
   EXPECT_EQ(sword.affects.front()->where, 1);
   EXPECT_EQ(room.exits.back()->direction, 0);  // appended
   EXPECT_EQ(room.roomMaps.front()->mapVnum, 6);  // first
-  EXPECT_EQ(Selected(), room.roomMaps.front().get());
-  // Nodes go last under their owner, whatever the list position.
-  EXPECT_EQ(tree.ChildTexts(sword.treeNode).back(), "Affects: dexterity by 1");
-  EXPECT_EQ(tree.ChildTexts(room.treeNode).back(), "#6");
+  EXPECT_EQ(map, room.roomMaps.front().get());
+  // Rows stand in list order, kind by kind.
+  EXPECT_EQ(tree->ChildTexts(sword).back(), "Affects: dexterity by 1");
+  EXPECT_EQ(tree->ChildTexts(room).back(), "#6");
 }
 
 TEST_F(DuplicateTest, ResetAddChildAndDuplicateGoRightAfterAndReorderNodes) {
@@ -204,8 +208,8 @@ TEST_F(DuplicateTest, ResetAddChildAndDuplicateGoRightAfterAndReorderNodes) {
   AddReset(*doc, 'O', 3010, 0, 3001);
   ShowTree();
 
-  CMUDitem* added = first.AddChild(&tree, true);
-  first.Duplicate(&tree);
+  CMUDitem* added = AddOn(first);
+  CMUDitem* duplicated = Duplicate(first);
 
   ASSERT_EQ(Commands(*doc), (std::vector<char>{'M', 'M', 'M', 'O'}));
   auto it = doc->resetList.begin();
@@ -216,13 +220,10 @@ TEST_F(DuplicateTest, ResetAddChildAndDuplicateGoRightAfterAndReorderNodes) {
   EXPECT_EQ(copy.argument2, 2);
   EXPECT_EQ(copy.argument4, 5);
   EXPECT_EQ(copy.comment, "");
-  std::vector<int32_t> orders;
-  for (const auto& reset : doc->resetList) orders.push_back(reset->order);
-  EXPECT_EQ(orders, (std::vector<int32_t>{0, 1, 2, 3}));
   Lines expected;
   for (const auto& reset : doc->resetList) expected.push_back(reset->GetSummary());
   EXPECT_EQ(SectionTexts(ESection::Resets), expected);
-  EXPECT_EQ(Selected(), &copy);  // the duplicate was shown last
+  EXPECT_EQ(duplicated, &copy);
 }
 
 TEST_F(DuplicateTest, ProgramsFollowTheirListOrderAmongOtherChildren) {
@@ -234,8 +235,8 @@ TEST_F(DuplicateTest, ProgramsFollowTheirListOrderAmongOtherChildren) {
   first.vnums.rooms = {3001};
   ShowTree();
 
-  first.Duplicate(&tree);                                  // right after the first
-  CMUDitem* added = chest.programs.back()->AddChild(&tree, true);  // after the last
+  Duplicate(first);                                 // right after the first
+  CMUDitem* added = AddOn(*chest.programs.back());  // after the last
 
   ASSERT_EQ(chest.programs.size(), 4u);
   auto it = chest.programs.begin();
@@ -243,12 +244,11 @@ TEST_F(DuplicateTest, ProgramsFollowTheirListOrderAmongOtherChildren) {
   EXPECT_EQ(copy.text, "smile\r\n");
   EXPECT_EQ(copy.vnums.rooms, (std::vector<int32_t>{3001}));
   EXPECT_EQ(chest.programs.back().get(), added);
-  EXPECT_EQ(Selected(), added);
   Lines programTexts;
-  for (HTreeNode node : tree.Children(chest.treeNode))
-    if (auto* program = dynamic_cast<CMUDprogram*>(tree.Item(node))) programTexts.push_back(program->text);
+  for (CMUDitem* item : tree->Children(chest))
+    if (auto* program = dynamic_cast<CMUDprogram*>(item)) programTexts.push_back(program->text);
   EXPECT_EQ(programTexts, (Lines{"smile\r\n", "smile\r\n", "mpoload 3010\r\n", "say This is a new program"}));
-  EXPECT_EQ(tree.ChildTexts(chest.treeNode).front(), "Desc: ");
+  EXPECT_EQ(tree->ChildTexts(chest).front(), "Desc: ");
 }
 
 TEST_F(DuplicateTest, ObjectAndRoomAddWhatChoices) {
@@ -256,38 +256,35 @@ TEST_F(DuplicateTest, ObjectAndRoomAddWhatChoices) {
   CRoom& room = AddRoom(*doc, 3001);
   ShowTree();
   Prompter().addWhatAnswers = {-1, 0, 1, 2};
-  EXPECT_EQ(chest.AddChild(&tree, true), nullptr);
+  EXPECT_EQ(AddOn(chest), nullptr);
   EXPECT_FALSE(doc->IsModified());
-  CMUDitem* affect = chest.AddChild(&tree, true);
-  CMUDitem* description = chest.AddChild(&tree, false);
-  CMUDitem* program = chest.AddChild(&tree, false);
+  CMUDitem* affect = AddOn(chest);
+  CMUDitem* description = AddOn(chest);
+  CMUDitem* program = AddOn(chest);
   EXPECT_EQ(Prompter().addWhatDialogs.front(), (Lines{"&Affect", "&Description", "&Program"}));
   EXPECT_EQ(affect, chest.affects.front().get());
   EXPECT_EQ(description, chest.extraDescriptions.front().get());
   EXPECT_EQ(program, chest.programs.front().get());
-  EXPECT_EQ(Selected(), affect);
   EXPECT_TRUE(doc->IsModified());
 
   Prompter().addWhatAnswers = {0, 1, 2, 3};
   std::vector<CMUDitem*> added;
-  for (int i = 0; i < 4; ++i) added.push_back(room.AddChild(&tree, true));
+  for (int i = 0; i < 4; ++i) added.push_back(AddOn(room));
   EXPECT_EQ(Prompter().addWhatDialogs.back(), (Lines{"&Description", "&Exit", "&Map", "&Program"}));
   EXPECT_EQ(added, (std::vector<CMUDitem*>{room.extraDescriptions.front().get(), room.exits.front().get(),
                                             room.roomMaps.front().get(), room.programs.front().get()}));
   EXPECT_EQ(room.exits.front()->toVnum, -1);
   EXPECT_EQ(room.exits.front()->description, "Exit description");
-  EXPECT_EQ(Selected(), added.back());
-  EXPECT_EQ(tree.Children(room.treeNode).size(), 4u);
+  EXPECT_EQ(tree->Children(room).size(), 4u);
 }
 
 TEST_F(DuplicateTest, MobileAddChildPutsAProgramFirst) {
   CMobile& mobile = AddMobile(*doc, 3001);
   AddProgramText(mobile, mobile.programs, "smile\r\n");
   ShowTree();
-  CMUDitem* added = mobile.AddChild(&tree, true);
+  CMUDitem* added = AddOn(mobile);
   EXPECT_EQ(added, mobile.programs.front().get());
-  EXPECT_EQ(Selected(), added);
-  EXPECT_EQ(tree.ChildTexts(mobile.treeNode), (Lines{"fight 100", "greet 100"}));
+  EXPECT_EQ(tree->ChildTexts(mobile), (Lines{"fight 100", "greet 100"}));
   EXPECT_TRUE(Prompter().addWhatDialogs.empty());
 }
 

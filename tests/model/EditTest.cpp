@@ -1,6 +1,6 @@
 // Undoable edits over real areas: every kind of edit, applied, reverted and applied again,
-// saves the bytes of the state it stands for, keeps the lookups right, and leaves the tree
-// equal to one freshly filled from the document.
+// saves the bytes of the state it stands for, keeps the lookups right, and leaves a second view
+// that follows only the document's notices equal to one freshly built from the document.
 #include <map>
 #include <optional>
 #include <set>
@@ -161,7 +161,7 @@ bool MirrorMobileVnums(CTarnwickDoc& doc) {
 
 // ---- The table of edits.
 
-using FMakeEdit = std::function<std::unique_ptr<CEdit>(CTarnwickDoc&, CTreeHost*)>;
+using FMakeEdit = std::function<std::unique_ptr<CEdit>(CTarnwickDoc&)>;
 
 struct SEditCase {
   const char* name;
@@ -170,23 +170,23 @@ struct SEditCase {
 };
 
 template <class T>
-std::unique_ptr<CEdit> SetField(T* item, CTreeHost* tree, const char* name, FieldValue value) {
+std::unique_ptr<CEdit> SetField(T* item, const char* name, FieldValue value) {
   if (!item) return nullptr;
-  return MakeSetFieldsEdit(*item, tree, {{FieldTableOf(*item).Find(name), std::move(value)}});
+  return MakeSetFieldsEdit(*item, {{FieldTableOf(*item).Find(name), std::move(value)}});
 }
 
-std::unique_ptr<CEdit> AddTo(CTarnwickDoc& doc, CTreeHost* tree, EItemView kind, CMUDitem* parent,
+std::unique_ptr<CEdit> AddTo(CTarnwickDoc& doc, EItemView kind, CMUDitem* parent,
                              CMUDitem* after = nullptr) {
-  return parent ? MakeAddEdit(doc, tree, kind, parent, after) : nullptr;
+  return parent ? MakeAddEdit(doc, kind, parent, after) : nullptr;
 }
 
-std::unique_ptr<CEdit> DeleteOf(CMUDitem* item, CTreeHost* tree, bool withReferences = true) {
+std::unique_ptr<CEdit> DeleteOf(CMUDitem* item, bool withReferences = true) {
   if (!item) return nullptr;
-  return MakeDeleteEdit(*item, tree, withReferences ? AllReferences(*item) : std::vector<CMUDitem*>{});
+  return MakeDeleteEdit(*item, withReferences ? AllReferences(*item) : std::vector<CMUDitem*>{});
 }
 
-std::unique_ptr<CEdit> DuplicateOf(CMUDitem* item, CTreeHost* tree) {
-  return item ? MakeDuplicateEdit(*item, tree) : nullptr;
+std::unique_ptr<CEdit> DuplicateOf(CMUDitem* item) {
+  return item ? MakeDuplicateEdit(*item) : nullptr;
 }
 
 template <class T>
@@ -204,149 +204,149 @@ CMUDitem* FirstChild(ItemList<T>& owners, EItemView kind) {
 const std::vector<SEditCase>& EditCases() {
   static const std::vector<SEditCase> cases = {
       {"set two mobile fields",
-       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+       [](CTarnwickDoc& doc) -> std::unique_ptr<CEdit> {
          CMobile* mobile = MobileWithReset(doc);
          if (!mobile) return nullptr;
          const CFieldTable& table = FieldTableOf(*mobile);
-         return MakeSetFieldsEdit(*mobile, tree,
+         return MakeSetFieldsEdit(*mobile,
                                   {{table.Find("shortDescription"), mobile->shortDescription + " (edited)"},
                                    {table.Find("level"), int64_t{mobile->level + 1}}});
        }},
       {"set a room's name",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
+       [](CTarnwickDoc& doc) {
          CRoom* room = RoomEnteredFromElsewhere(doc);
-         return SetField(room, tree, "name", room ? room->name + " (renamed)" : "");
+         return SetField(room, "name", room ? room->name + " (renamed)" : "");
        }},
       {"set a reset's argument",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
+       [](CTarnwickDoc& doc) {
          CReset* reset = First(doc.resetList);
-         return SetField(reset, tree, "argument2", int64_t{reset ? reset->argument2 + 1 : 0});
+         return SetField(reset, "argument2", int64_t{reset ? reset->argument2 + 1 : 0});
        }},
-      {"set a header field", [](CTarnwickDoc& doc, CTreeHost* tree) {
-         return SetField(doc.areaHeader.get(), tree, "name", std::string("Renamed"));
+      {"set a header field", [](CTarnwickDoc& doc) {
+         return SetField(doc.areaHeader.get(), "name", std::string("Renamed"));
        }},
-      {"add mobile", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Mobile); }},
-      {"add object", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Object); }},
-      {"add room", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Room); }},
-      {"add reset at the head", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Reset); }},
+      {"add mobile", [](CTarnwickDoc& doc) { return MakeAddEdit(doc, EItemView::Mobile); }},
+      {"add object", [](CTarnwickDoc& doc) { return MakeAddEdit(doc, EItemView::Object); }},
+      {"add room", [](CTarnwickDoc& doc) { return MakeAddEdit(doc, EItemView::Room); }},
+      {"add reset at the head", [](CTarnwickDoc& doc) { return MakeAddEdit(doc, EItemView::Reset); }},
       {"add reset after a reset",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
+       [](CTarnwickDoc& doc) {
          CReset* reset = FirstWhere(doc.resetList, [](const CReset& r) { return r.command == 'M'; });
-         return reset ? MakeAddEdit(doc, tree, EItemView::Reset, nullptr, reset) : nullptr;
+         return reset ? MakeAddEdit(doc, EItemView::Reset, nullptr, reset) : nullptr;
        }},
       {"add a mobile reset last",
-       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+       [](CTarnwickDoc& doc) -> std::unique_ptr<CEdit> {
          CMobile* mobile = First(doc.mobileList);
          CRoom* room = First(doc.roomList);
          if (!mobile || !room) return nullptr;
-         return MakeAddResetEdit(doc, tree, {'M', 0, mobile->vnum, 1, room->vnum, 1}, nullptr);
+         return MakeAddResetEdit(doc, {'M', 0, mobile->vnum, 1, room->vnum, 1}, nullptr);
        }},
       {"add an equip reset after a mobile reset",
-       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+       [](CTarnwickDoc& doc) -> std::unique_ptr<CEdit> {
          CReset* reset = FirstWhere(doc.resetList, [](const CReset& r) { return r.command == 'M'; });
          CMUDObject* object = First(doc.objectList);
          if (!reset || !object) return nullptr;
-         return MakeAddResetEdit(doc, tree, {'E', 1, object->vnum, 1, 16, 1}, reset);
+         return MakeAddResetEdit(doc, {'E', 1, object->vnum, 1, 16, 1}, reset);
        }},
       {"add an exit with its reverse",
-       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+       [](CTarnwickDoc& doc) -> std::unique_ptr<CEdit> {
          if (doc.roomList.size() < 2) return nullptr;
          CRoom& from = *doc.roomList.front();
          CRoom& to = *doc.roomList.back();
-         return MakeAddExitsEdit(tree, {{&to, 2, from.vnum}, {&from, 0, to.vnum}});
+         return MakeAddExitsEdit({{&to, 2, from.vnum}, {&from, 0, to.vnum}});
        }},
-      {"add shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Shop); }, false},
-      {"add repair shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Repair); },
+      {"add shop", [](CTarnwickDoc& doc) { return MakeAddEdit(doc, EItemView::Shop); }, false},
+      {"add repair shop", [](CTarnwickDoc& doc) { return MakeAddEdit(doc, EItemView::Repair); },
        false},
-      {"add help", [](CTarnwickDoc& doc, CTreeHost* tree) { return MakeAddEdit(doc, tree, EItemView::Help); }},
+      {"add help", [](CTarnwickDoc& doc) { return MakeAddEdit(doc, EItemView::Help); }},
       {"add program after a program",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
+       [](CTarnwickDoc& doc) {
          CMobile* mobile = FirstWhere(doc.mobileList, [](const CMobile& m) { return !m.programs.empty(); });
-         return mobile ? AddTo(doc, tree, EItemView::MUDProgram, mobile, mobile->programs.front().get()) : nullptr;
+         return mobile ? AddTo(doc, EItemView::MUDProgram, mobile, mobile->programs.front().get()) : nullptr;
        }},
       {"add program to a room",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return AddTo(doc, tree, EItemView::MUDProgram, Richest(doc.roomList)); }},
-      {"add exit", [](CTarnwickDoc& doc, CTreeHost* tree) { return AddTo(doc, tree, EItemView::RoomExit, Richest(doc.roomList)); }},
-      {"add room map", [](CTarnwickDoc& doc, CTreeHost* tree) { return AddTo(doc, tree, EItemView::RoomMap, Richest(doc.roomList)); }},
+       [](CTarnwickDoc& doc) { return AddTo(doc, EItemView::MUDProgram, Richest(doc.roomList)); }},
+      {"add exit", [](CTarnwickDoc& doc) { return AddTo(doc, EItemView::RoomExit, Richest(doc.roomList)); }},
+      {"add room map", [](CTarnwickDoc& doc) { return AddTo(doc, EItemView::RoomMap, Richest(doc.roomList)); }},
       {"add affect",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return AddTo(doc, tree, EItemView::ObjectAffect, Richest(doc.objectList)); }},
+       [](CTarnwickDoc& doc) { return AddTo(doc, EItemView::ObjectAffect, Richest(doc.objectList)); }},
       {"add object description",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
-         return AddTo(doc, tree, EItemView::ObjectExtraDescription, Richest(doc.objectList));
+       [](CTarnwickDoc& doc) {
+         return AddTo(doc, EItemView::ObjectExtraDescription, Richest(doc.objectList));
        }},
       {"add room description",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
-         return AddTo(doc, tree, EItemView::ObjectExtraDescription, Richest(doc.roomList));
+       [](CTarnwickDoc& doc) {
+         return AddTo(doc, EItemView::ObjectExtraDescription, Richest(doc.roomList));
        }},
-      {"duplicate mobile", [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(Richest(doc.mobileList), tree); }},
-      {"duplicate object", [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(Richest(doc.objectList), tree); }},
-      {"duplicate room", [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(Richest(doc.roomList), tree); }},
-      {"duplicate reset", [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(First(doc.resetList), tree); }},
+      {"duplicate mobile", [](CTarnwickDoc& doc) { return DuplicateOf(Richest(doc.mobileList)); }},
+      {"duplicate object", [](CTarnwickDoc& doc) { return DuplicateOf(Richest(doc.objectList)); }},
+      {"duplicate room", [](CTarnwickDoc& doc) { return DuplicateOf(Richest(doc.roomList)); }},
+      {"duplicate reset", [](CTarnwickDoc& doc) { return DuplicateOf(First(doc.resetList)); }},
       {"duplicate exit",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return DuplicateOf(FirstChild(doc.roomList, EItemView::RoomExit), tree); }},
+       [](CTarnwickDoc& doc) { return DuplicateOf(FirstChild(doc.roomList, EItemView::RoomExit)); }},
       {"duplicate program",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
-         return DuplicateOf(FirstChild(doc.mobileList, EItemView::MUDProgram), tree);
+       [](CTarnwickDoc& doc) {
+         return DuplicateOf(FirstChild(doc.mobileList, EItemView::MUDProgram));
        }},
       {"duplicate affect",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
-         return DuplicateOf(FirstChild(doc.objectList, EItemView::ObjectAffect), tree);
+       [](CTarnwickDoc& doc) {
+         return DuplicateOf(FirstChild(doc.objectList, EItemView::ObjectAffect));
        }},
       {"delete mobile with its resets",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(MobileWithReset(doc), tree); }},
+       [](CTarnwickDoc& doc) { return DeleteOf(MobileWithReset(doc)); }},
       {"delete object with its resets",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
+       [](CTarnwickDoc& doc) {
          CMUDObject* object = FirstWhere(doc.objectList, [](const CMUDObject& o) { return !FindReferencingItems(o).empty(); });
-         return DeleteOf(object, tree);
+         return DeleteOf(object);
        }},
       {"delete room with exits and resets",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(RoomEnteredFromElsewhere(doc), tree); }},
+       [](CTarnwickDoc& doc) { return DeleteOf(RoomEnteredFromElsewhere(doc)); }},
       {"delete room keeping the exits to it",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(RoomEnteredFromElsewhere(doc), tree, false); }},
+       [](CTarnwickDoc& doc) { return DeleteOf(RoomEnteredFromElsewhere(doc), false); }},
       {"delete mobile reset with its equipment",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
+       [](CTarnwickDoc& doc) {
          for (auto it = doc.resetList.begin(); it != doc.resetList.end(); ++it)
            if ((*it)->command == 'M' && std::next(it) != doc.resetList.end() &&
                ((*std::next(it))->command == 'E' || (*std::next(it))->command == 'G'))
-             return DeleteOf(it->get(), tree);
+             return DeleteOf(it->get());
          return std::unique_ptr<CEdit>();
        }},
       {"delete exit",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(FirstChild(doc.roomList, EItemView::RoomExit), tree); }},
+       [](CTarnwickDoc& doc) { return DeleteOf(FirstChild(doc.roomList, EItemView::RoomExit)); }},
       {"delete program",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(FirstChild(doc.mobileList, EItemView::MUDProgram), tree); }},
+       [](CTarnwickDoc& doc) { return DeleteOf(FirstChild(doc.mobileList, EItemView::MUDProgram)); }},
       {"delete affect",
-       [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(FirstChild(doc.objectList, EItemView::ObjectAffect), tree); }},
+       [](CTarnwickDoc& doc) { return DeleteOf(FirstChild(doc.objectList, EItemView::ObjectAffect)); }},
       {"delete description",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
-         return DeleteOf(FirstChild(doc.roomList, EItemView::ObjectExtraDescription), tree);
+       [](CTarnwickDoc& doc) {
+         return DeleteOf(FirstChild(doc.roomList, EItemView::ObjectExtraDescription));
        }},
-      {"delete shop", [](CTarnwickDoc& doc, CTreeHost* tree) { return DeleteOf(First(doc.shopList), tree); }},
+      {"delete shop", [](CTarnwickDoc& doc) { return DeleteOf(First(doc.shopList)); }},
       {"renumber a mobile past the end",
-       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+       [](CTarnwickDoc& doc) -> std::unique_ptr<CEdit> {
          CMobile* mobile = MobileWithReset(doc);
          if (!mobile) return nullptr;
-         return MakeVnumChangeEdit(*mobile, doc.mobileList.back()->vnum + 7, tree, Renumberer(doc));
+         return MakeVnumChangeEdit(*mobile, doc.mobileList.back()->vnum + 7, Renumberer(doc));
        }},
       {"renumber a room before the start",
-       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+       [](CTarnwickDoc& doc) -> std::unique_ptr<CEdit> {
          CRoom* room = RoomEnteredFromElsewhere(doc);
          if (!room || doc.roomList.front()->vnum < 2) return nullptr;
-         return MakeVnumChangeEdit(*room, doc.roomList.front()->vnum - 1, tree, Renumberer(doc));
+         return MakeVnumChangeEdit(*room, doc.roomList.front()->vnum - 1, Renumberer(doc));
        }},
       {"renumber an object",
-       [](CTarnwickDoc& doc, CTreeHost* tree) -> std::unique_ptr<CEdit> {
+       [](CTarnwickDoc& doc) -> std::unique_ptr<CEdit> {
          CMUDObject* object = FirstWhere(doc.objectList, [](const CMUDObject& o) { return !FindReferencingItems(o).empty(); });
          if (!object) return nullptr;
-         return MakeVnumChangeEdit(*object, doc.objectList.back()->vnum + 1, tree, Renumberer(doc));
+         return MakeVnumChangeEdit(*object, doc.objectList.back()->vnum + 1, Renumberer(doc));
        }},
       {"rewrite the whole area",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
-         return MakeAreaRewriteEdit(doc, tree, "Renumber area", [&doc] { return MirrorMobileVnums(doc); });
+       [](CTarnwickDoc& doc) {
+         return MakeAreaRewriteEdit(doc, "Renumber area", [&doc] { return MirrorMobileVnums(doc); });
        }},
       {"change the area type",
-       [](CTarnwickDoc& doc, CTreeHost* tree) {
-         return MakeAreaTypeEdit(doc, tree, doc.areaType == EAreaType::Rom ? EAreaType::Smaug : EAreaType::Rom);
+       [](CTarnwickDoc& doc) {
+         return MakeAreaTypeEdit(doc, doc.areaType == EAreaType::Rom ? EAreaType::Smaug : EAreaType::Rom);
        }},
   };
   return cases;
@@ -355,6 +355,7 @@ const std::vector<SEditCase>& EditCases() {
 class EditTest : public ::testing::Test {
  protected:
   void Load(const SWorld& world) {
+    tree_.reset();
     doc_.reset();  // before the workspace it lists itself in
     workspace_ = std::make_unique<CHeadlessWorkspace>();
     SetSaveRomPrograms(workspace_->Settings(), true);
@@ -375,9 +376,7 @@ class EditTest : public ::testing::Test {
     header.mobHighVnum += 100;
     header.objHighVnum += 100;
     header.roomHighVnum += 100;
-    tree_ = std::make_unique<CRecordingTreeHost>();
-    doc_->treeView = tree_.get();
-    FillAreaTree(*doc_, *tree_);
+    tree_ = std::make_unique<CRecordingTree>(*doc_);
   }
 
   std::string Save() {
@@ -386,20 +385,15 @@ class EditTest : public ::testing::Test {
     return bytes;
   }
 
-  // The live tree equals a tree freshly filled from the document, and each item's node is its own.
-  void ExpectTreeMatches(const std::string& step) {
+  // The tree that followed the notices equals a tree freshly built from the document, row for
+  // row, and it was told of as many completed changes as there were steps.
+  void ExpectTreeMatches(const std::string& step, int steps) {
     SCOPED_TRACE(step);
-    std::vector<std::pair<CMUDitem*, std::pair<HTreeNode, CTreeHost*>>> links;
-    ForEachItem(*doc_, [&links](CMUDitem& item) { links.push_back({&item, {item.treeNode, item.treeView}}); });
-    CRecordingTreeHost fresh;
-    FillAreaTree(*doc_, fresh);
-    for (auto& [item, link] : links) std::tie(item->treeNode, item->treeView) = link;
+    CRecordingTree fresh(*doc_);
     EXPECT_EQ(tree_->Outline(), fresh.Outline());
+    EXPECT_EQ(tree_->Rows(), fresh.Rows());
     EXPECT_EQ(tree_->NodeCount(), fresh.NodeCount());
-    size_t misplaced = 0;
-    for (auto& [item, link] : links)
-      if (tree_->Item(item->treeNode) != item) ++misplaced;
-    EXPECT_EQ(misplaced, 0u);
+    EXPECT_EQ(tree_->changesDone, steps);
   }
 
   template <class T, class Find>
@@ -430,8 +424,8 @@ class EditTest : public ::testing::Test {
 
   // Destroyed in reverse: the tree, the document, then its workspace.
   std::unique_ptr<CHeadlessWorkspace> workspace_;
-  std::unique_ptr<CRecordingTreeHost> tree_;
   std::unique_ptr<CTarnwickDoc> doc_;
+  std::unique_ptr<CRecordingTree> tree_;
 };
 
 TEST_F(EditTest, EveryEditAppliesRevertsAndAppliesAgainExactly) {
@@ -444,31 +438,31 @@ TEST_F(EditTest, EveryEditAppliesRevertsAndAppliesAgainExactly) {
       std::string before = Save();
       std::set<int32_t> vnums = AllVnums();
       doc_->SetModifiedFlag(false);
-      std::unique_ptr<CEdit> edit = editCase.make(*doc_, tree_.get());
+      std::unique_ptr<CEdit> edit = editCase.make(*doc_);
       if (!edit) continue;
       ++applied[editCase.name];
       EXPECT_FALSE(edit->Text().empty());
       EXPECT_TRUE(Save() == before) << "making the edit changed the document";
       EXPECT_FALSE(doc_->IsModified());
-      ExpectTreeMatches("made");
+      ExpectTreeMatches("made", 0);
 
       edit->Apply();
       EXPECT_TRUE(doc_->IsModified());
       std::string after = Save();
       // Some items are not saved in every form (room maps in ROM areas).
       if (after != before) ++changed[editCase.name];
-      ExpectTreeMatches("applied");
+      ExpectTreeMatches("applied", 1);
       for (int32_t vnum : AllVnums()) vnums.insert(vnum);
       ExpectIndexesRight(vnums);
 
       edit->Revert();
       EXPECT_TRUE(Save() == before) << "revert did not give the bytes before";
-      ExpectTreeMatches("reverted");
+      ExpectTreeMatches("reverted", 2);
       ExpectIndexesRight(vnums);
 
       edit->Apply();
       EXPECT_TRUE(Save() == after) << "applying again did not give the bytes after";
-      ExpectTreeMatches("applied again");
+      ExpectTreeMatches("applied again", 3);
       ExpectIndexesRight(vnums);
 
       edit->Revert();
@@ -497,24 +491,24 @@ TEST_F(EditTest, AStackOfEditsUndoesAndRedoes) {
   };
   auto place = doc_->FreeRoomPlace();
   ASSERT_TRUE(place);
-  push(MakeAddEdit(*doc_, tree_.get(), EItemView::Room));
+  push(MakeAddEdit(*doc_, EItemView::Room));
   ASSERT_NE(doc_->FindRoom(place->vnum), nullptr);
   CRoom& fresh = *doc_->FindRoom(place->vnum);
-  push(MakeAddEdit(*doc_, tree_.get(), EItemView::RoomExit, &fresh));
-  push(MakeSetFieldsEdit(fresh, tree_.get(), {{FieldTableOf(fresh).Find("name"), std::string("Fresh")}}));
-  push(MakeVnumChangeEdit(fresh, doc_->roomList.back()->vnum + 3, tree_.get(), Renumberer(*doc_)));
-  push(MakeDuplicateEdit(fresh, tree_.get()));
-  push(MakeDeleteEdit(fresh, tree_.get(), AllReferences(fresh)));
+  push(MakeAddEdit(*doc_, EItemView::RoomExit, &fresh));
+  push(MakeSetFieldsEdit(fresh, {{FieldTableOf(fresh).Find("name"), std::string("Fresh")}}));
+  push(MakeVnumChangeEdit(fresh, doc_->roomList.back()->vnum + 3, Renumberer(*doc_)));
+  push(MakeDuplicateEdit(fresh));
+  push(MakeDeleteEdit(fresh, AllReferences(fresh)));
   for (size_t i = stack.size(); i-- > 0;) {
     stack[i]->Revert();
     EXPECT_TRUE(Save() == states[i]) << "undo " << stack[i]->Text();
-    ExpectTreeMatches("undo " + stack[i]->Text());
+    ExpectTreeMatches("undo " + stack[i]->Text(), static_cast<int>(2 * stack.size() - i));
   }
   for (size_t i = 0; i < stack.size(); ++i) {
     stack[i]->Apply();
     EXPECT_TRUE(Save() == states[i + 1]) << "redo " << stack[i]->Text();
   }
-  ExpectTreeMatches("redone");
+  ExpectTreeMatches("redone", static_cast<int>(3 * stack.size()));
   ExpectIndexesRight(AllVnums());
 }
 
@@ -522,42 +516,41 @@ TEST_F(AreaTest, AddingTheHeaderPutsItOnTheAreaNode) {
   auto headless = MakeArea(workspace, "unused");
   CTarnwickDoc& bare = *headless;
   bare.areaHeader.reset();
-  CRecordingTreeHost bareTree;
-  FillAreaTree(bare, bareTree);
+  CRecordingTree bareTree(bare);
   // Without "#AREA" a file holds helps alone.
   for (EItemView kind : {EItemView::Reset, EItemView::Shop, EItemView::Repair})
-    EXPECT_EQ(MakeAddEdit(bare, &bareTree, kind), nullptr);
+    EXPECT_EQ(MakeAddEdit(bare, kind), nullptr);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"No area header - cannot add a new reset",
                                                   "No area header - cannot add a new shop",
                                                   "No area header - cannot add a new repair shop"}));
-  auto edit = MakeAddEdit(bare, &bareTree, EItemView::Area);
+  auto edit = MakeAddEdit(bare, EItemView::Area);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->Text(), "Add area header");
   edit->Apply();
   ASSERT_NE(bare.areaHeader, nullptr);
   EXPECT_EQ(bare.areaHeader->name, "area name");
-  EXPECT_EQ(bareTree.Item(bareTree.SectionNode(ESection::Area)), bare.areaHeader.get());
+  EXPECT_EQ(bareTree.AreaItem(), bare.areaHeader.get());
   CArea* header = bare.areaHeader.get();
   edit->Revert();
   EXPECT_EQ(bare.areaHeader, nullptr);
-  EXPECT_EQ(bareTree.Item(bareTree.SectionNode(ESection::Area)), nullptr);
+  EXPECT_EQ(bareTree.AreaItem(), nullptr);
   edit->Apply();
   EXPECT_EQ(bare.areaHeader.get(), header) << "the same header comes back";
-  EXPECT_EQ(MakeAddEdit(bare, &bareTree, EItemView::Area), nullptr) << "one header at most";
-  EXPECT_EQ(MakeDeleteEdit(*header, &bareTree, {}), nullptr) << "the header is never deleted";
+  EXPECT_EQ(MakeAddEdit(bare, EItemView::Area), nullptr) << "one header at most";
+  EXPECT_EQ(MakeDeleteEdit(*header, {}), nullptr) << "the header is never deleted";
 }
 
 TEST_F(AreaTest, EditsThatWouldChangeNothingAreNotMade) {
   CMobile& mobile = AddMobile(*doc, 3001, "the guard");
   ShowTree();
   const CFieldTable& table = FieldTableOf(mobile);
-  EXPECT_EQ(MakeSetFieldsEdit(mobile, &tree, {{table.Find("shortDescription"), std::string("the guard")}}), nullptr);
-  EXPECT_EQ(MakeVnumChangeEdit(mobile, 3001, &tree, nullptr), nullptr);
-  EXPECT_EQ(MakeAreaTypeEdit(*doc, &tree, doc->areaType), nullptr);
-  EXPECT_EQ(MakeAreaRewriteEdit(*doc, &tree, "Renumber area", [] { return true; }), nullptr);
-  EXPECT_EQ(MakeDuplicateEdit(*doc->AddNewShop(nullptr, false), &tree), nullptr) << "shops are not duplicated";
+  EXPECT_EQ(MakeSetFieldsEdit(mobile, {{table.Find("shortDescription"), std::string("the guard")}}), nullptr);
+  EXPECT_EQ(MakeVnumChangeEdit(mobile, 3001, nullptr), nullptr);
+  EXPECT_EQ(MakeAreaTypeEdit(*doc, doc->areaType), nullptr);
+  EXPECT_EQ(MakeAreaRewriteEdit(*doc, "Renumber area", [] { return true; }), nullptr);
+  EXPECT_EQ(MakeDuplicateEdit(*Add<CShop>(EItemView::Shop)), nullptr) << "shops are not duplicated";
   // A refused renumbering leaves the old vnum.
-  EXPECT_EQ(MakeVnumChangeEdit(mobile, 3050, &tree, [](EVnumKind, int32_t, int32_t) { return false; }), nullptr);
+  EXPECT_EQ(MakeVnumChangeEdit(mobile, 3050, [](EVnumKind, int32_t, int32_t) { return false; }), nullptr);
   EXPECT_EQ(mobile.vnum, 3001);
   EXPECT_EQ(doc->FindMobile(3001), &mobile);
   EXPECT_EQ(doc->FindMobile(3050), nullptr);
@@ -573,9 +566,9 @@ TEST_F(AreaTest, DeleteTakesTheReferencesChosenInTheDialog) {
   AddReset(*doc, 'O', 3010, 1, 3001);
   ShowTree();
   Prompter().referenceAnswers.push_back(std::nullopt);  // Cancel
-  EXPECT_EQ(MakeDeleteEditAsking(mobile, &tree), nullptr);
+  EXPECT_EQ(MakeDeleteEditAsking(mobile, Prompter()), nullptr);
   Prompter().referenceAnswers.push_back(std::vector<bool>{true, false});
-  auto edit = MakeDeleteEditAsking(mobile, &tree);
+  auto edit = MakeDeleteEditAsking(mobile, Prompter());
   ASSERT_NE(edit, nullptr);
   edit->Apply();
   EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O'})) << "the first M reset with its equipment";
@@ -585,7 +578,7 @@ TEST_F(AreaTest, DeleteTakesTheReferencesChosenInTheDialog) {
   EXPECT_EQ(doc->FindMobile(3001), &mobile);
 
   CReset* first = doc->resetList.front().get();
-  auto twice = MakeDeleteEdit(mobile, &tree, {first, first});
+  auto twice = MakeDeleteEdit(mobile, {first, first});
   twice->Apply();
   EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O'}));
   twice->Revert();
@@ -603,7 +596,7 @@ TEST_F(AreaTest, AddedResetsAndExitsComeAndGoAsOneStep) {
   AddReset(*doc, 'O', 3010, 1, 3001);
   ShowTree();
 
-  auto equip = MakeAddResetEdit(*doc, &tree, {'E', 1, 3010, 1, 16, 1}, &mobileReset);
+  auto equip = MakeAddResetEdit(*doc, {'E', 1, 3010, 1, 16, 1}, &mobileReset);
   ASSERT_NE(equip, nullptr);
   EXPECT_EQ(equip->Text(), "Add equip reset");
   equip->Apply();
@@ -612,7 +605,7 @@ TEST_F(AreaTest, AddedResetsAndExitsComeAndGoAsOneStep) {
   EXPECT_EQ(added.GetSummary(), "-- Equip: #3010 a sword (Wield)");
   EXPECT_EQ(added.extra, 1);
   EXPECT_EQ(SectionTexts(ESection::Resets)[1], "-- Equip: #3010 a sword (Wield)");
-  auto last = MakeAddResetEdit(*doc, &tree, {'M', 0, 3001, 1, 3002, 1}, nullptr);
+  auto last = MakeAddResetEdit(*doc, {'M', 0, 3001, 1, 3002, 1}, nullptr);
   EXPECT_EQ(last->Text(), "Add mobile reset");
   last->Apply();
   EXPECT_EQ(doc->resetList.back()->GetSummary(), "Mob: #3001 the guard => #3002 The Hall");
@@ -620,21 +613,21 @@ TEST_F(AreaTest, AddedResetsAndExitsComeAndGoAsOneStep) {
   equip->Revert();
   EXPECT_EQ(Commands(*doc), (std::vector<char>{'M', 'O'}));
   CReset stray(*doc);
-  EXPECT_EQ(MakeAddResetEdit(*doc, &tree, {}, &stray), nullptr) << "after a reset outside the list";
+  EXPECT_EQ(MakeAddResetEdit(*doc, {}, &stray), nullptr) << "after a reset outside the list";
 
-  auto exits = MakeAddExitsEdit(&tree, {{&hall, 2, 3001}, {&temple, 0, 3002}});
+  auto exits = MakeAddExitsEdit({{&hall, 2, 3001}, {&temple, 0, 3002}});
   ASSERT_NE(exits, nullptr);
   EXPECT_EQ(exits->Text(), "Add exit");
   exits->Apply();
   ASSERT_EQ(temple.exits.size(), 1u);
   ASSERT_EQ(hall.exits.size(), 1u);
-  EXPECT_EQ(tree.ChildTexts(temple.treeNode), (std::vector<std::string>{temple.exits.front()->GetSummary()}));
+  EXPECT_EQ(tree->ChildTexts(temple), (std::vector<std::string>{temple.exits.front()->GetSummary()}));
   EXPECT_EQ(temple.exits.front()->GetSummary(), "North to #3002 (The Hall)");
   EXPECT_EQ(hall.exits.front()->GetSummary(), "South to #3001 (The Temple)");
   exits->Revert();
   EXPECT_TRUE(temple.exits.empty());
   EXPECT_TRUE(hall.exits.empty());
-  EXPECT_TRUE(tree.Children(hall.treeNode).empty());
+  EXPECT_TRUE(tree->Children(hall).empty());
 }
 
 // A full range asks whether to widen it to the next free vnum: No adds nothing; Yes widens
@@ -646,7 +639,7 @@ TEST_F(AreaTest, AddIntoAFullRangeOffersToWidenIt) {
   ShowTree();
   const std::string question = "No free mob vnums in the range 21000 to 21000.\n\nWiden the range to include vnum 21001?";
   Prompter().answers.push_back(EAnswer::No);
-  EXPECT_EQ(MakeAddEdit(*doc, &tree, EItemView::Mobile), nullptr);
+  EXPECT_EQ(MakeAddEdit(*doc, EItemView::Mobile), nullptr);
   ASSERT_EQ(Prompter().messages.size(), 1u);
   EXPECT_EQ(Prompter().messages[0].text, question);
   EXPECT_EQ(Prompter().messages[0].icon, EIcon::Question);
@@ -654,7 +647,7 @@ TEST_F(AreaTest, AddIntoAFullRangeOffersToWidenIt) {
   EXPECT_EQ(doc->areaHeader->mobHighVnum, 21000);
 
   Prompter().answers.push_back(EAnswer::Yes);
-  auto add = MakeAddEdit(*doc, &tree, EItemView::Mobile);
+  auto add = MakeAddEdit(*doc, EItemView::Mobile);
   ASSERT_NE(add, nullptr);
   EXPECT_EQ(add->Text(), "Add mobile");
   add->Apply();
@@ -665,7 +658,7 @@ TEST_F(AreaTest, AddIntoAFullRangeOffersToWidenIt) {
   EXPECT_EQ(doc->FindMobile(21001), nullptr);
 
   Prompter().answers.push_back(EAnswer::Yes);
-  auto copy = MakeDuplicateEdit(only, &tree);
+  auto copy = MakeDuplicateEdit(only);
   ASSERT_NE(copy, nullptr);
   copy->Apply();
   EXPECT_EQ(doc->areaHeader->mobHighVnum, 21001);
@@ -677,7 +670,7 @@ TEST_F(AreaTest, AddIntoAFullRangeOffersToWidenIt) {
   doc->areaHeader->roomLowVnum = doc->areaHeader->roomHighVnum = workspace.limits.general.maxvnum;
   AddRoom(*doc, workspace.limits.general.maxvnum);
   Prompter().messages.clear();
-  EXPECT_EQ(MakeAddEdit(*doc, &tree, EItemView::Room), nullptr);
+  EXPECT_EQ(MakeAddEdit(*doc, EItemView::Room), nullptr);
   ASSERT_EQ(Prompter().messages.size(), 1u);
   EXPECT_EQ(Prompter().messages[0].icon, EIcon::Exclamation);
 }
@@ -691,14 +684,16 @@ class ReadBackTest : public AreaTest {
   void SetUp() override {
     SetSaveRomPrograms(workspace.Settings(), true);
     CMobile& mobile = AddMobile(*doc, 3001, "the guard");
-    mobile.AddProgram(nullptr, nullptr, false)->text = "say hi\r\n";
+    mobile.programs.push_back(std::make_unique<CMUDprogram>(mobile));
+    mobile.programs.back()->text = "say hi\r\n";
     AddObject(*doc, 3010);
     CRoom& room = AddRoom(*doc, 3001, "The Gate");
     AddExitTo(room, 0, 3001).flags = 1;
-    room.AddExtraDescription(nullptr);
+    room.extraDescriptions.push_back(std::make_unique<CExtraDescription>(room));
     AddReset(*doc, 'M', 3001, 1, 3001);
-    doc->AddNewShop(nullptr, false)->keeper = 3001;
-    doc->AddNewHelp(nullptr, false);
+    doc->shopList.push_back(std::make_unique<CShop>(*doc));
+    doc->shopList.back()->keeper = 3001;
+    doc->helpList.push_back(std::make_unique<CHelp>(*doc));
     doc->Reindex();
   }
 
@@ -781,7 +776,7 @@ TEST_F(ReadBackTest, FormValuesAreHeldAsTheSaveReadsThemBack) {
     ASSERT_NE(field, nullptr);
     SFieldCheck check = CheckFieldValue(*field, c.typed, workspace.limits);
     ASSERT_TRUE(check.passed) << check.message;
-    if (auto edit = MakeSetFieldsEdit(*item, nullptr, {{field, check.value}})) edit->Apply();
+    if (auto edit = MakeSetFieldsEdit(*item, {{field, check.value}})) edit->Apply();
     EXPECT_EQ(field->Get(*item), c.held) << "held";
 
     std::string saved;
@@ -803,7 +798,7 @@ TEST_F(ReadBackTest, ChangingTheTypeHoldsWhatTheNewFormReadsBack) {
   object.longDescription = "a sword lies here.";
   CMobile& mobile = *doc->FindMobile(3001);
   mobile.act = (int64_t{1} << 40) | 2;
-  auto toSmaug = MakeAreaTypeEdit(*doc, nullptr, EAreaType::Smaug);
+  auto toSmaug = MakeAreaTypeEdit(*doc, EAreaType::Smaug);
   toSmaug->Apply();
   EXPECT_EQ(object.weight, 1);
   EXPECT_EQ(object.longDescription, "A sword lies here.");
@@ -820,7 +815,7 @@ TEST_F(ReadBackTest, ChangingTheTypeHoldsWhatTheNewFormReadsBack) {
   EXPECT_EQ(object.longDescription, "a sword lies here.");
 
   doc->areaType = EAreaType::Smaug;
-  auto toRom = MakeAreaTypeEdit(*doc, nullptr, EAreaType::Rom);
+  auto toRom = MakeAreaTypeEdit(*doc, EAreaType::Rom);
   toRom->Apply();
   EXPECT_EQ(mobile.act, 2u) << "ROM holds 32 bits";
   toRom->Revert();
@@ -832,7 +827,7 @@ TEST_F(ReadBackTest, ChangingTheTypeHoldsWhatTheNewFormReadsBack) {
 TEST_F(AreaTest, UndoingAVnumChangeAmongDuplicatesRestoresTheLookups) {
   CMobile& baker = AddMobile(*doc, 3001, "the baker");
   AddMobile(*doc, 3001, "the thief");
-  doc->AddNewShop(nullptr, false)->keeper = 3001;
+  Add<CShop>(EItemView::Shop)->keeper = 3001;
   doc->Reindex();
   ShowTree();
   auto save = [this] {
@@ -842,7 +837,7 @@ TEST_F(AreaTest, UndoingAVnumChangeAmongDuplicatesRestoresTheLookups) {
   };
   const std::string before = save();
   ASSERT_NE(before.find(" ; the baker"), std::string::npos);
-  auto edit = MakeVnumChangeEdit(baker, 3050, &tree, nullptr);
+  auto edit = MakeVnumChangeEdit(baker, 3050, nullptr);
   ASSERT_NE(edit, nullptr);
   edit->Apply();
   EXPECT_EQ(doc->FindMobile(3001)->shortDescription, "the thief");
@@ -859,7 +854,7 @@ TEST_F(AreaTest, AddsTakeVnumsOfOneOrMore) {
   CArea& header = *doc->areaHeader;
   header.mobLowVnum = 0;
   header.mobHighVnum = 0;
-  auto mobile = MakeAddEdit(*doc, nullptr, EItemView::Mobile);
+  auto mobile = MakeAddEdit(*doc, EItemView::Mobile);
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "No free mob vnums in the range 0 to 0.\n\nWiden the range to include vnum 1?"});
   ASSERT_NE(mobile, nullptr);
@@ -867,7 +862,7 @@ TEST_F(AreaTest, AddsTakeVnumsOfOneOrMore) {
   EXPECT_EQ(Vnums(doc->mobileList), std::vector<int32_t>{1});
   EXPECT_GE(header.mobHighVnum, 1);
   header.roomLowVnum = -5;
-  auto room = MakeAddEdit(*doc, nullptr, EItemView::Room);
+  auto room = MakeAddEdit(*doc, EItemView::Room);
   ASSERT_NE(room, nullptr);
   room->Apply();
   EXPECT_EQ(Vnums(doc->roomList), std::vector<int32_t>{1});
@@ -876,11 +871,11 @@ TEST_F(AreaTest, AddsTakeVnumsOfOneOrMore) {
 TEST_F(AreaTest, MenuTextsNameTheEdit) {
   CRoom& room = AddRoom(*doc, 3001);
   ShowTree();
-  EXPECT_EQ(MakeDeleteEdit(room, &tree, {})->Text(), "Delete room #3001");
-  EXPECT_EQ(MakeAddEdit(*doc, &tree, EItemView::Mobile)->Text(), "Add mobile");
-  EXPECT_EQ(MakeDuplicateEdit(room, &tree)->Text(), "Duplicate room #3001");
-  EXPECT_EQ(MakeVnumChangeEdit(room, 3007, &tree, nullptr)->Text(), "Renumber room #3001 to #3007");
-  EXPECT_EQ(MakeAreaTypeEdit(*doc, &tree, EAreaType::Rom)->Text(), "Change area type to ROM");
+  EXPECT_EQ(MakeDeleteEdit(room, {})->Text(), "Delete room #3001");
+  EXPECT_EQ(MakeAddEdit(*doc, EItemView::Mobile)->Text(), "Add mobile");
+  EXPECT_EQ(MakeDuplicateEdit(room)->Text(), "Duplicate room #3001");
+  EXPECT_EQ(MakeVnumChangeEdit(room, 3007, nullptr)->Text(), "Renumber room #3001 to #3007");
+  EXPECT_EQ(MakeAreaTypeEdit(*doc, EAreaType::Rom)->Text(), "Change area type to ROM");
 }
 
 }  // namespace

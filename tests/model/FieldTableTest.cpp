@@ -29,16 +29,17 @@ class FieldTableTest : public AreaTest {
       case EItemView::Area: return *doc->areaHeader;
       case EItemView::Mobile: return mobile;
       case EItemView::Object: return object;
-      case EItemView::ObjectAffect: return *object.AddAffect(nullptr);
-      case EItemView::ObjectExtraDescription: return *room.AddExtraDescription(nullptr);
+      case EItemView::ObjectAffect: return Append(object.affects, object);
+      case EItemView::ObjectExtraDescription: return Append(room.extraDescriptions, room);
       case EItemView::Room: return room;
       case EItemView::RoomExit: return exit;
-      case EItemView::RoomMap: return *room.AddRoomMap(nullptr);
+      case EItemView::RoomMap: return Append(room.roomMaps, room);
       case EItemView::Reset: return reset;
-      case EItemView::Shop: return *doc->AddNewShop(nullptr, false);
-      case EItemView::Repair: return *doc->AddNewRepair(nullptr, false);
-      case EItemView::Help: return *doc->AddNewHelp(nullptr, false);
-      case EItemView::MUDProgram: return *mobile.AddProgram(nullptr, nullptr, false);
+      case EItemView::Shop: return Append(doc->shopList, *doc);
+      case EItemView::Repair: return Append(doc->repairList, *doc);
+      case EItemView::Help: return Append(doc->helpList, *doc);
+      case EItemView::MUDProgram: return Append(mobile.programs, mobile);
+      case EItemView::Count: break;
     }
     return mobile;
   }
@@ -207,7 +208,7 @@ TEST_F(FieldTableTest, TextsAreWhatTheFormShows) {
   mobile.act = 0b11;
   object.values[3] = 1;
   doc->areaHeader->climateWind = 3;
-  CRepair& repair = *doc->AddNewRepair(nullptr, false);
+  CRepair& repair = Append(doc->repairList, *doc);
   repair.repairType = 0;
   struct Case {
     const CMUDitem* item;

@@ -16,9 +16,9 @@ class MatchesTest : public AreaTest {
   CMUDObject& object = AddObject(*doc, 1001, "a Sword");
   CRoom& room = AddRoom(*doc, 1001, "The Forest Path");
   CExit& exit = AddExitTo(room, 3, 1001);
-  CHelp& help = *doc->AddNewHelp(nullptr, false);
-  CMUDprogram& program = *mobile.AddProgram(nullptr, nullptr, false);
-  CExtraDescription& description = *object.AddExtraDescription(nullptr);
+  CHelp& help = Append(doc->helpList, *doc);
+  CMUDprogram& program = Append(mobile.programs, mobile);
+  CExtraDescription& description = Append(object.extraDescriptions, object);
   CReset& reset = AddReset(*doc, 'M', 1001, 1, 1001);
 
   void SetUp() override {

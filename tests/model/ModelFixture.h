@@ -12,7 +12,8 @@
 #include "model/AreaTree.h"
 #include "model/TarnwickDoc.h"
 #include "analysis/HeadlessWorkspace.h"
-#include "platform/RecordingTreeHost.h"
+#include "model/Edit.h"
+#include "model/RecordingTree.h"
 
 namespace modeltest {
 
@@ -54,6 +55,13 @@ T& AddListed(CTarnwickDoc& doc, ItemList<T>& list, int32_t vnum, TextField field
   item->vnum = vnum;
   (*item).*field = text;
   list.push_back(std::move(item));
+  return *list.back();
+}
+
+// Appends a new item of the list's kind, owned by `owner` (a document or an item), to the list.
+template <class T, class Owner>
+T& Append(ItemList<T>& list, Owner& owner) {
+  list.push_back(std::make_unique<T>(owner));
   return *list.back();
 }
 
@@ -122,23 +130,51 @@ inline std::vector<char> Commands(const CTarnwickDoc& doc) {
   return commands;
 }
 
-// A workspace, an area "Midgaard" (vnums 3000-3099, SMAUG) and a tree filled from it.
+// A workspace, an area "Midgaard" (vnums 3000-3099, SMAUG), the edits the test made and a
+// tree that follows the document.
 class AreaTest : public ::testing::Test {
  protected:
+  AreaTest() { doc->AddObserver(insertions_); }
+  ~AreaTest() override {
+    if (doc) doc->RemoveObserver(insertions_);
+  }
+
   CHeadlessWorkspace workspace;
   std::unique_ptr<CTarnwickDoc> doc = MakeArea(workspace, "Midgaard");
-  CRecordingTreeHost tree;
+  std::vector<std::unique_ptr<CEdit>> done;  // applied; they hold what they removed
+  std::unique_ptr<CRecordingTree> tree;
 
-  // Fills the tree from the document as it stands and makes it the document's tree.
-  void ShowTree() {
-    doc->treeView = &tree;
-    FillAreaTree(*doc, tree);
+  // Builds the tree from the document as it stands; it follows every change from then on.
+  void ShowTree() { tree = std::make_unique<CRecordingTree>(*doc); }
+  std::vector<std::string> SectionTexts(ESection section) const { return tree->SectionTexts(section); }
+  // Applies the edit and keeps it; gives it, none when there was none.
+  CEdit* Do(std::unique_ptr<CEdit> edit) {
+    if (!edit) return nullptr;
+    insertions_.inserted.clear();
+    edit->Apply();
+    done.push_back(std::move(edit));
+    return done.back().get();
   }
-  std::vector<std::string> SectionTexts(ESection section) const {
-    return tree.ChildTexts(tree.SectionNode(section));
+  // The Remove command: deletes the item after asking which referencing items go along.
+  CEdit* Delete(CMUDitem& item) { return Do(MakeDeleteEditAsking(item, Prompter())); }
+  // The tree's Add of a kind (into `parent`, after `after`); gives the item it added.
+  template <class T = CMUDitem>
+  T* Add(EItemView kind, CMUDitem* parent = nullptr, CMUDitem* after = nullptr) {
+    return AddedBy<T>(Do(MakeAddEdit(*doc, kind, parent, after)));
+  }
+  // The first item the last edit put in, as the tree saw it.
+  template <class T = CMUDitem>
+  T* AddedBy(CEdit* edit) {
+    return edit && !insertions_.inserted.empty() ? dynamic_cast<T*>(insertions_.inserted.front()) : nullptr;
   }
   std::vector<std::string> Messages() { return workspace.Prompter().Texts(); }
   CRecordingPrompter& Prompter() { return workspace.Prompter(); }
+
+ private:
+  struct SInsertions : CDocumentObserver {
+    std::vector<CMUDitem*> inserted;
+    void ItemInserted(CMUDitem& item, const CMUDitem*) override { inserted.push_back(&item); }
+  } insertions_;
 };
 
 }  // namespace modeltest

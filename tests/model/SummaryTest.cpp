@@ -2,7 +2,6 @@
 // objects, over the built-in tables.
 #include <functional>
 
-#include "model/ItemFormView.h"
 #include "ModelFixture.h"
 
 using namespace modeltest;
@@ -241,25 +240,6 @@ TEST_F(SummaryTest, DisplayNamesOfOtherAreas) {
   EXPECT_EQ(CTarnwickDoc::RoomDisplayName(nullptr), "(NULL ROOM)");
   EXPECT_EQ(CTarnwickDoc::MobileDisplayName(nullptr), "(NULL MOB)");
   EXPECT_EQ(CTarnwickDoc::ObjectDisplayName(nullptr), "(NULL OBJECT)");
-}
-
-// Each item hands itself to the form method of its own kind.
-TEST_F(SummaryTest, AttachToViewReachesTheFormOfTheItemsKind) {
-  struct CRecordingForm : CItemFormView {
-    std::vector<std::string> calls;
-    void AttachMobile(CTreeHost&, CMobile& item) override { calls.push_back("mobile " + item.GetSummary()); }
-    void AttachRoom(CTreeHost&, CRoom& item) override { calls.push_back("room " + item.GetSummary()); }
-    void AttachProgram(CTreeHost&, CMUDprogram& item) override { calls.push_back("program " + item.GetSummary()); }
-  } form;
-  CMobile& mobile = *doc->mobileList.front();
-  CMUDprogram program(mobile);
-  mobile.AttachToView(tree, form);
-  doc->roomList.front()->AttachToView(tree, form);
-  program.AttachToView(tree, form);
-  doc->objectList.front()->AttachToView(tree, form);  // a form for another kind ignores it
-  EXPECT_EQ(form.calls, (std::vector<std::string>{"mobile #3001 the guard", "room #3001 The Temple", "program fight 100"}));
-  EXPECT_EQ(mobile.viewClass, EItemView::Mobile);
-  EXPECT_EQ(program.viewClass, EItemView::MUDProgram);
 }
 
 }  // namespace

@@ -155,8 +155,7 @@ TEST_F(WalkthroughTest, ClosingShowsTheLastRoomInTheTree) {
   CWalkthrough walk = Walk(3001);
   walk.Run("enter");
   walk.ShowCurrentRoom();
-  EXPECT_EQ(tree.selected, Room(3003).treeNode);
-  EXPECT_NE(tree.selected, HTreeNode::None);
+  EXPECT_EQ(tree->shownItems, (std::vector<CMUDitem*>{&Room(3003)}));
 }
 
 TEST_F(WalkthroughTest, StartRoomIsTheSelectedRoomElseTheFirst) {

@@ -145,7 +145,7 @@ class FormFieldsTest : public CViewsTestBase {
   void newMobileStands() {
     auto area = OpenExample();
     QVERIFY(area);
-    area->view->SelectNode(area->view->SectionNode(ESection::Mobiles));
+    area->view->SelectSection(ESection::Mobiles);
     area->view->OnAdd();
     auto* mobile = dynamic_cast<CMobile*>(area->view->SelectedItem());
     QVERIFY(mobile);
@@ -158,7 +158,7 @@ class FormFieldsTest : public CViewsTestBase {
 
     auto rom = OpenRomExample();
     QVERIFY(rom);
-    rom->view->SelectNode(rom->view->SectionNode(ESection::Mobiles));
+    rom->view->SelectSection(ESection::Mobiles);
     rom->view->OnAdd();
     auto* romMobile = dynamic_cast<CMobile*>(rom->view->SelectedItem());
     QVERIFY(romMobile);
@@ -238,7 +238,7 @@ class FormFieldsTest : public CViewsTestBase {
     QVERIFY(area);
     area->doc.pathName = "/worlds/tarnwick.are";
     CArea& header = *area->doc.areaHeader;
-    area->view->SelectNode(area->view->SectionNode(ESection::Helps));
+    area->view->SelectSection(ESection::Helps);
     header.Show();
     CFormView* form = area->Form();
     QCOMPARE(Box(form, "fileName")->text(), QString("/worlds/tarnwick.are"));
@@ -306,7 +306,7 @@ class FormFieldsTest : public CViewsTestBase {
   void newWeaponConditionIsAnEntry() {
     auto area = OpenExample();
     QVERIFY(area);
-    area->view->SelectNode(area->view->SectionNode(ESection::Objects));
+    area->view->SelectSection(ESection::Objects);
     area->view->OnAdd();
     CFormView* form = area->Form();
     ShowTab(form, "Name");
@@ -420,7 +420,7 @@ class FormFieldsTest : public CViewsTestBase {
     header.mobLowVnum = 7100;
     header.mobHighVnum = 7109;
     const size_t mobiles = area->doc.mobileList.size();
-    area->view->SelectNode(area->view->SectionNode(ESection::Mobiles));
+    area->view->SelectSection(ESection::Mobiles);
     prompter_.answers.push_back(EAnswer::No);
     area->view->OnAdd();
     QCOMPARE(prompter_.Texts().back(),

@@ -232,7 +232,7 @@ class PagesTest : public CViewsTestBase {
     area->doc.FindMobile(7100)->Show();
     QTabWidget* tabs = area->Form()->Tabs();
     tabs->setCurrentIndex(TabTitles(tabs).indexOf("Stats"));
-    area->view->SelectNode(area->doc.FindMobile(7101)->treeNode);
+    area->view->SelectItem(*area->doc.FindMobile(7101));
     QCOMPARE(&area->Form()->Item(), static_cast<CMUDitem*>(area->doc.FindMobile(7101)));
     tabs = area->Form()->Tabs();
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Stats"));

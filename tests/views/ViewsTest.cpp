@@ -72,9 +72,9 @@ class ViewsTest : public CViewsTestBase {
     QStringList sections;
     for (int row = 0; row < 8; ++row) sections << model.index(row, 0).data().toString();
     QCOMPARE(sections, QStringList({"Area", "Helps", "Mobiles", "Objects", "Resets", "Rooms", "Shops", "Repairs"}));
-    QCOMPARE(model.rowCount(model.IndexOf(area->view->SectionNode(ESection::Rooms))),
+    QCOMPARE(model.rowCount(model.SectionIndex(ESection::Rooms)),
              static_cast<int>(area->doc.roomList.size()));
-    QCOMPARE(model.rowCount(model.IndexOf(area->view->SectionNode(ESection::Resets))),
+    QCOMPARE(model.rowCount(model.SectionIndex(ESection::Resets)),
              static_cast<int>(area->doc.resetList.size()));
   }
 
@@ -101,7 +101,7 @@ class ViewsTest : public CViewsTestBase {
     Type(area->Form()->ControlOf(field.toLatin1().constData()), typed);
     CModalScript script;
     script.ThenMessage(QMessageBox::Ok);
-    area->view->SelectNode(area->doc.roomList.front()->treeNode);
+    area->view->SelectItem(*area->doc.roomList.front());
     QTRY_VERIFY(script.Done());
     QCOMPARE(script.messages.value(0), message);
     QTRY_COMPARE(area->view->SelectedItem(), static_cast<CMUDitem*>(mobile));
@@ -138,7 +138,7 @@ class ViewsTest : public CViewsTestBase {
     QCOMPARE(area->Saved(), before);
     QVERIFY(area->doc.FindRoom(7102));
     QCOMPARE(area->doc.resetList.size(), resets);
-    QVERIFY(room->treeNode != HTreeNode::None);
+    QVERIFY(area->view->Model().IndexOf(room).isValid());
     QVERIFY(!area->doc.IsModified());
     area->view->OnRedo();
     QCOMPARE(area->Saved(), after);
@@ -182,7 +182,7 @@ class ViewsTest : public CViewsTestBase {
            QCOMPARE(mobileResets(7103), 0);
            QCOMPARE(mobileResets(7150), resetsOfEel);
          }},
-        {"add mobile", [&] { view.SelectNode(view.SectionNode(ESection::Mobiles)); view.OnAdd(); }},
+        {"add mobile", [&] { view.SelectSection(ESection::Mobiles); view.OnAdd(); }},
         {"add exit",
          [&] {
            area->doc.FindRoom(7100)->Show();
@@ -328,7 +328,7 @@ class ViewsTest : public CViewsTestBase {
     services_.find.history = {"still pool"};
     services_.find.kind = ESearchKind::Summary;
     services_.find.allAreas = true;
-    first->view->SelectNode(first->doc.FindRoom(7100)->treeNode);
+    first->view->SelectItem(*first->doc.FindRoom(7100));
     first->view->FindNext();
     QCOMPARE(second->view->SelectedItem(), static_cast<CMUDitem*>(second->doc.FindRoom(5100)));
 
