@@ -360,6 +360,7 @@ class COracle {
     const std::string& saved = saves_.back();
     const EAreaType type = doc_->areaType;
     done_.clear();  // the items the edits hold belong to the document
+    tree_.reset();  // it observes the document
     doc_.reset();
     size_t messages = workspace_.Prompter().messages.size();
     CTarnwickDoc again(workspace_);
