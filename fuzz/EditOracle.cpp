@@ -466,7 +466,7 @@ class COracle {
     std::vector<int64_t> candidates = {int64_t{old} + 1, int64_t{old} - 1, int64_t{old} + 100,
                                        1 + static_cast<int64_t>(choices_.Below(static_cast<size_t>(maxvnum))),
                                        int64_t{maxvnum}};
-    for (auto& other : items) candidates.push_back(*OwnVnum(*other) + 1);
+    for (auto& other : items) candidates.push_back(int64_t{*OwnVnum(*other)} + 1);
     int64_t vnum = choices_.Among(candidates);
     if (vnum < 1 || vnum > maxvnum || vnum == old) return nullptr;
     const CMUDitem* holder = HolderOf(item.viewClass, static_cast<int32_t>(vnum));
