@@ -335,7 +335,7 @@ CFormView::CFormView(CMUDitem& item, const SFormContext& context, QWidget* paren
     QWidget* page = nullptr;
     switch (tab.kind) {
       case EFormPage::Fields:
-        page = item.viewClass == EItemView::Reset ? AddPart(new CResetForm(static_cast<CReset&>(item), context_))
+        page = item.viewClass == EItemView::Reset ? AddPanel(new CResetForm(static_cast<CReset&>(item), context_))
                                                   : FieldsPage(tab);
         if (item.viewClass == EItemView::Shop) page = WithSellingList(page, static_cast<CShop&>(item));
         break;
@@ -568,7 +568,7 @@ QWidget* CFormView::SummaryPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(summary);
-  layout->addWidget(AddPart(new CRoomWorkbench(static_cast<CRoom&>(item_), context_, page)), 1);
+  layout->addWidget(AddPanel(new CRoomWorkbench(static_cast<CRoom&>(item_), context_, page)), 1);
   return page;
 }
 
@@ -592,9 +592,9 @@ void CFormView::RefillReadOnlyPages() {
   for (const auto& refill : readOnlyRefills_) refill();
 }
 
-CFormPart* CFormView::AddPart(CFormPart* part) {
-  parts_.push_back(part);
-  return part;
+CFormPanel* CFormView::AddPanel(CFormPanel* panel) {
+  panels_.push_back(panel);
+  return panel;
 }
 
 QWidget* CFormView::WithSellingList(QWidget* fields, CShop& shop) {
@@ -604,7 +604,7 @@ QWidget* CFormView::WithSellingList(QWidget* fields, CShop& shop) {
   layout->addWidget(fields);
   auto keeper = [text = Peers().text] { return text("keeper"); };
   auto* list = new CShopSellingList(shop, context_, keeper, [this] { return Save(); }, page);
-  layout->addWidget(AddPart(list), 1);
+  layout->addWidget(AddPanel(list), 1);
   // The list follows the keeper as it is typed.
   QWidget* keeperBox = ControlOf("keeper");
   auto* line = qobject_cast<QLineEdit*>(keeperBox);
@@ -644,7 +644,7 @@ void CFormView::Load() {
   {
     QScopedValueRollback<bool> following(following_, true);
     for (const auto& editor : editors_) editor->Load();
-    for (CFormPart* part : parts_) part->Load();
+    for (CFormPanel* panel : panels_) panel->Load();
   }
   FollowTypedValues();
   // A room's teleport fields mean something only while its Teleport flag is set; loading
@@ -791,8 +791,8 @@ bool CFormView::Save() {
     }
     changes.push_back({&editor->Field(), std::move(value), dropsWord});
   }
-  for (CFormPart* part : parts_)
-    if (!refused && !part->Read(changes)) refused = true;
+  for (CFormPanel* panel : panels_)
+    if (!refused && !panel->Read(changes)) refused = true;
   // What passed before a refusal is written; one save is one undo step.
   std::vector<std::unique_ptr<CEdit>> edits;
   if (!changes.empty()) edits.push_back(MakeSetFieldsEdit(item_, std::move(changes)));

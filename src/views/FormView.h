@@ -76,7 +76,7 @@ class CBlankView : public QWidget {
 };
 
 class CFieldEditor;
-class CFormPart;
+class CFormPanel;
 class CShop;
 struct SFormPeers;
 
@@ -128,9 +128,9 @@ class CFormView : public QWidget, private CDocumentObserver {
   // Refills the read-only pages from the item.
   void RefillReadOnlyPages();
 
-  // A hand-made part of the form (reset form, room workbench, selling list), loaded and saved
+  // A hand-made panel of the form (reset form, room workbench, selling list), loaded and saved
   // with the fields.
-  CFormPart* AddPart(CFormPart* part);
+  CFormPanel* AddPanel(CFormPanel* panel);
   // The shop's fields with the list of what its keeper sells below them.
   QWidget* WithSellingList(QWidget* fields, CShop& shop);
 
@@ -138,7 +138,7 @@ class CFormView : public QWidget, private CDocumentObserver {
   SFormContext context_;
   QTabWidget* tabs_;
   std::vector<std::unique_ptr<CFieldEditor>> editors_;
-  std::vector<CFormPart*> parts_;
+  std::vector<CFormPanel*> panels_;
   std::vector<std::function<void()>> readOnlyRefills_;
   EAreaType loadedAreaType_ = EAreaType::Unset;
   bool saving_ = false;

@@ -42,7 +42,7 @@ std::optional<int32_t> ParseNumber(const QString& text) {
 }  // namespace
 
 CResetForm::CResetForm(CReset& reset, const SFormContext& context, QWidget* parent)
-    : CFormPart(parent), reset_(reset), context_(context), commands_(new QButtonGroup(this)),
+    : CFormPanel(parent), reset_(reset), context_(context), commands_(new QButtonGroup(this)),
       locationLabel_(new QLabel("&Location:", this)), location_(new QComboBox(this)) {
   setObjectName("resetForm");
   auto* layout = new QVBoxLayout(this);

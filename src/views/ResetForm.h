@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "model/ResetCommands.h"
-#include "views/FormPart.h"
+#include "views/FormPanel.h"
 #include "views/FormView.h"
 
 class CReset;
@@ -21,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CResetForm : public CFormPart {
+class CResetForm : public CFormPanel {
   Q_OBJECT
  public:
   CResetForm(CReset& reset, const SFormContext& context, QWidget* parent = nullptr);

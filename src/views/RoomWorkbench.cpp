@@ -36,7 +36,7 @@ int32_t ChosenVnum(CChooseAreaItemDlg& chooser) {
 }  // namespace
 
 CRoomWorkbench::CRoomWorkbench(CRoom& room, const SFormContext& context, QWidget* parent)
-    : CFormPart(parent), room_(room), context_(context),
+    : CFormPanel(parent), room_(room), context_(context),
       entrances_(new CReferencesPage("&Entered from:", [&room] { return RoomEntranceLines(room); }, this)),
       references_(new CReferencesPage("&References:", [&room] { return RoomReferenceLines(room); }, this)) {
   setObjectName("roomWorkbench");

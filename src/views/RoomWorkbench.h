@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "views/FormPart.h"
+#include "views/FormPanel.h"
 #include "views/FormView.h"
 
 class CEdit;
@@ -18,7 +18,7 @@ class CReset;
 class CRoom;
 class QPushButton;
 
-class CRoomWorkbench : public CFormPart {
+class CRoomWorkbench : public CFormPanel {
   Q_OBJECT
  public:
   CRoomWorkbench(CRoom& room, const SFormContext& context, QWidget* parent = nullptr);

@@ -21,7 +21,7 @@ constexpr char kGive = 'G';
 
 CShopSellingList::CShopSellingList(CShop& shop, const SFormContext& context, std::function<QString()> typedKeeper,
                                    std::function<bool()> saveForm, QWidget* parent)
-    : CFormPart(parent), shop_(shop), context_(context), typedKeeper_(std::move(typedKeeper)),
+    : CFormPanel(parent), shop_(shop), context_(context), typedKeeper_(std::move(typedKeeper)),
       saveForm_(std::move(saveForm)), list_(new QListWidget(this)), add_(new QPushButton("&Add item...", this)),
       remove_(new QPushButton("&Remove item...", this)), goTo_(new QPushButton("Go to &item reset", this)) {
   setObjectName("sellingList");

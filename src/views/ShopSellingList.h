@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "views/FormPart.h"
+#include "views/FormPanel.h"
 #include "views/FormView.h"
 
 class CMobile;
@@ -16,7 +16,7 @@ class CShop;
 class QListWidget;
 class QPushButton;
 
-class CShopSellingList : public CFormPart {
+class CShopSellingList : public CFormPanel {
   Q_OBJECT
  public:
   // typedKeeper gives what the keeper's box holds; saveForm commits the form's typed values

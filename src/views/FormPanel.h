@@ -1,7 +1,7 @@
 #pragma once
-// A part of a form made by hand where an item kind behaves unlike a table of fields: the
+// A panel of a form made by hand where an item kind behaves unlike a table of fields: the
 // reset form's command buttons and numbers, the room's workbench, the shop's selling list.
-// The form loads its parts with its fields and asks them for their changes when it saves.
+// The form loads its panels with its fields and asks them for their changes when it saves.
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -12,13 +12,13 @@ class CTarnwickDoc;
 class QUndoStack;
 struct SFormContext;
 
-class CFormPart : public QWidget {
+class CFormPanel : public QWidget {
  public:
   using QWidget::QWidget;
 
-  // Fills the part from the item (and refills its lists).
+  // Fills the panel from the item (and refills its lists).
   virtual void Load() = 0;
-  // Adds what the part holds to the changes one save of the form commits; false after a
+  // Adds what the panel holds to the changes one save of the form commits; false after a
   // message, with the focus on the box that refused.
   virtual bool Read(std::vector<SFieldChange>& changes) {
     (void)changes;

@@ -1,4 +1,4 @@
-#include "views/FormPart.h"
+#include "views/FormPanel.h"
 
 #include <QUndoStack>
 
