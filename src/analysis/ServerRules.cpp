@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint64_t kExitIsDoor = 1;
 constexpr int32_t kNoDestination = -1;
 
 // ROM's exits that need not lead back: the four straight and two vertical directions only,

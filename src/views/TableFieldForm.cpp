@@ -13,18 +13,9 @@
 #include "tables/Tables.h"
 #include "views/ListChooser.h"
 #include "views/ViewText.h"
+#include "views/WidgetPrompter.h"
 
 namespace {
-
-QMessageBox::Icon QtIcon(EIcon icon) {
-  switch (icon) {
-    case EIcon::Information: return QMessageBox::Information;
-    case EIcon::Question: return QMessageBox::Question;
-    case EIcon::Stop: return QMessageBox::Critical;
-    case EIcon::Exclamation: break;
-  }
-  return QMessageBox::Warning;
-}
 
 int64_t NumberOf(const TableValue& value) {
   const int64_t* number = std::get_if<int64_t>(&value);
@@ -66,7 +57,7 @@ void SetFunctionText(QComboBox& combo, const QString& text) {
 }  // namespace
 
 void ShowTableMessage(QWidget* parent, const std::string& text, EIcon icon) {
-  QMessageBox box(QtIcon(icon), "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
+  QMessageBox box(QtMessageIcon(icon), "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
   box.exec();
 }
 

@@ -8,16 +8,6 @@
 
 namespace {
 
-QMessageBox::Icon ToQtIcon(EIcon icon) {
-  switch (icon) {
-    case EIcon::Information: return QMessageBox::Information;
-    case EIcon::Question: return QMessageBox::Question;
-    case EIcon::Stop: return QMessageBox::Critical;
-    case EIcon::Exclamation: break;
-  }
-  return QMessageBox::Warning;
-}
-
 struct SButtonSet {
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton defaultButton;
@@ -46,13 +36,23 @@ EAnswer ToAnswer(int button) {
 
 }  // namespace
 
+QMessageBox::Icon QtMessageIcon(EIcon icon) {
+  switch (icon) {
+    case EIcon::Information: return QMessageBox::Information;
+    case EIcon::Question: return QMessageBox::Question;
+    case EIcon::Stop: return QMessageBox::Critical;
+    case EIcon::Exclamation: break;
+  }
+  return QMessageBox::Warning;
+}
+
 EAnswer CWidgetPrompter::MessageBox(const std::string& text, EIcon icon, EButtons buttons) {
   return ShowMessage(FromBytes(text), icon, buttons);
 }
 
 EAnswer CWidgetPrompter::ShowMessage(const QString& text, EIcon icon, EButtons buttons) {
   SButtonSet set = ToQtButtons(buttons);
-  QMessageBox box(ToQtIcon(icon), QApplication::applicationDisplayName(), text, set.buttons, parent_);
+  QMessageBox box(QtMessageIcon(icon), QApplication::applicationDisplayName(), text, set.buttons, parent_);
   box.setDefaultButton(set.defaultButton);
   return ToAnswer(box.exec());
 }
