@@ -15,14 +15,7 @@ struct SValueRow {
 constexpr SObjectValueSlot Slot(const char* label, EFieldKind kind = EFieldKind::Number,
                                 EFlags flags = EFlags::Count, EList list = EList::Count,
                                 const char* question = nullptr, std::optional<EVnumKind> names = std::nullopt) {
-  SObjectValueSlot slot{};
-  slot.label = label;
-  slot.kind = kind;
-  slot.flags = flags;
-  slot.list = list;
-  slot.question = question;
-  slot.names = names;
-  return slot;
+  return {label, kind, flags, list, question, names};
 }
 constexpr SObjectValueSlot N(const char* label) { return Slot(label); }
 constexpr SObjectValueSlot Skill(const char* label) { return Slot(label, EFieldKind::Skill); }

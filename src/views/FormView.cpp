@@ -35,6 +35,7 @@
 #include "views/EditCommand.h"
 #include "views/FieldEditors.h"
 #include "views/FlagSetPage.h"
+#include "views/MessageBoxes.h"
 #include "views/ReferencesPage.h"
 #include "views/ResetForm.h"
 #include "views/RoomWorkbench.h"
@@ -227,17 +228,6 @@ const SFormButton* FormButton(std::string_view name) {
   for (const SFormButton& button : kFormButtons)
     if (name == button.name) return &button;
   return nullptr;
-}
-
-void Warn(QWidget* parent, const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
-  box.exec();
-}
-
-bool Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButton preset) {
-  QMessageBox box(QMessageBox::Question, "Tarnwick", FromBytes(text), QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(preset);
-  return box.exec() == QMessageBox::Yes;
 }
 
 bool WantsRoom(const QWidget* widget, Qt::Orientation orientation) {
@@ -684,10 +674,10 @@ bool CFormView::CheckOwnVnum(CFieldEditor& editor, int64_t vnum64, std::unique_p
   if (const std::optional<SHeaderRange>& range = check.outsideRange) {
     std::string question = Format("The vnum must be in the range %i to %i.\n\nAdjust permitted range to include this in it?",
                                   range->low, range->high);
-    if (Ask(this, question, QMessageBox::Yes)) {
+    if (AskYesNo(this, question, QMessageBox::Yes)) {
       widenRange = MakeWidenRangeEdit(item_.document, *VnumKindOf(item_.viewClass), vnum);
     } else if (!(context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
-                 Ask(this, "Ignore this error?", QMessageBox::No))) {
+                 AskYesNo(this, "Ignore this error?", QMessageBox::No))) {
       editor.Focus();
       return false;
     }
@@ -705,9 +695,9 @@ bool CFormView::CheckProgramText(CFieldEditor& editor, const std::string& text) 
   std::string error;
   SProgramVnums vnums;
   if (!AnalyseProgram(item_.document.workspace.serverData, checked, error, vnums)) return true;
-  Warn(this, error);
+  WarnBox(this, error);
   if (context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
-      Ask(this, "Ignore this error?", QMessageBox::No))
+      AskYesNo(this, "Ignore this error?", QMessageBox::No))
     return true;
   editor.Focus();
   return false;

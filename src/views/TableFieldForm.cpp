@@ -12,8 +12,8 @@
 #include "tables/FlagNames.h"
 #include "tables/Tables.h"
 #include "views/ListChooser.h"
+#include "views/MessageBoxes.h"
 #include "views/ViewText.h"
-#include "views/WidgetPrompter.h"
 
 namespace {
 
@@ -61,11 +61,7 @@ void ShowTableMessage(QWidget* parent, const std::string& text, EIcon icon) {
   box.exec();
 }
 
-bool AskTableQuestion(QWidget* parent, const std::string& text) {
-  QMessageBox box(QMessageBox::Question, "Tarnwick", FromBytes(text), QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
-}
+bool AskTableQuestion(QWidget* parent, const std::string& text) { return AskYesNo(parent, text, QMessageBox::No); }
 
 CTableFieldForm::CTableFieldForm(std::vector<STableFieldLook> looks, const CTables& tables, int columns,
                                  QWidget* parent)

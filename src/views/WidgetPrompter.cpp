@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "views/ChoiceDialogs.h"
+#include "views/MessageBoxes.h"
 #include "views/ViewText.h"
 
 namespace {
@@ -35,16 +36,6 @@ EAnswer ToAnswer(int button) {
 }
 
 }  // namespace
-
-QMessageBox::Icon QtMessageIcon(EIcon icon) {
-  switch (icon) {
-    case EIcon::Information: return QMessageBox::Information;
-    case EIcon::Question: return QMessageBox::Question;
-    case EIcon::Stop: return QMessageBox::Critical;
-    case EIcon::Exclamation: break;
-  }
-  return QMessageBox::Warning;
-}
 
 EAnswer CWidgetPrompter::MessageBox(const std::string& text, EIcon icon, EButtons buttons) {
   return ShowMessage(FromBytes(text), icon, buttons);

@@ -3,16 +3,12 @@
 // "Delete referencing items?". The file dialogs and the area-type question go on to another
 // prompter when one is given (the area windows hand them to the application's); without one
 // they are cancelled.
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "platform/Prompter.h"
-
-// The message box icon of a prompter's icon.
-QMessageBox::Icon QtMessageIcon(EIcon icon);
 
 class CWidgetPrompter : public CPrompter {
  public:

@@ -256,10 +256,13 @@ TEST_F(FieldTableTest, BehaviourRowsMatchWhatTheFieldEdits) {
     for (const SField& field : FieldTableOf(kind).Fields()) {
       SCOPED_TRACE(field.name);
       EXPECT_EQ(field.commit == ECommit::OwnVnum, VnumKindOf(kind) && std::string_view(field.name) == "vnum");
-      if (field.assist.kind == EAssist::ObjectValue)
-        EXPECT_EQ(field.Get(item), FieldValue(int64_t{100} + static_cast<int64_t>(field.assist.index)));
-      if (field.assist.kind == EAssist::ResetArgument)
-        EXPECT_EQ(field.Get(item), FieldValue(int64_t{200} + static_cast<int64_t>(field.assist.index)));
+      auto index = static_cast<int64_t>(field.assist.index);
+      if (field.assist.kind == EAssist::ObjectValue) {
+        EXPECT_EQ(field.Get(item), FieldValue(100 + index));
+      }
+      if (field.assist.kind == EAssist::ResetArgument) {
+        EXPECT_EQ(field.Get(item), FieldValue(200 + index));
+      }
       bool namesVnum = field.kind == EFieldKind::MobileVnum || field.kind == EFieldKind::ObjectVnum ||
                        field.kind == EFieldKind::RoomVnum;
       EXPECT_EQ(field.assist.kind == EAssist::Vnum, namesVnum);
