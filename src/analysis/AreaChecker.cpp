@@ -15,7 +15,6 @@
 namespace {
 
 constexpr uint64_t kActAggressive = uint64_t{1} << 5;
-constexpr uint64_t kExitIsDoor = 1;
 constexpr long long kItemsPerProgressStep = 32;
 constexpr const char* kEndOfAreas = "------------- (end of areas) -------------";
 
@@ -490,15 +489,15 @@ void CAreaChecker::CheckResets(CTarnwickDoc& doc) {
         case EResetNames::Door: {
           if (!roomFound) break;
           const CExit* exit = DoorExitOf(doc, reset.*ResetSlotMember(EResetSlot::Arg1), value);
-          bool door = value >= 0 && value <= 10 && exit && (exit->flags & kExitIsDoor);
+          bool door = value >= 0 && value <= kHighestDirection && exit && (exit->flags & kExitIsDoor);
           if (!door) report_.Warning(&reset, "reset-door", "Exit %i not door.", value);
           break;
         }
         case EResetNames::LockState:
-          if (roomFound && (value < 0 || value > 2)) report_.Warning(&reset, "reset-locks", "Bad 'locks': %i.", value);
+          if (roomFound && (value < 0 || value > kHighestLockState)) report_.Warning(&reset, "reset-locks", "Bad 'locks': %i.", value);
           break;
         case EResetNames::ExitCount:
-          if (value < 0 || value > 6) report_.Warning(&reset, "reset-exit-count", "Bad exit %i.", value);
+          if (value < 0 || value > kMostRandomExits) report_.Warning(&reset, "reset-exit-count", "Bad exit %i.", value);
           break;
         default: break;
       }

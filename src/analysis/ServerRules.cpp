@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint64_t kExitIsDoor = 1;
 constexpr int32_t kNoDestination = -1;
 
 // ROM's exits that need not lead back: the four straight and two vertical directions only,
@@ -256,7 +255,7 @@ void CServerRuleRun::UnknownSpecials(const CTarnwickDoc& doc) {
     if (!ServerHasSpecial(rom, name))
       Report(mobile.get(), "special-unknown",
              Format("Mobile %d has special function %s, which the %s server does not have", mobile->vnum,
-                    name.c_str(), rom ? "ROM" : "SMAUG"));
+                    name.c_str(), AreaTypeName(doc.areaType)));
   }
 }
 

@@ -8,13 +8,6 @@
 
 namespace {
 
-const SValueVnum kSmaugValueVnums[] = {{15, 2, EVnumKind::Object}};
-const SValueVnum kRomValueVnums[] = {
-    {15, 2, EVnumKind::Object},
-    {29, 3, EVnumKind::Room},
-    {29, 4, EVnumKind::Object},  // the key of a locked portal, as the ROM server reads it
-};
-
 class CUnfollowedReferences {
  public:
   CUnfollowedReferences(CTarnwickDoc& doc, const CRenumberMap& map) : doc_(doc), map_(map) {}
@@ -63,12 +56,10 @@ class CUnfollowedReferences {
   }
 
   void ListObjectValues(const CTarnwickDoc& area) {
-    std::span<const SValueVnum> named = ValueVnumsOf(area.areaType);
     for (const auto& object : area.objectList)
-      for (const SValueVnum& value : named)
-        if (object->itemType == value.itemType)
-          Check(*object, Format("Value %i", value.valueIndex), value.kind,
-                object->values[static_cast<size_t>(value.valueIndex)]);
+      ForEachValueVnum(*object, area.areaType, [&](int32_t vnum, int index, EVnumKind kind) {
+        Check(*object, Format("Value %i", index), kind, vnum);
+      });
   }
 
   template <class TItem>
@@ -106,11 +97,6 @@ class CUnfollowedReferences {
 };
 
 }  // namespace
-
-std::span<const SValueVnum> ValueVnumsOf(EAreaType areaType) {
-  if (areaType == EAreaType::Rom) return kRomValueVnums;
-  return kSmaugValueVnums;
-}
 
 void ListUnfollowedReferences(CTarnwickDoc& doc, const CRenumberMap& map) {
   CUnfollowedReferences(doc, map).ListAll();

@@ -5,13 +5,13 @@
 #include <span>
 
 #include "analysis/RenumberMap.h"
+#include "model/ObjectValues.h"
 #include "model/Reset.h"
 #include "model/ResetCommands.h"
 #include "model/VnumKind.h"
 #include "platform/AreaType.h"
 
 class CTarnwickDoc;
-
 
 // Calls visit(field, argument number, kind) for each argument of the reset that names a
 // mobile, object or room vnum, as the reset command table says.
@@ -21,16 +21,6 @@ void ForEachResetVnum(TReset& reset, TVisit visit) {
     visit(value, static_cast<int>(slot) + 1, *VnumKindOf(kind));
   });
 }
-
-// An object value that names a vnum: which item type, which value (from 0), what it names.
-struct SValueVnum {
-  int32_t itemType;
-  int valueIndex;
-  EVnumKind kind;
-};
-// Those of an area type's form: a container's key in both; a portal's destination room and
-// key in ROM areas.
-std::span<const SValueVnum> ValueVnumsOf(EAreaType areaType);
 
 // Adds to the renumbered document's warnings each reference that names a vnum the map moved
 // but did not follow: vnums inside object values of every open area, and the exits,

@@ -60,6 +60,7 @@ constexpr SDialogTopic kDialogTopics[] = {
 const char* const kItemTopics[] = {"form-area",    "form-mobile", "form-object", "form-affect",  "form-extra",
                                    "form-room",    "form-exit",   "form-map",    "form-reset",   "form-shop",
                                    "form-repair",  "form-help",   "form-program"};
+static_assert(std::size(kItemTopics) == kItemViewCount, "a topic for every item kind");
 
 QString Slug(const QString& text) {
   static const QRegularExpression kOther("[^a-z0-9]+");

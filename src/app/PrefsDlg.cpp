@@ -23,6 +23,7 @@
 #include "app/QtPrompter.h"
 #include "app/QtText.h"
 #include "app/SpellOptionsDlg.h"
+#include "platform/AreaType.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -179,7 +180,9 @@ QWidget* CPrefsDlg::GeneralPage() {
   auto* form = new QFormLayout;
   areaType_ = new QComboBox(page);
   areaType_->setObjectName(kDefaultAreaTypeSetting);
-  areaType_->addItems({"(Ask on open)", "SMAUG", "ROM"});
+  // The setting stores the area type's own number: 0 asks, then SMAUG and ROM.
+  areaType_->addItem("(Ask on open)");
+  for (const char* name : kAreaTypeNames) areaType_->addItem(name);
   areaType_->setCurrentIndex(std::clamp(settings_.GetInt(kPrefs, kDefaultAreaTypeSetting, 1), 0, 2));
   form->addRow("Default area &type to open:", areaType_);
   lineEnds_ = new QComboBox(page);

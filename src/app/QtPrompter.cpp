@@ -67,7 +67,7 @@ bool CQtPrompter::AskSaveFileName(const SFileDialog& dialog, std::string& path) 
 EAreaType CQtPrompter::AskAreaType() {
   CAreaTypeDlg dialog(Parent());
   if (dialog.exec() != QDialog::Accepted) return EAreaType::Unset;
-  return dialog.Choice() == 1 ? EAreaType::Rom : EAreaType::Smaug;
+  return AreaTypeOfChoice(static_cast<size_t>(dialog.Choice()));
 }
 
 void CQtPrompter::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -1,14 +1,12 @@
 // #RESETS, both forms, with the checks of every reset against the items of all open areas.
 #include "formats/AreaReaderContext.h"
 #include "formats/AreaReaderSections.h"
+#include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
 #include "platform/ErrorException.h"
 #include "platform/Text.h"
 
 namespace {
-
-constexpr uint64_t kExitIsDoor = 1;
-constexpr int32_t kMaxRandomExit = 6;
 
 struct SResetArguments {
   int32_t argument1 = 0;
@@ -26,7 +24,7 @@ void CheckDoor(CAreaLoad& load, const SResetArguments& args) {
   const CExit* exit = CTarnwickDoc::FindExit(room, args.argument2);
   if (!exit) return doc.AddWarning("Load_resets: 'D': exit %d does not exist.", args.argument2);
   if (!(exit->flags & kExitIsDoor)) return doc.AddWarning("Load_resets: 'D': exit %d not door.", args.argument2);
-  if (args.argument3 < 0 || args.argument3 > 2) doc.AddWarning("Load_resets: 'D': bad 'locks': %d.", args.argument3);
+  if (args.argument3 < 0 || args.argument3 > kHighestLockState) doc.AddWarning("Load_resets: 'D': bad 'locks': %d.", args.argument3);
 }
 
 void CheckObject(CTarnwickDoc& doc, char command, int32_t vnum) {
@@ -67,7 +65,7 @@ void CheckReset(CAreaLoad& load, char command, const SResetArguments& args) {
     case 'R':
       if (!doc.FindRoomInAnyArea(args.argument1))
         doc.AddWarning("Load_resets: 'R': room %d not in area.", args.argument1);
-      if (args.argument2 < 0 || args.argument2 > kMaxRandomExit)
+      if (args.argument2 < 0 || args.argument2 > kMostRandomExits)
         doc.AddWarning("Load_resets: 'R': bad exit %d.", args.argument2);
       break;
     case 'T':

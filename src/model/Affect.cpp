@@ -42,3 +42,18 @@ void CAffect::CopyFieldsFrom(const CAffect& original) {
   CopyDuplicatedFields(original, *this);
 }
 
+EFlags AffectBitsTable(std::optional<int64_t> where) {
+  if (!where) return EFlags::Count;
+  switch (*where) {
+    case 0:
+      return EFlags::Affect;
+    case 2:
+    case 3:
+    case 4:
+      return EFlags::Resist;
+    case 5:
+      return EFlags::WeaponFlags;
+    default:
+      return EFlags::Count;
+  }
+}

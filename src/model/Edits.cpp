@@ -224,9 +224,10 @@ std::unique_ptr<CItemSlot> NewItemSlot(CTarnwickDoc& doc, EItemView kind, CMUDit
 }
 
 const char* KindName(EItemView kind) {
-  static constexpr std::array<const char*, kItemViewCount> kNames = {
-      "area header", "mobile", "object", "affect", "description", "room", "exit", "room map", "reset", "shop",
-      "repair shop", "help", "program"};
+  static constexpr const char* kNames[] = {"area header", "mobile", "object", "affect", "description",
+                                           "room",        "exit",   "room map", "reset", "shop",
+                                           "repair shop", "help",   "program"};
+  static_assert(std::size(kNames) == kItemViewCount, "a name for every item kind");
   return kNames[static_cast<size_t>(kind)];
 }
 

@@ -10,6 +10,9 @@
 class CRoom;
 struct SLimits;
 
+// The exit flag (bit 0) that marks a door.
+inline constexpr uint64_t kExitIsDoor = 1;
+
 // Every field of an exit; a duplicate copies them all.
 struct SExitFields {
   explicit SExitFields(const SLimits& limits);

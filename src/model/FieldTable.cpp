@@ -8,7 +8,9 @@
 
 #include "model/ItemText.h"
 #include "model/KeptWords.h"
+#include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
+#include "platform/TableRows.h"
 #include "platform/Text.h"
 #include "tables/Limits.h"
 #include "text/TextRules.h"
@@ -86,6 +88,8 @@ SField Basic(const char* name, const char* label, EFieldKind kind, uint32_t rule
   field.kind = kind;
   field.rules = rules;
   field.areas = areas;
+  bool namesVnum = kind == EFieldKind::MobileVnum || kind == EFieldKind::ObjectVnum || kind == EFieldKind::RoomVnum;
+  if (namesVnum) field.assist.kind = EAssist::Vnum;
   return field;
 }
 
@@ -110,10 +114,23 @@ template <class Item>
 SField Vnum(const char* label) {
   SField field = Of<Item, &Item::vnum>("vnum", label, EFieldKind::Number);
   field.set = &SetVnum<Item>;
+  field.commit = ECommit::OwnVnum;
   field.bounds = [](const SLimits& limits) -> std::optional<SBounds> {
     return SBounds{1, limits.general.maxvnum};
   };
   return field;
+}
+
+// A vnum field with its meaning beside the box.
+SField Meaning(SField field, SVnumMeaning meaning) {
+  field.assist.vnum = meaning;
+  return field;
+}
+
+template <class Item>
+SField Keeper() {
+  return Meaning(Of<Item, &Item::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum, kKeeper),
+                 {0, nullptr, "Mobile %i is not defined."});
 }
 
 SField WithNote(SField field, const char* note, const char* romNote = nullptr) {
@@ -221,6 +238,7 @@ SField AreaTypeField() {
   field.set = [](CMUDitem& item, const FieldValue& value) {
     item.document.areaType = AreaTypeOfChoice(static_cast<size_t>(std::get<int64_t>(value)));
   };
+  field.commit = ECommit::AreaType;
   return field;
 }
 
@@ -453,7 +471,10 @@ const std::vector<SField>& MobileFields() {
 template <size_t Index>
 SField ObjectValue(const char* label) {
   static constexpr const char* kNames[] = {"value0", "value1", "value2", "value3", "value4", "value5"};
-  return At<CMUDObject, &CMUDObject::values, Index>(kNames[Index], label, kNumber, kDup);
+  SField field = At<CMUDObject, &CMUDObject::values, Index>(kNames[Index], label, kNumber, kDup);
+  field.assist.kind = EAssist::ObjectValue;
+  field.assist.index = Index;
+  return field;
 }
 
 // The item type by name: the word the file named it by, else the list's name, else the list's
@@ -526,14 +547,22 @@ const std::vector<SField>& ExtraDescriptionFields() {
 
 // ---- Rooms and their parts.
 
+// A teleport field, which means something only while the room's Teleport flag is set.
+SField WhileTeleporting(SField field) {
+  field.enabledWhen = [](const CMUDitem& item) { return static_cast<const CRoom&>(item).Teleports(); };
+  return field;
+}
+
 const std::vector<SField>& RoomFields() {
   static const std::vector<SField> fields = {
       Vnum<CRoom>("&Vnum:"),
       ListField<CRoom, &CRoom::sector>("sector", "&Type:", EList::Sector, kDup | kFind),
       Of<CRoom, &CRoom::name>("name", "&Name:", EFieldKind::Text, kName | kEditButton),
-      WithBounds(Of<CRoom, &CRoom::teleVnum>("teleVnum", "T&eleport vnum:", EFieldKind::RoomVnum, kDup),
-                 [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.general.maxvnum}; }),
-      Of<CRoom, &CRoom::teleDelay>("teleDelay", "Te&leport delay:", kNumber, kDup),
+      WhileTeleporting(
+          WithBounds(Meaning(Of<CRoom, &CRoom::teleVnum>("teleVnum", "T&eleport vnum:", EFieldKind::RoomVnum, kDup),
+                             {0, "(none)", "Room #%i is not in this area"}),
+                     [](const SLimits& limits) -> std::optional<SBounds> { return SBounds{0, limits.general.maxvnum}; })),
+      WhileTeleporting(Of<CRoom, &CRoom::teleDelay>("teleDelay", "Te&leport delay:", kNumber, kDup)),
       Of<CRoom, &CRoom::description>("description", "&Description", EFieldKind::MultiLineText,
                                      kLongText | kDup | kFind),
       Of<CRoom, &CRoom::tunnel>("tunnel", "&Max. in room:", kNumber, kDup, kSmaug),
@@ -555,8 +584,12 @@ const std::vector<SField>& ExitFields() {
                                      kLongText | kDup | kFind | kLeadingBlanksDropped),
       Of<CExit, &CExit::keywords>("keywords", "&Keyword:", EFieldKind::Text, kName),
       ListField<CExit, &CExit::direction>("direction", "&Direction:", EList::Direction, kDup | kFind | kListOrder),
-      WithNote(Of<CExit, &CExit::toVnum>("toVnum", "Exit &To:", EFieldKind::RoomVnum, kDup), "(Enter -1 for no exit.)"),
-      WithNote(Of<CExit, &CExit::key>("key", "Key:", EFieldKind::ObjectVnum, kDup), "(Enter -1 for no key.)"),
+      WithNote(Meaning(Of<CExit, &CExit::toVnum>("toVnum", "Exit &To:", EFieldKind::RoomVnum, kDup),
+                       {-1, "(no exit)", "Room #%i not in this area"}),
+               "(Enter -1 for no exit.)"),
+      WithNote(Meaning(Of<CExit, &CExit::key>("key", "Key:", EFieldKind::ObjectVnum, kDup),
+                       {-1, "(no key)", "Object #%i not in this area"}),
+               "(Enter -1 for no key.)"),
       Of<CExit, &CExit::distance>("distance", "Distance:", kNumber, kDup),
       FlagsField<CExit, &CExit::flags>("flags", "Flags", EFlags::Exit, kDup | kFind | kFlags32 | kDoorLocks),
       ReadOnlyRow<&ExitFlagNames>("flagNames", "Flags:"),
@@ -582,6 +615,15 @@ const std::vector<SField>& RoomMapFields() {
 
 // ---- Resets, shops, repair shops, helps and programs.
 
+// A reset's number, which names what the reset's command says it names.
+template <auto Member>
+SField ResetNumber(const char* name, const char* label, EResetSlot slot, EFieldAreas areas = EFieldAreas::All) {
+  SField field = Of<CReset, Member>(name, label, EFieldKind::Number, kDup, areas);
+  field.assist.kind = EAssist::ResetArgument;
+  field.assist.index = static_cast<size_t>(slot);
+  return field;
+}
+
 const std::vector<SField>& ResetFields() {
   static const std::vector<SField> fields = [] {
     // The command letter, which the form's nine buttons choose.
@@ -591,11 +633,11 @@ const std::vector<SField>& ResetFields() {
     command.maxLength = [](const SLimits&) -> std::optional<size_t> { return 1; };
     return std::vector<SField>{
         command,
-        Of<CReset, &CReset::argument1>("argument1", "Arg1:", kNumber, kDup),
-        Of<CReset, &CReset::argument2>("argument2", "Arg2:", kNumber, kDup),
-        Of<CReset, &CReset::argument3>("argument3", "Arg3:", kNumber, kDup),
-        Of<CReset, &CReset::extra>("extra", "Extra:", kNumber, kDup),
-        Of<CReset, &CReset::argument4>("argument4", "Arg4:", kNumber, kDup, kRom),
+        ResetNumber<&CReset::argument1>("argument1", "Arg1:", EResetSlot::Arg1),
+        ResetNumber<&CReset::argument2>("argument2", "Arg2:", EResetSlot::Arg2),
+        ResetNumber<&CReset::argument3>("argument3", "Arg3:", EResetSlot::Arg3),
+        ResetNumber<&CReset::extra>("extra", "Extra:", EResetSlot::Extra),
+        ResetNumber<&CReset::argument4>("argument4", "Arg4:", EResetSlot::Arg4, kRom),
     };
   }();
   return fields;
@@ -608,7 +650,7 @@ SField ItemTypeAt(const char* name, const char* label) {
 
 const std::vector<SField>& ShopFields() {
   static const std::vector<SField> fields = {
-      Of<CShop, &CShop::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum, kKeeper),
+      Keeper<CShop>(),
       Bounded<CShop, &CShop::openHour>("openHour", "&Open hour:", &Hours, 0),
       Bounded<CShop, &CShop::closeHour>("closeHour", "&Close hour:", &Hours, 0),
       Bounded<CShop, &CShop::profitBuy>(
@@ -635,7 +677,7 @@ const std::vector<SField>& ShopFields() {
 const std::vector<SField>& RepairFields() {
   static const std::vector<SField> fields = {
       Bounded<CRepair, &CRepair::closeHour>("closeHour", "&Close hour:", &Hours, 0),
-      Of<CRepair, &CRepair::keeper>("keeper", "&Keeper:", EFieldKind::MobileVnum, kKeeper),
+      Keeper<CRepair>(),
       Bounded<CRepair, &CRepair::openHour>("openHour", "&Open hour:", &Hours, 0),
       Bounded<CRepair, &CRepair::profitFix>(
           "profitFix", "&Profit fix:",
@@ -666,6 +708,7 @@ const std::vector<SField>& HelpFields() {
 SField ProgramText() {
   SField field = Of<CMUDprogram, &CMUDprogram::text>("text", "MUD &Commands:", EFieldKind::MultiLineText,
                                                      kNoTilde | kDup | kEndsWithLineBreak);
+  field.commit = ECommit::CheckedProgram;
   field.set = [](CMUDitem& item, const FieldValue& value) {
     auto& program = static_cast<CMUDprogram&>(item);
     program.text = std::get<std::string>(value);
@@ -717,14 +760,10 @@ bool AreasInclude(EFieldAreas areas, EAreaType areaType) {
   }
 }
 
-const SField* CFieldTable::Find(std::string_view name) const {
-  for (const SField& field : fields_)
-    if (name == field.name) return &field;
-  return nullptr;
-}
+const SField* CFieldTable::Find(std::string_view name) const { return FindRow(fields_, &SField::name, name); }
 
 const CFieldTable& FieldTableOf(EItemView kind) {
-  static const std::array<CFieldTable, kItemViewCount> tables = {
+  static const CFieldTable tables[] = {
       CFieldTable(EItemView::Area, AreaFields()),
       CFieldTable(EItemView::Mobile, MobileFields()),
       CFieldTable(EItemView::Object, ObjectFields()),
@@ -739,64 +778,8 @@ const CFieldTable& FieldTableOf(EItemView kind) {
       CFieldTable(EItemView::Help, HelpFields()),
       CFieldTable(EItemView::MUDProgram, ProgramFields()),
   };
+  static_assert(std::extent_v<decltype(tables)> == kItemViewCount, "a field table for every item kind");
   return tables[static_cast<size_t>(kind)];
-}
-
-std::string EncodeNameList(const std::vector<std::string>& names) {
-  std::string value;
-  for (const std::string& name : names) value += name + '~';
-  return value;
-}
-
-std::vector<std::string> DecodeNameList(const std::string& value) {
-  std::vector<std::string> names;
-  size_t start = 0;
-  for (size_t tilde = value.find('~'); tilde != std::string::npos; tilde = value.find('~', start)) {
-    names.push_back(value.substr(start, tilde - start));
-    start = tilde + 1;
-  }
-  if (start < value.size()) names.push_back(value.substr(start));  // a last name without its tilde
-  return names;
-}
-
-std::string FieldText(const SField& field, const CMUDitem& item) {
-  FieldValue value = field.Get(item);
-  if (field.kind == EFieldKind::NameList) {
-    std::string names;
-    for (const std::string& name : DecodeNameList(std::get<std::string>(value)))
-      names += (names.empty() ? "" : ", ") + name;
-    return names;
-  }
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  int64_t number = std::get<int64_t>(value);
-  const CTables& tables = item.document.workspace.tables;
-  switch (field.kind) {
-    case EFieldKind::Flags:
-      return FlagsToText(static_cast<uint64_t>(number), tables.Flags(field.flags));
-    case EFieldKind::AffectBits: {
-      EFlags table = AffectBitsTable(static_cast<const CAffect&>(item).where);
-      if (table == EFlags::Count) return std::to_string(number);
-      return FlagsToText(static_cast<uint64_t>(number), tables.Flags(table));
-    }
-    case EFieldKind::ListValue: {
-      // The word the file named the value by, which a save writes back.
-      const CKeptWords* kept = KeptWordsOf(item);
-      const std::string* word = kept ? kept->WordFor(field.name, number) : nullptr;
-      return word ? *word : tables.List(field.list).NameOf(number, false);
-    }
-    case EFieldKind::Choice:
-      return number >= 0 && static_cast<size_t>(number) < field.choices.size()
-                 ? field.choices[static_cast<size_t>(number)]
-                 : "";
-    case EFieldKind::YesNo:
-      return number != 0 ? "Yes" : "No";
-    case EFieldKind::Skill:
-      return item.document.SkillNameOf(static_cast<int32_t>(number), true);
-    case EFieldKind::WeaponCondition:
-      return tables.WeaponConditionName(static_cast<int32_t>(number));
-    default:
-      return std::to_string(number);
-  }
 }
 
 SFieldCheck CheckFieldValue(const SField& field, const FieldValue& value, const SLimits& limits) {
@@ -842,12 +825,4 @@ void CopyDuplicatedFields(const CMUDitem& from, CMUDitem& to) {
     field.Set(to, field.Get(from));
     if (fromWords && toWords) toWords->CopyField(*fromWords, field.name);
   }
-}
-
-bool SearchedFieldsContain(const CMUDitem& item, const std::string& text, bool matchCase) {
-  for (const SField& field : FieldTableOf(item).Fields()) {
-    if (!(field.rules & kSearched) || !field.ShownIn(item.document.areaType)) continue;
-    if (TextContains(FieldText(field, item), text, matchCase)) return true;
-  }
-  return false;
 }

@@ -78,6 +78,34 @@ bool AreasInclude(EFieldAreas areas, EAreaType areaType);
 // field the form does not show.
 using FTypedField = std::function<std::optional<std::string>(std::string_view name)>;
 
+// What a number names, which decides the meaning, chooser and Go to a form offers beside it.
+enum class EAssist : uint8_t {
+  None,
+  Vnum,           // a mobile, object or room by vnum, as the field's kind says
+  ObjectValue,    // an object value (index: which), named by the object's item type (ObjectValues.h)
+  ResetArgument,  // a reset number (index: its EResetSlot), named by the reset's command (ResetCommands.h)
+};
+// How a vnum field's meaning reads: the text of the values that mean none (up to
+// noneAtOrBelow; none when null), and the text of a vnum no open area holds ("%i" stands for it).
+struct SVnumMeaning {
+  int64_t noneAtOrBelow = 0;
+  const char* noneText = nullptr;
+  const char* missingFormat = nullptr;
+};
+struct SAssist {
+  EAssist kind = EAssist::None;
+  size_t index = 0;
+  SVnumMeaning vnum;  // Vnum kind
+};
+
+// How a form commits a changed value.
+enum class ECommit : uint8_t {
+  Plain,           // a field edit
+  OwnVnum,         // the item's own vnum: a vnum change that renumbers what names it (CheckOwnVnum first)
+  AreaType,        // the document's area type, through the area type edit
+  CheckedProgram,  // a program's text, once the program analyser passes it
+};
+
 struct SBounds {
   int64_t low = 0;
   int64_t high = 0;
@@ -105,11 +133,17 @@ struct SField {
   // A word shown after the box (a unit, a hint); romNote replaces it in ROM areas.
   const char* note = nullptr;
   const char* romNote = nullptr;
+  SAssist assist;
+  ECommit commit = ECommit::Plain;
+  // Whether the field means something for the item as it stands (a room's teleport fields
+  // while its Teleport flag is set); none: always.
+  bool (*enabledWhen)(const CMUDitem&) = nullptr;
 
   bool IsText() const {
     return kind == EFieldKind::Text || kind == EFieldKind::MultiLineText || kind == EFieldKind::NameList;
   }
   bool IsReadOnly() const { return set == nullptr; }
+  bool EnabledFor(const CMUDitem& item) const { return !enabledWhen || enabledWhen(item); }
   bool ShownIn(EAreaType areaType) const { return AreasInclude(areas, areaType); }
   const char* NoteIn(EAreaType areaType) const { return areaType == EAreaType::Rom && romNote ? romNote : note; }
   FieldValue Get(const CMUDitem& item) const { return get(item); }
@@ -178,18 +212,6 @@ void CopyDuplicatedFields(const CMUDitem& from, CMUDitem& to);
 // Whether Find's detail search finds text in one of the item's searched fields shown in the
 // document's area type (text upper-cased already when matchCase is off).
 bool SearchedFieldsContain(const CMUDitem& item, const std::string& text, bool matchCase);
-
-// The six values of an object depend on its item type and the area type: each value row's
-// label and the kind of its meaning and chooser. A type without a row gives six empty labels
-// of kind Number.
-struct SObjectValueSlot {
-  const char* label = "";
-  EFieldKind kind = EFieldKind::Number;
-  EFlags flags = EFlags::Count;
-  EList list = EList::Count;
-  const char* question = nullptr;  // the Yes/No question of a YesNo value
-};
-SObjectValueSlot ObjectValueSlot(EAreaType areaType, int32_t itemType, size_t index);
 
 // The flag table that names the bits of a ROM affect of a kind (`where`): affects for 0, resist
 // for 2 to 4 (immune, resist, vuln), weaponflags for 5; Count (no table) for 1, any other kind

@@ -12,8 +12,6 @@ namespace {
 
 using N = EResetNames;
 
-constexpr uint64_t kExitIsDoor = 1;
-constexpr int32_t kHighestDirection = 10;
 constexpr int32_t kHoldLocation = 17;  // Hold among the built-in wear locations
 
 constexpr SResetArgument kNone{};

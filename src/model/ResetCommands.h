@@ -22,6 +22,12 @@ class CMUDObject;
 class CTables;
 class CTarnwickDoc;
 
+// The bounds a door reset's direction and lock state and a randomise reset's count of exits
+// keep; the readers and the checker warn of numbers outside them.
+inline constexpr int32_t kHighestDirection = 10;
+inline constexpr int32_t kHighestLockState = 2;  // closed and locked
+inline constexpr int32_t kMostRandomExits = 6;
+
 // The five numbers of a reset, in the order of the reset form's rows.
 enum class EResetSlot { Arg1, Arg2, Arg3, Extra, Arg4 };
 constexpr size_t kResetSlotCount = 5;

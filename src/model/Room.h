@@ -13,6 +13,9 @@
 
 struct SLimits;
 
+// The room flag (bit 22) that makes a room teleport whoever is in it.
+inline constexpr uint64_t kRoomTeleport = uint64_t{1} << 22;
+
 // The fields a duplicate copies.
 struct SRoomProfile {
   explicit SRoomProfile(const SLimits& limits);
@@ -47,6 +50,8 @@ class CRoom : public CMUDitem, public SRoomProfile, public SRoomRomFields {
 
   // Copies the fields its table marks as duplicated.
   void CopyFieldsFrom(const CRoom& original) { CopyDuplicatedFields(original, *this); }
+
+  bool Teleports() const { return (flags & kRoomTeleport) != 0; }
 
   std::string GetSummary() const override;
   const char* GetTypeName() const override { return "room"; }

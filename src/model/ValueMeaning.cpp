@@ -1,6 +1,5 @@
 #include "model/ValueMeaning.h"
 
-#include <limits>
 #include <string_view>
 
 #include "model/Exit.h"
@@ -12,26 +11,6 @@
 #include "serverdata/ServerDataContext.h"
 
 namespace {
-
-// How one vnum field names what it points at: the value that means "none" and its text, and
-// the text for a vnum no open area holds.
-struct SVnumMeaning {
-  EItemView owner;
-  std::string_view field;
-  int64_t noneAtOrBelow;  // values up to this one mean none
-  const char* noneText;
-  const char* missingFormat;
-};
-
-constexpr int64_t kNoNone = std::numeric_limits<int64_t>::min();
-
-constexpr SVnumMeaning kVnumMeanings[] = {
-    {EItemView::Room, "teleVnum", 0, "(none)", "Room #%i is not in this area"},
-    {EItemView::RoomExit, "toVnum", -1, "(no exit)", "Room #%i not in this area"},
-    {EItemView::RoomExit, "key", -1, "(no key)", "Object #%i not in this area"},
-    {EItemView::Shop, "keeper", kNoNone, "", "Mobile %i is not defined."},
-    {EItemView::Repair, "keeper", kNoNone, "", "Mobile %i is not defined."},
-};
 
 // A room's name in its own document, its display name from another open area, or none.
 std::string RoomText(const CTarnwickDoc& doc, int32_t vnum, bool summary) {
@@ -92,21 +71,19 @@ std::string ObjectValueMeaning(const CTarnwickDoc& doc, const SObjectValueSlot& 
 }
 
 std::string VnumFieldMeaning(const CMUDitem& item, const SField& field, int64_t value) {
-  for (const SVnumMeaning& meaning : kVnumMeanings) {
-    if (meaning.owner != item.viewClass || meaning.field != field.name) continue;
-    if (value <= meaning.noneAtOrBelow) return meaning.noneText;
-    auto vnum = static_cast<int32_t>(value);
-    const CTarnwickDoc& doc = item.document;
-    switch (field.kind) {
-      case EFieldKind::RoomVnum:
-        return Found(RoomText(doc, vnum, item.viewClass == EItemView::Room), meaning.missingFormat, vnum);
-      case EFieldKind::ObjectVnum:
-        return Found(ObjectText(doc, vnum), meaning.missingFormat, vnum);
-      case EFieldKind::MobileVnum:
-        return Found(MobileText(doc, vnum), meaning.missingFormat, vnum);
-      default:
-        return {};
-    }
+  const SVnumMeaning& meaning = field.assist.vnum;
+  if (field.assist.kind != EAssist::Vnum || !meaning.missingFormat) return {};
+  if (meaning.noneText && value <= meaning.noneAtOrBelow) return meaning.noneText;
+  auto vnum = static_cast<int32_t>(value);
+  const CTarnwickDoc& doc = item.document;
+  switch (field.kind) {
+    case EFieldKind::RoomVnum:
+      return Found(RoomText(doc, vnum, item.viewClass == EItemView::Room), meaning.missingFormat, vnum);
+    case EFieldKind::ObjectVnum:
+      return Found(ObjectText(doc, vnum), meaning.missingFormat, vnum);
+    case EFieldKind::MobileVnum:
+      return Found(MobileText(doc, vnum), meaning.missingFormat, vnum);
+    default:
+      return {};
   }
-  return {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/FieldTable.h"
+#include "model/ObjectValues.h"
 
 class CTarnwickDoc;
 

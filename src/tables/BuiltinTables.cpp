@@ -3,7 +3,7 @@
 // alone takes the previous value plus one), so they install through CValueList::AddLine.
 #include "tables/BuiltinTables.h"
 
-const std::array<SFlagRegistryEntry, kFlagTableCount> kFlagRegistry = {{
+constexpr std::array<SFlagRegistryEntry, kFlagTableCount> kFlagRegistry = {{
     {"act", 64,
      "0 Npc|1 Sentinel|2 Scavenger|5 Aggressive|6 Stayarea|7 Wimpy|8 Pet|9 Train|10 Practice|"
      "11 Immortal|12 Deadly|13 Polyself|14 Meta_aggr|15 Guardian|16 Running|17 Nowander|"
@@ -73,7 +73,7 @@ const std::array<SFlagRegistryEntry, kFlagTableCount> kFlagRegistry = {{
      "0 Normal_exit|1 Nocurse|2 Gowith|3 Buggy|4 Random"},
 }};
 
-const std::array<SListRegistryEntry, kValueListCount> kListRegistry = {{
+constexpr std::array<SListRegistryEntry, kValueListCount> kListRegistry = {{
     {"constants",
      ""},
     {"sex",
@@ -244,3 +244,7 @@ const std::array<SListRegistryEntry, kValueListCount> kListRegistry = {{
      "repair_prog|greet_prog|randiw_prog|speechiw_prog|pull_prog|push_prog|sleep_prog|"
      "rest_prog|rfight_prog|enter_prog|leave_prog|rdeath_prog|script_prog|use_prog"},
 }};
+
+// A registry one entry short would leave the last table without its section.
+static_assert(kFlagRegistry.back().section != nullptr, "an entry for every flag table");
+static_assert(kListRegistry.back().section != nullptr, "an entry for every value list");

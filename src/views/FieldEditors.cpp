@@ -30,6 +30,7 @@
 #include "views/FindDialogs.h"
 #include "views/FlagSetPage.h"
 #include "views/FlagText.h"
+#include "views/MessageBoxes.h"
 #include "views/NumberBox.h"
 #include "views/ScreenFont.h"
 #include "views/SpellCheckDlg.h"
@@ -37,11 +38,6 @@
 #include "views/ViewText.h"
 
 namespace {
-
-void Warn(QWidget* parent, const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
-  box.exec();
-}
 
 // A control with its Edit button on its right, at the top.
 QWidget* WithEditButton(QWidget* control, const QString& caption, const QString& name, QWidget* parent,
@@ -605,7 +601,7 @@ void CFieldEditor::CheckSpelling(uint32_t options) {
 }
 
 CFieldEditor::ERead CFieldEditor::Refuse(const std::string& message) {
-  Warn(widget_, message);
+  WarnBox(widget_, message);
   Focus();
   return ERead::Refused;
 }

@@ -30,10 +30,12 @@
 #include "analysis/SpellingCheck.h"
 #include "model/EditSupport.h"
 #include "model/TarnwickDoc.h"
+#include "model/VnumRange.h"
 #include "platform/Text.h"
 #include "views/EditCommand.h"
 #include "views/FieldEditors.h"
 #include "views/FlagSetPage.h"
+#include "views/MessageBoxes.h"
 #include "views/ReferencesPage.h"
 #include "views/ResetForm.h"
 #include "views/RoomWorkbench.h"
@@ -226,17 +228,6 @@ const SFormButton* FormButton(std::string_view name) {
   for (const SFormButton& button : kFormButtons)
     if (name == button.name) return &button;
   return nullptr;
-}
-
-void Warn(QWidget* parent, const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
-  box.exec();
-}
-
-bool Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButton preset) {
-  QMessageBox box(QMessageBox::Question, "Tarnwick", FromBytes(text), QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(preset);
-  return box.exec() == QMessageBox::Yes;
 }
 
 bool WantsRoom(const QWidget* widget, Qt::Orientation orientation) {
@@ -647,12 +638,11 @@ void CFormView::Load() {
     for (CFormPanel* panel : panels_) panel->Load();
   }
   FollowTypedValues();
-  // A room's teleport fields mean something only while its Teleport flag is set; loading
-  // again after the Flags tab was left follows a change made there.
-  if (const auto* room = dynamic_cast<const CRoom*>(&item_)) {
-    constexpr uint64_t kTeleportFlag = uint64_t{1} << 22;
-    for (const char* name : {"teleVnum", "teleDelay"})
-      if (CFieldEditor* editor = EditorOf(name)) editor->Widget()->setEnabled((room->flags & kTeleportFlag) != 0);
+  // Loading again after another tab was left follows a change made there (a room's Teleport
+  // flag enables its teleport fields).
+  for (const auto& editor : editors_) {
+    const SField& field = editor->Field();
+    if (field.enabledWhen) editor->Widget()->setEnabled(field.EnabledFor(item_));
   }
   RefillReadOnlyPages();
 }
@@ -679,48 +669,22 @@ bool CFormView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CFormView::CheckOwnVnum(CFieldEditor& editor, int64_t vnum64, std::unique_ptr<CEdit>& widenRange) {
-  CTarnwickDoc& doc = item_.document;
   auto vnum = static_cast<int32_t>(vnum64);
-  struct SKind {
-    EItemView view;
-    const char* low;
-    const char* high;
-    const char* noun;
-  };
-  static const SKind kKinds[] = {{EItemView::Mobile, "mobLowVnum", "mobHighVnum", "mobile"},
-                                 {EItemView::Object, "objLowVnum", "objHighVnum", "object"},
-                                 {EItemView::Room, "roomLowVnum", "roomHighVnum", "room"}};
-  const SKind* kind = nullptr;
-  for (const SKind& k : kKinds)
-    if (k.view == item_.viewClass) kind = &k;
-  if (!kind) return true;
-  if (CArea* header = doc.areaHeader.get()) {
-    const CFieldTable& area = FieldTableOf(EItemView::Area);
-    const SField* low = area.Find(kind->low);
-    const SField* high = area.Find(kind->high);
-    int64_t lowVnum = std::get<int64_t>(low->Get(*header));
-    int64_t highVnum = std::get<int64_t>(high->Get(*header));
-    if (vnum < lowVnum || vnum > highVnum) {
-      std::string question = Format("The vnum must be in the range %i to %i.\n\nAdjust permitted range to include this in it?",
-                                    static_cast<int>(lowVnum), static_cast<int>(highVnum));
-      if (Ask(this, question, QMessageBox::Yes)) {
-        std::vector<SFieldChange> widen(1);
-        widen[0].field = vnum < lowVnum ? low : high;
-        widen[0].value = int64_t{vnum};
-        widenRange = MakeSetFieldsEdit(*header, std::move(widen));
-      } else if (!(context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
-                   Ask(this, "Ignore this error?", QMessageBox::No))) {
-        editor.Focus();
-        return false;
-      }
+  SOwnVnumCheck check = ::CheckOwnVnum(item_, vnum);
+  if (const std::optional<SHeaderRange>& range = check.outsideRange) {
+    std::string question = Format("The vnum must be in the range %i to %i.\n\nAdjust permitted range to include this in it?",
+                                  range->low, range->high);
+    if (AskYesNo(this, question, QMessageBox::Yes)) {
+      widenRange = MakeWidenRangeEdit(item_.document, *VnumKindOf(item_.viewClass), vnum);
+    } else if (!(context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
+                 AskYesNo(this, "Ignore this error?", QMessageBox::No))) {
+      editor.Focus();
+      return false;
     }
   }
-  const CMUDitem* other = nullptr;
-  if (item_.viewClass == EItemView::Mobile) other = doc.FindMobileInAnyArea(vnum);
-  if (item_.viewClass == EItemView::Object) other = doc.FindObjectInAnyArea(vnum);
-  if (item_.viewClass == EItemView::Room) other = doc.FindRoomInAnyArea(vnum);
-  if (other && other != &item_) {
-    editor.Refuse(Format("This vnum is already used by %s: %s.", kind->noun, other->GetSummary().c_str()));
+  if (check.usedBy) {
+    editor.Refuse(Format("This vnum is already used by %s: %s.", VnumKindName(*VnumKindOf(item_.viewClass)),
+                         check.usedBy->GetSummary().c_str()));
     return false;
   }
   return true;
@@ -731,9 +695,9 @@ bool CFormView::CheckProgramText(CFieldEditor& editor, const std::string& text) 
   std::string error;
   SProgramVnums vnums;
   if (!AnalyseProgram(item_.document.workspace.serverData, checked, error, vnums)) return true;
-  Warn(this, error);
+  WarnBox(this, error);
   if (context_.ignoreValidationErrors && *context_.ignoreValidationErrors &&
-      Ask(this, "Ignore this error?", QMessageBox::No))
+      AskYesNo(this, "Ignore this error?", QMessageBox::No))
     return true;
   editor.Focus();
   return false;
@@ -751,9 +715,6 @@ bool CFormView::Save() {
   std::optional<int64_t> newVnum;
   std::optional<EAreaType> newAreaType;
   std::unique_ptr<CEdit> widenRange;
-  const SField* ownVnum = OwnVnum(item_) ? FieldTableOf(item_).Find("vnum") : nullptr;
-  const SField* areaType = item_.viewClass == EItemView::Area ? FieldTableOf(item_).Find("areaType") : nullptr;
-  const SField* programText = item_.viewClass == EItemView::MUDProgram ? FieldTableOf(item_).Find("text") : nullptr;
   bool refused = false;
   for (const auto& editor : editors_) {
     FieldValue value;
@@ -763,8 +724,9 @@ bool CFormView::Save() {
       break;
     }
     if (read == CFieldEditor::ERead::Unchanged) continue;
-    if (&editor->Field() == ownVnum) {
-      if (value != ownVnum->Get(item_)) {
+    const SField& field = editor->Field();
+    if (field.commit == ECommit::OwnVnum) {
+      if (value != field.Get(item_)) {
         if (!CheckOwnVnum(*editor, std::get<int64_t>(value), widenRange)) {
           refused = true;
           break;
@@ -773,23 +735,23 @@ bool CFormView::Save() {
       }
       continue;
     }
-    if (&editor->Field() == areaType) {
+    if (field.commit == ECommit::AreaType) {
       // Only a type chosen on this form since it loaded: the document's type may have been
       // changed elsewhere meanwhile.
-      EAreaType chosen = std::get<int64_t>(value) == 1 ? EAreaType::Rom : EAreaType::Smaug;
-      EAreaType shown = loadedAreaType_ == EAreaType::Rom ? EAreaType::Rom : EAreaType::Smaug;
+      EAreaType chosen = AreaTypeOfChoice(static_cast<size_t>(std::get<int64_t>(value)));
+      EAreaType shown = AreaTypeOfChoice(AreaTypeChoice(loadedAreaType_));
       if (chosen != shown && chosen != item_.document.areaType) newAreaType = chosen;
       continue;
     }
     bool dropsWord = editor->DropsKeptWord();
-    if (value == editor->Field().Get(item_) && !dropsWord) continue;
+    if (value == field.Get(item_) && !dropsWord) continue;
     // A program's new text is written only when the analyser passes it (or is told to).
-    if (&editor->Field() == programText && !CheckProgramText(*editor, std::get<std::string>(value))) {
+    if (field.commit == ECommit::CheckedProgram && !CheckProgramText(*editor, std::get<std::string>(value))) {
       changes.clear();
       refused = true;
       break;
     }
-    changes.push_back({&editor->Field(), std::move(value), dropsWord});
+    changes.push_back({&field, std::move(value), dropsWord});
   }
   for (CFormPanel* panel : panels_)
     if (!refused && !panel->Read(changes)) refused = true;

@@ -13,20 +13,11 @@
 #include "tables/Tables.h"
 #include "views/AddExitDlg.h"
 #include "views/Choosers.h"
+#include "views/MessageBoxes.h"
 #include "views/ReferencesPage.h"
 #include "views/ViewText.h"
 
 namespace {
-
-bool AskYesNo(QWidget* parent, const std::string& question) {
-  QMessageBox box(QMessageBox::Question, "Tarnwick", FromBytes(question), QMessageBox::Yes | QMessageBox::No, parent);
-  return box.exec() == QMessageBox::Yes;
-}
-
-void Warn(QWidget* parent, const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
-  box.exec();
-}
 
 // The vnum the chooser gave on OK; -1 on Cancel or when nothing was chosen.
 int32_t ChosenVnum(CChooseAreaItemDlg& chooser) {
@@ -179,9 +170,9 @@ void CRoomWorkbench::AddExit() {
     CRoom* target = toVnum == -1 ? nullptr : doc.FindRoomInAnyArea(toVnum);
     const int32_t back = ReverseDirection(direction);
     if (!target) {
-      Warn(this, "Cannot create reverse exit - destination room not selected");
+      WarnBox(this, "Cannot create reverse exit - destination room not selected");
     } else if (back < 0) {
-      Warn(this, Format("Cannot create reverse exit - no direction leads back from %s",
+      WarnBox(this, Format("Cannot create reverse exit - no direction leads back from %s",
                         directions.NameOf(direction, false).c_str()));
     } else {
       if (const CExit* existing = CTarnwickDoc::FindExit(target, back)) {

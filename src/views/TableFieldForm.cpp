@@ -12,19 +12,10 @@
 #include "tables/FlagNames.h"
 #include "tables/Tables.h"
 #include "views/ListChooser.h"
+#include "views/MessageBoxes.h"
 #include "views/ViewText.h"
 
 namespace {
-
-QMessageBox::Icon QtIcon(EIcon icon) {
-  switch (icon) {
-    case EIcon::Information: return QMessageBox::Information;
-    case EIcon::Question: return QMessageBox::Question;
-    case EIcon::Stop: return QMessageBox::Critical;
-    case EIcon::Exclamation: break;
-  }
-  return QMessageBox::Warning;
-}
 
 int64_t NumberOf(const TableValue& value) {
   const int64_t* number = std::get_if<int64_t>(&value);
@@ -66,15 +57,11 @@ void SetFunctionText(QComboBox& combo, const QString& text) {
 }  // namespace
 
 void ShowTableMessage(QWidget* parent, const std::string& text, EIcon icon) {
-  QMessageBox box(QtIcon(icon), "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
+  QMessageBox box(QtMessageIcon(icon), "Tarnwick", FromBytes(text), QMessageBox::Ok, parent);
   box.exec();
 }
 
-bool AskTableQuestion(QWidget* parent, const std::string& text) {
-  QMessageBox box(QMessageBox::Question, "Tarnwick", FromBytes(text), QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
-}
+bool AskTableQuestion(QWidget* parent, const std::string& text) { return AskYesNo(parent, text, QMessageBox::No); }
 
 CTableFieldForm::CTableFieldForm(std::vector<STableFieldLook> looks, const CTables& tables, int columns,
                                  QWidget* parent)

@@ -4,6 +4,7 @@
 
 #include "model/Exit.h"
 #include "model/MUDObject.h"
+#include "model/ObjectValues.h"
 #include "model/Reset.h"
 #include "model/ResetCommands.h"
 #include "model/Room.h"
@@ -170,12 +171,6 @@ char TypedCommand(const CValueAssist::FTyped& typed, const CReset& reset) {
 
 const char* const kNotImplementedChoose = "Choosing for this reset type not implemented yet, sorry";
 
-std::optional<EResetSlot> ResetSlotNamed(std::string_view name) {
-  for (EResetSlot slot : kResetSlots)
-    if (name == ResetSlotFieldName(slot)) return slot;
-  return std::nullopt;
-}
-
 // The chooser of what a reset number names; none for what has no chooser.
 FChoose ResetChooser(CTarnwickDoc& doc, EResetNames names, std::function<int32_t()> roomOfDoor) {
   switch (names) {
@@ -241,6 +236,56 @@ CValueAssist::SParts ResetNumberParts(CReset& reset, EResetSlot slot, const CVal
   return parts;
 }
 
+// An object value: its label, meaning, chooser and Go to follow the object's item type, which
+// a save of the form may change.
+CValueAssist::SParts ObjectValueParts(CMUDObject& object, const SField& field, size_t index) {
+  CValueAssist::SParts parts;
+  CTarnwickDoc& doc = object.document;
+  auto slot = [&doc, &object, index] { return ObjectValueSlot(doc.areaType, object.itemType, index); };
+  parts.label = [slot] { return std::optional<QString>(slot().label); };
+  // A word the file named the value by, which a save writes back, is what the value means.
+  parts.meaning = [&doc, &object, slot, name = field.name](int64_t value) {
+    const std::string* word = slot().kind == EFieldKind::ListValue ? object.keptWords.WordFor(name, value) : nullptr;
+    return word ? *word + " (as in the file)" : ObjectValueMeaning(doc, slot(), value);
+  };
+  parts.chooser = [&object, slot] { return ValueChooser(object, slot()); };
+  parts.goToApplies = [slot] {
+    EFieldKind kind = slot().kind;
+    return kind == EFieldKind::ObjectVnum || kind == EFieldKind::RoomVnum;
+  };
+  parts.goTo = [&doc, slot](int64_t value) -> CMUDitem* {
+    EFieldKind kind = slot().kind;
+    if (kind == EFieldKind::ObjectVnum) return doc.FindObjectInAnyArea(static_cast<int32_t>(value));
+    if (kind == EFieldKind::RoomVnum) return doc.FindRoomInAnyArea(static_cast<int32_t>(value));
+    return nullptr;
+  };
+  return parts;
+}
+
+// A mobile, object or room vnum field (teleport, exit destination and key, keepers).
+CValueAssist::SParts VnumFieldParts(const SField& field, CMUDitem& item) {
+  CValueAssist::SParts parts;
+  CTarnwickDoc& doc = item.document;
+  FChoose choose;
+  switch (field.kind) {
+    case EFieldKind::MobileVnum:
+      choose = ChooseMobile(doc);
+      parts.goTo = GoToMobile(doc);
+      break;
+    case EFieldKind::ObjectVnum:
+      choose = ChooseObject(doc, EObjectChooserMode::All);
+      parts.goTo = GoToObject(doc);
+      break;
+    default:
+      choose = ChooseRoom(doc);
+      parts.goTo = GoToRoom(doc);
+      break;
+  }
+  parts.chooser = [choose] { return choose; };
+  parts.meaning = [&item, &field](int64_t value) { return VnumFieldMeaning(item, field, value); };
+  return parts;
+}
+
 }  // namespace
 
 std::optional<int64_t> CValueAssist::Choose(QWidget* parent, int64_t value) const {
@@ -251,56 +296,18 @@ std::optional<int64_t> CValueAssist::Choose(QWidget* parent, int64_t value) cons
 
 std::unique_ptr<CValueAssist> CValueAssist::For(const SField& field, CMUDitem& item, FTyped typed) {
   auto assist = std::make_unique<CValueAssist>();
-  CTarnwickDoc& doc = item.document;
-  std::string_view name = field.name;
-  if (auto* object = dynamic_cast<CMUDObject*>(&item); object && name.starts_with("value")) {
-    // What a value means follows the object's item type, which a save of the form may change.
-    auto index = static_cast<size_t>(name.back() - '0');
-    auto slot = [&doc, object, index] { return ObjectValueSlot(doc.areaType, object->itemType, index); };
-    assist->parts_.label = [slot] { return std::optional<QString>(slot().label); };
-    // A word the file named the value by, which a save writes back, is what the value means.
-    assist->parts_.meaning = [&doc, object, slot, name](int64_t value) {
-      const std::string* word = slot().kind == EFieldKind::ListValue ? object->keptWords.WordFor(name, value) : nullptr;
-      return word ? *word + " (as in the file)" : ObjectValueMeaning(doc, slot(), value);
-    };
-    assist->parts_.chooser = [object, slot] { return ValueChooser(*object, slot()); };
-    assist->parts_.goToApplies = [slot] {
-      EFieldKind kind = slot().kind;
-      return kind == EFieldKind::ObjectVnum || kind == EFieldKind::RoomVnum;
-    };
-    assist->parts_.goTo = [&doc, slot](int64_t value) -> CMUDitem* {
-      EFieldKind kind = slot().kind;
-      if (kind == EFieldKind::ObjectVnum) return doc.FindObjectInAnyArea(static_cast<int32_t>(value));
-      if (kind == EFieldKind::RoomVnum) return doc.FindRoomInAnyArea(static_cast<int32_t>(value));
-      return nullptr;
-    };
-    return assist;
-  }
-  if (auto* reset = dynamic_cast<CReset*>(&item)) {
-    std::optional<EResetSlot> slot = ResetSlotNamed(name);
-    if (!slot) return nullptr;
-    assist->parts_ = ResetNumberParts(*reset, *slot, typed);
-    return assist;
-  }
-  FChoose choose;
-  switch (field.kind) {
-    case EFieldKind::MobileVnum:
-      choose = ChooseMobile(doc);
-      assist->parts_.goTo = GoToMobile(doc);
+  switch (field.assist.kind) {
+    case EAssist::ObjectValue:
+      assist->parts_ = ObjectValueParts(static_cast<CMUDObject&>(item), field, field.assist.index);
+      return assist;
+    case EAssist::ResetArgument:
+      assist->parts_ = ResetNumberParts(static_cast<CReset&>(item), static_cast<EResetSlot>(field.assist.index), typed);
+      return assist;
+    case EAssist::Vnum:
+      assist->parts_ = VnumFieldParts(field, item);
+      return assist;
+    case EAssist::None:
       break;
-    case EFieldKind::ObjectVnum:
-      choose = ChooseObject(doc, EObjectChooserMode::All);
-      assist->parts_.goTo = GoToObject(doc);
-      break;
-    case EFieldKind::RoomVnum:
-      choose = ChooseRoom(doc);
-      assist->parts_.goTo = GoToRoom(doc);
-      break;
-    default:
-      return nullptr;
   }
-  assist->parts_.chooser = [choose] { return choose; };
-  const SField* shown = &field;
-  assist->parts_.meaning = [&item, shown](int64_t value) { return VnumFieldMeaning(item, *shown, value); };
-  return assist;
+  return nullptr;
 }

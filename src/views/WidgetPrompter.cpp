@@ -4,19 +4,10 @@
 #include <QMessageBox>
 
 #include "views/ChoiceDialogs.h"
+#include "views/MessageBoxes.h"
 #include "views/ViewText.h"
 
 namespace {
-
-QMessageBox::Icon ToQtIcon(EIcon icon) {
-  switch (icon) {
-    case EIcon::Information: return QMessageBox::Information;
-    case EIcon::Question: return QMessageBox::Question;
-    case EIcon::Stop: return QMessageBox::Critical;
-    case EIcon::Exclamation: break;
-  }
-  return QMessageBox::Warning;
-}
 
 struct SButtonSet {
   QMessageBox::StandardButtons buttons;
@@ -52,7 +43,7 @@ EAnswer CWidgetPrompter::MessageBox(const std::string& text, EIcon icon, EButton
 
 EAnswer CWidgetPrompter::ShowMessage(const QString& text, EIcon icon, EButtons buttons) {
   SButtonSet set = ToQtButtons(buttons);
-  QMessageBox box(ToQtIcon(icon), QApplication::applicationDisplayName(), text, set.buttons, parent_);
+  QMessageBox box(QtMessageIcon(icon), QApplication::applicationDisplayName(), text, set.buttons, parent_);
   box.setDefaultButton(set.defaultButton);
   return ToAnswer(box.exec());
 }

@@ -1,9 +1,13 @@
 // The field tables: every field of every item kind reads what was set and nothing else, the
 // bounds and text rules a form applies, the texts a form shows, and the object value slots.
 #include <set>
+#include <tuple>
 
 #include "ModelFixture.h"
 #include "model/FieldTable.h"
+#include "model/ObjectValues.h"
+#include "model/ResetCommands.h"
+#include "tables/ItemTypes.h"
 #include "tables/Limits.h"
 
 using namespace modeltest;
@@ -241,6 +245,35 @@ TEST_F(FieldTableTest, ShownFieldsFollowTheAreaType) {
   EXPECT_FALSE(FieldTableOf(EItemView::Area).Find("resetMessage")->ShownIn(EAreaType::Rom));
 }
 
+// What the forms do with a field beyond editing it comes from its row: the slot an object
+// value or reset number stands for is the one it edits, a vnum commit belongs to an item with
+// a vnum of its own, and the teleport fields follow the room's Teleport flag.
+TEST_F(FieldTableTest, BehaviourRowsMatchWhatTheFieldEdits) {
+  for (size_t index = 0; index < kObjectValueCount; ++index) object.values[index] = static_cast<int32_t>(100 + index);
+  for (EResetSlot slot : kResetSlots) reset.*ResetSlotMember(slot) = 200 + static_cast<int32_t>(slot);
+  for (EItemView kind : kAllKinds) {
+    CMUDitem& item = ItemOf(kind);
+    for (const SField& field : FieldTableOf(kind).Fields()) {
+      SCOPED_TRACE(field.name);
+      EXPECT_EQ(field.commit == ECommit::OwnVnum, VnumKindOf(kind) && std::string_view(field.name) == "vnum");
+      auto index = static_cast<int64_t>(field.assist.index);
+      if (field.assist.kind == EAssist::ObjectValue) {
+        EXPECT_EQ(field.Get(item), FieldValue(100 + index));
+      }
+      if (field.assist.kind == EAssist::ResetArgument) {
+        EXPECT_EQ(field.Get(item), FieldValue(200 + index));
+      }
+      bool namesVnum = field.kind == EFieldKind::MobileVnum || field.kind == EFieldKind::ObjectVnum ||
+                       field.kind == EFieldKind::RoomVnum;
+      EXPECT_EQ(field.assist.kind == EAssist::Vnum, namesVnum);
+    }
+  }
+  const SField& teleport = *FieldTableOf(EItemView::Room).Find("teleDelay");
+  EXPECT_FALSE(teleport.EnabledFor(room));
+  room.flags |= kRoomTeleport;
+  EXPECT_TRUE(teleport.EnabledFor(room));
+}
+
 TEST(ObjectValueSlotTest, LabelsAndChoosersFollowTheItemTypeAndTheAreaType) {
   struct Case {
     EAreaType area;
@@ -270,6 +303,33 @@ TEST(ObjectValueSlotTest, LabelsAndChoosersFollowTheItemTypeAndTheAreaType) {
   }
   EXPECT_STREQ(ObjectValueSlot(EAreaType::Rom, 18, 0).question, "Keep?");
   EXPECT_EQ(ObjectValueSlot(EAreaType::Rom, 5, 4).flags, EFlags::WeaponFlags);
+}
+
+// Renumbering's list of the references it leaves reads what the values name from the same
+// table as the form; the spell values the file forms write by name agree with its spell slots.
+TEST(ObjectValueSlotTest, WhatValuesNameComesFromTheSameTable) {
+  auto named = [](EAreaType area) {
+    std::vector<std::tuple<int32_t, int, EVnumKind>> found;
+    for (const SValueVnum& value : ValueVnumsOf(area)) found.emplace_back(value.itemType, value.valueIndex, value.kind);
+    return found;
+  };
+  using Named = std::vector<std::tuple<int32_t, int, EVnumKind>>;
+  EXPECT_EQ(named(EAreaType::Smaug), (Named{{15, 2, EVnumKind::Object}}));
+  EXPECT_EQ(named(EAreaType::Rom),
+            (Named{{15, 2, EVnumKind::Object}, {29, 3, EVnumKind::Room}, {29, 4, EVnumKind::Object}}));
+  // The ROM portal's key names an object for the server while its row stays a plain number.
+  EXPECT_EQ(ObjectValueSlot(EAreaType::Rom, 29, 4).kind, EFieldKind::Number);
+
+  for (EAreaType area : kAreaTypes)
+    for (int32_t itemType = 0; itemType < 100; ++itemType) {
+      std::vector<int> spells;
+      for (size_t index = 0; index < kObjectValueCount; ++index) {
+        SObjectValueSlot slot = ObjectValueSlot(area, itemType, index);
+        if (slot.kind == EFieldKind::Skill || slot.list == EList::RomSkill) spells.push_back(static_cast<int>(index));
+      }
+      std::span<const int> written = SpellValueIndexes(area, itemType);
+      EXPECT_EQ(spells, std::vector<int>(written.begin(), written.end())) << AreaTypeName(area) << " " << itemType;
+    }
 }
 
 }  // namespace

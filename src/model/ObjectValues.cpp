@@ -1,27 +1,21 @@
-// The fields whose meaning depends on another field: the six values of an object by its item
-// type, and the bits of a ROM affect by its kind.
-#include <array>
-#include <span>
+#include "model/ObjectValues.h"
 
-#include "model/FieldTable.h"
+#include <vector>
+
+#include "platform/TableRows.h"
 
 namespace {
 
+// The rows of one form, by the item type's number in the item list.
 struct SValueRow {
   int32_t itemType;
-  std::array<SObjectValueSlot, 6> slots;
+  std::array<SObjectValueSlot, kObjectValueCount> slots;
 };
 
 constexpr SObjectValueSlot Slot(const char* label, EFieldKind kind = EFieldKind::Number,
                                 EFlags flags = EFlags::Count, EList list = EList::Count,
-                                const char* question = nullptr) {
-  SObjectValueSlot slot{};
-  slot.label = label;
-  slot.kind = kind;
-  slot.flags = flags;
-  slot.list = list;
-  slot.question = question;
-  return slot;
+                                const char* question = nullptr, std::optional<EVnumKind> names = std::nullopt) {
+  return {label, kind, flags, list, question, names};
 }
 constexpr SObjectValueSlot N(const char* label) { return Slot(label); }
 constexpr SObjectValueSlot Skill(const char* label) { return Slot(label, EFieldKind::Skill); }
@@ -36,8 +30,15 @@ constexpr SObjectValueSlot FlagsOf(const char* label, EFlags flags) { return Slo
 constexpr SObjectValueSlot YesNo(const char* label, const char* question) {
   return Slot(label, EFieldKind::YesNo, EFlags::Count, EList::Count, question);
 }
-constexpr SObjectValueSlot Key(const char* label) { return Slot(label, EFieldKind::ObjectVnum); }
-constexpr SObjectValueSlot Room(const char* label) { return Slot(label, EFieldKind::RoomVnum); }
+constexpr SObjectValueSlot Key(const char* label) {
+  return Slot(label, EFieldKind::ObjectVnum, EFlags::Count, EList::Count, nullptr, EVnumKind::Object);
+}
+constexpr SObjectValueSlot Room(const char* label) {
+  return Slot(label, EFieldKind::RoomVnum, EFlags::Count, EList::Count, nullptr, EVnumKind::Room);
+}
+// The key of a locked ROM portal, as the server reads it; the form shows it as a plain number.
+constexpr SObjectValueSlot kPortalKey = Slot("", EFieldKind::Number, EFlags::Count, EList::Count, nullptr,
+                                             EVnumKind::Object);
 constexpr SObjectValueSlot kNone = Slot("");
 
 const SValueRow kSmaugValues[] = {
@@ -63,7 +64,7 @@ const SValueRow kSmaugValues[] = {
     {60, {N("Spell level:"), N("Max charge:"), N("Charges:"), N("Delay:"), Skill("Spell:"), Skill("Spell:")}},
 };
 
-constexpr std::array<SObjectValueSlot, 6> kRomSpells = {N("Spell level:"), RomSpell("Spell 1:"),
+constexpr std::array<SObjectValueSlot, kObjectValueCount> kRomSpells = {N("Spell level:"), RomSpell("Spell 1:"),
                                                         RomSpell("Spell 2:"), RomSpell("Spell 3:"),
                                                         RomSpell("Spell 4:"), kNone};
 
@@ -86,32 +87,32 @@ const SValueRow kRomValues[] = {
     {20, {N("Silver value:"), N("Gold value:"), kNone, kNone, kNone, kNone}},
     {25, {kNone, kNone, ListOf("Liquid type:", EList::Liquid), YesNo("Poison?:", "Poisoned?"), kNone, kNone}},
     {26, kRomSpells},
-    {29, {N("Num. charges:"), kNone, FlagsOf("Gate flag:", EFlags::Portal), Room("Room vnum:"), kNone, kNone}},
+    {29, {N("Num. charges:"), kNone, FlagsOf("Gate flag:", EFlags::Portal), Room("Room vnum:"), kPortalKey, kNone}},
 };
+
+std::span<const SValueRow> RowsOf(EAreaType areaType) {
+  if (areaType == EAreaType::Rom) return kRomValues;
+  return kSmaugValues;
+}
 
 }  // namespace
 
-EFlags AffectBitsTable(std::optional<int64_t> where) {
-  if (!where) return EFlags::Count;
-  switch (*where) {
-    case 0:
-      return EFlags::Affect;
-    case 2:
-    case 3:
-    case 4:
-      return EFlags::Resist;
-    case 5:
-      return EFlags::WeaponFlags;
-    default:
-      return EFlags::Count;
-  }
+SObjectValueSlot ObjectValueSlot(EAreaType areaType, int32_t itemType, size_t index) {
+  const SValueRow* row = FindRow(RowsOf(areaType), &SValueRow::itemType, itemType);
+  if (!row || index >= kObjectValueCount) return {};
+  return row->slots[index];
 }
 
-SObjectValueSlot ObjectValueSlot(EAreaType areaType, int32_t itemType, size_t index) {
-  std::span<const SValueRow> rows = areaType == EAreaType::Rom ? std::span<const SValueRow>(kRomValues)
-                                                               : std::span<const SValueRow>(kSmaugValues);
-  if (index >= 6) return {};
-  for (const SValueRow& row : rows)
-    if (row.itemType == itemType) return row.slots[index];
-  return {};
+std::span<const SValueVnum> ValueVnumsOf(EAreaType areaType) {
+  auto collect = [](std::span<const SValueRow> rows) {
+    std::vector<SValueVnum> named;
+    for (const SValueRow& row : rows)
+      for (size_t index = 0; index < kObjectValueCount; ++index)
+        if (std::optional<EVnumKind> kind = row.slots[index].names)
+          named.push_back({row.itemType, static_cast<int>(index), *kind});
+    return named;
+  };
+  static const std::vector<SValueVnum> smaug = collect(kSmaugValues);
+  static const std::vector<SValueVnum> rom = collect(kRomValues);
+  return areaType == EAreaType::Rom ? rom : smaug;
 }
