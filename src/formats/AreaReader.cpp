@@ -165,15 +165,18 @@ void ReportFailure(CTarnwickDoc& doc, const std::string& message) {
 
 }  // namespace
 
-bool LoadArea(CTarnwickDoc& doc, std::string bytes) {
+bool LoadArea(CTarnwickDoc& doc, std::string bytes) { return LoadArea(doc, std::move(bytes), true); }
+
+bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
   doc.ClearWarnings();
   doc.areaTypeAtLoad = doc.areaType;
   doc.operationWord = "loading";
   doc.originalText = std::make_unique<COriginalText>(bytes, doc.areaType);
   doc.reader.Begin("Loading area", std::move(bytes), &doc.workspace.progress);
-  auto fail = [&doc](const std::string& message) {
+  auto fail = [&doc, showFailure](const std::string& message) {
     doc.originalText.reset();
-    ReportFailure(doc, message);
+    if (showFailure) ReportFailure(doc, message);
+    else doc.reader.End();
     return false;
   };
   try {

@@ -96,7 +96,7 @@ bool ComputeLoadedKeys(CTarnwickDoc& doc, COriginalText& original, const FWriteO
   asRead.areaType = original.Form();
   asRead.title = doc.title;
   asRead.pathName = doc.pathName;
-  if (!LoadArea(asRead, original.Bytes()) || !asRead.originalText) return false;
+  if (!LoadArea(asRead, original.Bytes(), false) || !asRead.originalText) return false;
   std::string output;
   CWrittenItems written;
   write(asRead, output, written);
@@ -108,6 +108,25 @@ bool ComputeLoadedKeys(CTarnwickDoc& doc, COriginalText& original, const FWriteO
   });
   original.SetLoadedKeys(std::move(keys));
   return true;
+}
+
+// Whether the bytes read into a document of their own write what the document writes: the
+// spliced file holds the document, whatever text of the file it kept.
+bool ReadsBackAs(const CTarnwickDoc& doc, const std::string& bytes, const std::string& written,
+                 const FWriteOwnLayout& write) {
+  CTarnwickDoc readBack(doc.workspace);
+  readBack.areaType = doc.areaType;
+  readBack.title = doc.title;
+  readBack.pathName = doc.pathName;
+  if (!LoadArea(readBack, bytes, false)) return false;
+  std::string output;
+  CWrittenItems items;
+  try {
+    write(readBack, output, items);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return output == written;
 }
 
 bool IsBlankLine(std::string_view line) {
@@ -176,9 +195,10 @@ std::string_view PartNamed(const std::vector<std::pair<std::string, std::string_
 
 class CSplicer {
  public:
+  // byLine: a changed record keeps its own text on the lines the writer writes as before.
   CSplicer(const CTarnwickDoc& doc, const COriginalText& original, const std::string& output,
-           const CWrittenItems& written)
-      : doc_(doc), original_(original), output_(output), written_(written), runs_(original.Runs()) {
+           const CWrittenItems& written, bool byLine)
+      : doc_(doc), original_(original), output_(output), written_(written), byLine_(byLine), runs_(original.Runs()) {
     std::stable_sort(runs_.begin(), runs_.end(),
                      [](const STextRun& a, const STextRun& b) { return a.span.begin < b.span.begin; });
   }
@@ -277,7 +297,7 @@ class CSplicer {
     if (lastHeaderRun_ == runs_.size()) return !headerChanged_ || now.empty();
     if (headerChanged_) {
       writtenParts_ = HeaderParts(now);
-      loadedParts_ = HeaderParts(*loaded);
+      if (loaded) loadedParts_ = HeaderParts(*loaded);
     }
     return true;
   }
@@ -291,9 +311,10 @@ class CSplicer {
       return;
     }
     std::string_view now = PartNamed(writtenParts_, run.part);
-    if (now == PartNamed(loadedParts_, run.part))
+    std::string_view loaded = PartNamed(loadedParts_, run.part);
+    if (now == loaded)
       spliced.append(text);
-    else if (!now.empty())
+    else if (!now.empty() && !(byLine_ && !loaded.empty() && ByLine(spliced, text, loaded, now)))
       Replaced(spliced, text, now);
     if (!last) return;
     for (const auto& [name, part] : writtenParts_)
@@ -312,8 +333,38 @@ class CSplicer {
     std::string_view text = original_.Text(*span);
     if (loaded && *loaded == KeyOf(kind, item, output_, written_))
       spliced.append(text);
-    else if (!(loaded && IsRecord(kind) && Renumbered(spliced, text, *loaded, now)))
+    else if (!(loaded && byLine_ && IsTextKeyed(kind) && ByLine(spliced, text, *loaded, now)) &&
+             !(loaded && IsRecord(kind) && Renumbered(spliced, text, *loaded, now)))
       Replaced(spliced, text, now);
+  }
+
+  static bool IsTextKeyed(ETextRun kind) { return IsRecord(kind) || kind == ETextRun::Helps; }
+
+  // The lines of a text with their line ends.
+  static std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find('\n', at);
+      end = end == std::string_view::npos ? text.size() : end + 1;
+      lines.push_back(text.substr(at, end - at));
+      at = end;
+    }
+    return lines;
+  }
+
+  // Where the writer writes as many lines as the file has for the item, and as it wrote them
+  // when the file was read, line for line: its changed lines in place of the file's same
+  // lines. The save is read back before it is kept (SpliceOriginalText), so a file whose lines
+  // hold the fields otherwise than the writer's does not get a mixed text.
+  static bool ByLine(std::string& spliced, std::string_view text, std::string_view loaded, std::string_view now) {
+    size_t trailing = TrailingBlankLines(text);
+    std::vector<std::string_view> own = LinesOf(text.substr(0, text.size() - trailing));
+    std::vector<std::string_view> before = LinesOf(loaded);
+    std::vector<std::string_view> after = LinesOf(now);
+    if (own.size() != before.size() || after.size() != before.size()) return false;
+    for (size_t i = 0; i < own.size(); ++i) spliced.append(after[i] == before[i] ? own[i] : after[i]);
+    spliced.append(text.substr(text.size() - trailing));
+    return true;
   }
 
   static bool IsRecord(ETextRun kind) {
@@ -362,6 +413,7 @@ class CSplicer {
   const COriginalText& original_;
   const std::string& output_;
   const CWrittenItems& written_;
+  bool byLine_;
   std::vector<STextRun> runs_;
   std::vector<std::vector<const CMUDitem*>> placed_;
   std::vector<SInsertion> insertions_;
@@ -389,6 +441,14 @@ void SpliceOriginalText(CTarnwickDoc& document, std::string& output, const CWrit
     if (!computed) original->MarkUnusable();
     if (!computed) return;
   }
-  std::string spliced;
-  if (CSplicer(document, *original, output, written).Splice(spliced)) output.swap(spliced);
+  // Line by line first; then item by item; the writer's layout when neither reads back as
+  // the document.
+  for (bool byLine : {true, false}) {
+    std::string spliced;
+    if (!CSplicer(document, *original, output, written, byLine).Splice(spliced)) return;
+    if (spliced == original->Bytes() || ReadsBackAs(document, spliced, output, write)) {
+      output.swap(spliced);
+      return;
+    }
+  }
 }

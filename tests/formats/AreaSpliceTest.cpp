@@ -91,9 +91,43 @@ void LoadTables(CHeadlessWorkspace& workspace, EAreaType type, const std::string
   }
 }
 
+// One edit, and the lines its save changes.
+struct SSingleEdit {
+  const char* name;
+  std::function<std::unique_ptr<CEdit>(CTarnwickDoc&)> make;
+  const char* changedLines;
+};
+
 class AreaSpliceTest : public ::testing::Test {
  protected:
   void SetUp() override { SetSaveRomPrograms(workspace_.Settings(), true); }
+
+  // Each edit on the file read afresh: the lines its save changes, and the file itself once
+  // it is undone.
+  template <size_t N>
+  void ExpectSingleEdits(EAreaType type, const std::string& original, const SSingleEdit (&edits)[N]) {
+    for (const SSingleEdit& single : edits) {
+      SCOPED_TRACE(single.name);
+      docs_.clear();
+      CTarnwickDoc& doc = LoadText(type, original);
+      std::unique_ptr<CEdit> edit = single.make(doc);
+      ASSERT_NE(edit, nullptr);
+      edit->Apply();
+      EXPECT_EQ(ChangedLines(original, Saved(doc)), single.changedLines);
+      edit->Revert();
+      std::string undone = Saved(doc);
+      EXPECT_TRUE(undone == original) << ChangedLines(original, undone);
+    }
+  }
+
+  CTarnwickDoc& LoadText(EAreaType type, const std::string& text) {
+    docs_.push_back(std::make_unique<CTarnwickDoc>(workspace_));
+    CTarnwickDoc& doc = *docs_.back();
+    doc.areaType = type;
+    doc.title = "edited.are";
+    EXPECT_TRUE(LoadArea(doc, text));
+    return doc;
+  }
 
   CTarnwickDoc& Load(EAreaType type, const std::string& path) {
     docs_.push_back(std::make_unique<CTarnwickDoc>(workspace_));
@@ -149,12 +183,6 @@ TEST_F(AreaSpliceTest, ExamplesAndFixturesSaveByteForByteAsRead) {
   ExpectSavedAsRead(testsupport::FixturePath("areas/rom_hamlet.are"), EAreaType::Rom);
 }
 
-// One edit of the ROM example, and the lines its save changes.
-struct SSingleEdit {
-  const char* name;
-  std::function<std::unique_ptr<CEdit>(CTarnwickDoc&)> make;
-  const char* changedLines;
-};
 
 CMUDitem& Room(CTarnwickDoc& doc, int32_t vnum) { return *doc.FindRoom(vnum); }
 
@@ -298,19 +326,53 @@ const SSingleEdit kSingleEdits[] = {
 TEST_F(AreaSpliceTest, AnEditChangesOnlyItsLinesAndUndoGivesTheFileBack) {
   LoadTables(workspace_, EAreaType::Rom, "");
   const std::string path = kRoot + "/examples/rom/tarnwick_rom.are";
-  const std::string original = testsupport::ReadFile(path);
-  for (const SSingleEdit& single : kSingleEdits) {
-    SCOPED_TRACE(single.name);
-    docs_.clear();
-    CTarnwickDoc& doc = Load(EAreaType::Rom, path);
-    std::unique_ptr<CEdit> edit = single.make(doc);
-    ASSERT_NE(edit, nullptr);
-    edit->Apply();
-    std::string saved = Saved(doc);
-    EXPECT_EQ(ChangedLines(original, saved), single.changedLines);
-    edit->Revert();
-    EXPECT_TRUE(Saved(doc) == original) << ChangedLines(original, Saved(doc));
-  }
+  ExpectSingleEdits(EAreaType::Rom, testsupport::ReadFile(path), kSingleEdits);
+}
+
+// A file in a layout of its own (blanks, "0x5", "2d4+-1", tabs before comments): the changed
+// lines only, a section the file lacks where the writer puts it.
+const SSingleEdit kOwnLayoutEdits[] = {
+    {"the author",
+     [](CTarnwickDoc& doc) {
+       return MakeSetFieldsEdit(*doc.areaHeader, {{FieldTableOf(*doc.areaHeader).Find("author"), std::string("Quillon")}});
+     },
+     R"(@@ -5 +5
+-#AUTHOR Quill~
++#AUTHOR Quillon~
+)"},
+    {"the reset frequency",
+     [](CTarnwickDoc& doc) {
+       return MakeSetFieldsEdit(*doc.areaHeader, {{FieldTableOf(*doc.areaHeader).Find("resetFrequency"), int64_t{20}}});
+     },
+     R"(@@ -18 +18
+-0x5 15
++5 20
+)"},
+    {"one field of a mobile",
+     [](CTarnwickDoc& doc) {
+       CMobile& rat = *doc.FindMobile(2002);
+       return MakeSetFieldsEdit(rat, {{FieldTableOf(rat).Find("gold"), int64_t{5}}});
+     },
+     R"(@@ -59 +59
+-0 0
++5 0
+)"},
+    {"a reset where the file has no #RESETS",
+     [](CTarnwickDoc& doc) { return MakeAddResetEdit(doc, SNewReset{'M', 0, 2002, 1, 2001, 1}, nullptr); },
+     R"(@@ -141 +141
++#RESETS
++M 0 2002 1 2001  ; Mob: #2002 a rat => #2001 Village Square
++S
++
+)"},
+};
+
+TEST_F(AreaSpliceTest, AnEditOfAFileInItsOwnLayoutChangesOnlyItsLines) {
+  LoadTables(workspace_, EAreaType::Smaug, kRoot + "/examples/smaug");
+  std::string hamlet = testsupport::ReadFile(testsupport::FixturePath("areas/smaug_hamlet.are"));
+  size_t resets = hamlet.find("#RESETS");
+  hamlet.erase(resets, hamlet.find("#SHOPS") - resets);
+  ExpectSingleEdits(EAreaType::Smaug, hamlet, kOwnLayoutEdits);
 }
 
 // A file of its own layout: one field of a mobile changes one line; a room whose vnum moves it
