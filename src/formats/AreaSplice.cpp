@@ -359,8 +359,8 @@ class CSplicer {
   static bool ByLine(std::string& spliced, std::string_view text, std::string_view loaded, std::string_view now) {
     size_t trailing = TrailingBlankLines(text);
     std::vector<std::string_view> own = LinesOf(text.substr(0, text.size() - trailing));
-    std::vector<std::string_view> before = LinesOf(loaded);
-    std::vector<std::string_view> after = LinesOf(now);
+    std::vector<std::string_view> before = LinesOf(loaded.substr(0, loaded.size() - TrailingBlankLines(loaded)));
+    std::vector<std::string_view> after = LinesOf(now.substr(0, now.size() - TrailingBlankLines(now)));
     if (own.size() != before.size() || after.size() != before.size()) return false;
     for (size_t i = 0; i < own.size(); ++i) spliced.append(after[i] == before[i] ? own[i] : after[i]);
     spliced.append(text.substr(text.size() - trailing));
