@@ -1,6 +1,8 @@
 #include "formats/AreaReader.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <new>
 
 #include "formats/AreaReaderContext.h"
@@ -68,12 +70,13 @@ constexpr SSection kSections[] = {
 constexpr const char* kHeaderSections[] = {"AREA",     "AUTHOR", "VERSION", "NEIGHBOR", "CLIMATE",
                                            "RANGES",   "RESETMSG", "FLAGS", "ECONOMY"};
 
-// The section a kept section is written after: the header for any of its sections.
-std::string WrittenPlace(const std::string& name) {
-  for (const char* header : kHeaderSections)
-    if (name == header) return "AREA";
-  return name;
+bool IsHeaderSection(const std::string& name) {
+  return std::any_of(std::begin(kHeaderSections), std::end(kHeaderSections),
+                     [&name](const char* header) { return name == header; });
 }
+
+// The section a kept section is written after: the header for any of its sections.
+std::string WrittenPlace(const std::string& name) { return IsHeaderSection(name) ? "AREA" : name; }
 
 // A name of letters, digits and underscores, as section names are.
 bool IsSectionName(const std::string& name) {
@@ -109,9 +112,11 @@ void ReadSection(CAreaLoad& load, const SSection& section) {
 void ReadSections(CAreaLoad& load) {
   std::string place;
   for (;;) {
+    size_t at = load.reader.TokenOffset();
     if (load.Letter() != '#') ThrowError("Area section must start with a \"#\"");
     std::string word = load.Word();
     std::string name = ToUpper(word);
+    load.spans.SectionStart(at, IsHeaderSection(name) ? name : std::string());
     if (name == "$") return;
     if (const SSection* section = FindSection(name)) {
       ReadSection(load, *section);
@@ -160,23 +165,29 @@ void ReportFailure(CTarnwickDoc& doc, const std::string& message) {
 
 }  // namespace
 
-bool LoadArea(CTarnwickDoc& doc, std::string bytes) {
+bool LoadArea(CTarnwickDoc& doc, std::string bytes) { return LoadArea(doc, std::move(bytes), true); }
+
+bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
   doc.ClearWarnings();
   doc.areaTypeAtLoad = doc.areaType;
   doc.operationWord = "loading";
+  doc.originalText = std::make_unique<COriginalText>(bytes, doc.areaType);
   doc.reader.Begin("Loading area", std::move(bytes), &doc.workspace.progress);
+  auto fail = [&doc, showFailure](const std::string& message) {
+    doc.originalText.reset();
+    if (showFailure) ReportFailure(doc, message);
+    else doc.reader.End();
+    return false;
+  };
   try {
     CAreaLoad load(doc);
     ReadSections(load);
   } catch (const CErrorException& error) {
-    ReportFailure(doc, error.Message());
-    return false;
+    return fail(error.Message());
   } catch (const std::bad_alloc&) {
-    ReportFailure(doc, "Out of memory");
-    return false;
+    return fail("Out of memory");
   } catch (const std::exception& error) {
-    ReportFailure(doc, error.what());
-    return false;
+    return fail(error.what());
   }
   SortByVnum(doc);
   doc.lineEnds = doc.reader.LineEnds();

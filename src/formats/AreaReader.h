@@ -9,6 +9,8 @@ class CTarnwickDoc;
 
 // Reads the bytes of an area file into an empty document. True when the whole file was read.
 bool LoadArea(CTarnwickDoc& doc, std::string bytes);
+// The same; a failure shows no message when showFailure is off.
+bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure);
 
 // Takes the bytes of the file at path; a file that cannot be read is reported with its path.
 bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes);

@@ -28,6 +28,7 @@ CAreaLoad::CAreaLoad(CTarnwickDoc& document)
       reader(document.reader),
       tables(document.workspace.tables),
       limits(document.workspace.limits),
+      spans(document.originalText.get()),
       words_(document.workspace.tables, document.workspace.serverData) {}
 
 CAreaLoad::~CAreaLoad() = default;
@@ -53,19 +54,25 @@ void CAreaLoad::CheckDuplicate(const T* existing, const char* section, int32_t v
 CMobile& CAreaLoad::NewMobile(int32_t vnum) {
   CheckDuplicate(doc.FindMobile(vnum), "mobiles", vnum);
   Widen(Header().mobLowVnum, Header().mobHighVnum, vnum);
-  return Append(doc, doc.mobileList, vnum);
+  auto& item = Append(doc, doc.mobileList, vnum);
+  lastNewItem = &item;
+  return item;
 }
 
 CMUDObject& CAreaLoad::NewObject(int32_t vnum) {
   CheckDuplicate(doc.FindObject(vnum), "objects", vnum);
   Widen(Header().objLowVnum, Header().objHighVnum, vnum);
-  return Append(doc, doc.objectList, vnum);
+  auto& item = Append(doc, doc.objectList, vnum);
+  lastNewItem = &item;
+  return item;
 }
 
 CRoom& CAreaLoad::NewRoom(int32_t vnum) {
   CheckDuplicate(doc.FindRoom(vnum), "rooms", vnum);
   Widen(Header().roomLowVnum, Header().roomHighVnum, vnum);
-  return Append(doc, doc.roomList, vnum);
+  auto& item = Append(doc, doc.roomList, vnum);
+  lastNewItem = &item;
+  return item;
 }
 
 int32_t CAreaLoad::NamedValue(const char* owner, int32_t vnum, CKeptWords& kept, const SNamedField& field,

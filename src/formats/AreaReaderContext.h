@@ -9,10 +9,12 @@
 
 #include "formats/AreaReaderLineScan.h"
 #include "formats/AreaReaderLookups.h"
+#include "formats/AreaReaderSpans.h"
 #include "text/TextReader.h"
 #include "tables/Tables.h"
 
 class CArea;
+class CMUDitem;
 class CKeptWords;
 class CMobile;
 class CMUDObject;
@@ -42,6 +44,10 @@ class CAreaLoad {
   CTextReader& reader;
   const CTables& tables;
   const SLimits& limits;
+  // Where the text of each item stands in the file.
+  CTextSpanRecorder spans;
+  // The mobile, object or room made last, for the spans of the vnum records.
+  const CMUDitem* lastNewItem = nullptr;
 
   bool IsRom() const;
 

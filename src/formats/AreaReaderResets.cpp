@@ -80,13 +80,18 @@ void CheckReset(CAreaLoad& load, char command, const SResetArguments& args) {
 void ReadResetsSection(CAreaLoad& load) {
   // Comment lines go with the reset after them, or, at the end, with the section.
   std::string commentLines;
+  // A reset's text starts at its first comment line.
+  size_t start = load.reader.TokenOffset();
+  load.spans.BeginRun(ETextRun::Resets, start);
   for (;;) {
+    size_t at = load.reader.TokenOffset();
+    if (commentLines.empty()) start = at;
     // Which numbers follow depends on the letter as written: only capitals leave out the third
     // argument or add the fourth.
     char letter = load.Letter();
     if (letter == 'S') {
       if (!commentLines.empty()) AppendLines(load.Header().resetsClosingComments, commentLines);
-      return;
+      return load.spans.EndRun(start);
     }
     if (letter == '*') {
       AppendCommentLine(load, commentLines);
@@ -115,6 +120,7 @@ void ReadResetsSection(CAreaLoad& load) {
     reset->comment = std::move(comment);
     reset->commentLines = std::move(commentLines);
     commentLines.clear();
+    load.spans.Item(*reset, start);
     load.doc.resetList.push_back(std::move(reset));
   }
 }

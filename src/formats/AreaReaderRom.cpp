@@ -169,7 +169,7 @@ void ReadRomAreaSection(CAreaLoad& load) {
 }
 
 void ReadRomMobilesSection(CAreaLoad& load) {
-  ReadVnumRecords(load, "MOB details must start with a \"#\"", [&load](int32_t vnum) {
+  ReadVnumRecords(load, ETextRun::Mobiles, "MOB details must start with a \"#\"", [&load](int32_t vnum) {
     CMobile& mobile = load.NewMobile(vnum);
     ReadMobile(load, mobile);
     char letter = load.Letter();
@@ -182,7 +182,7 @@ void ReadRomMobilesSection(CAreaLoad& load) {
 }
 
 void ReadRomObjectsSection(CAreaLoad& load) {
-  ReadVnumRecords(load, "Object details must start with a \"#\"", [&load](int32_t vnum) {
+  ReadVnumRecords(load, ETextRun::Objects, "Object details must start with a \"#\"", [&load](int32_t vnum) {
     CMUDObject& object = load.NewObject(vnum);
     ReadObject(load, object);
     return ReadObjectParts(load, object, ReadRomObjectPart);
@@ -190,6 +190,6 @@ void ReadRomObjectsSection(CAreaLoad& load) {
 }
 
 void ReadRomRoomsSection(CAreaLoad& load) {
-  ReadVnumRecords(load, "Room details must start with a \"#\"",
+  ReadVnumRecords(load, ETextRun::Rooms, "Room details must start with a \"#\"",
                   [&load](int32_t vnum) { return ReadRoom(load, load.NewRoom(vnum)); });
 }

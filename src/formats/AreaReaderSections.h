@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/Item.h"
+#include "model/OriginalText.h"
 
 class CAreaLoad;
 class CExit;
@@ -45,7 +46,9 @@ void ReadRomRoomsSection(CAreaLoad& load);
 
 // "#<vnum>" records up to "#0". The record reader is given each vnum and gives back the letter
 // after the record, which must be the next "#"; any other letter fails with missingHashError.
-void ReadVnumRecords(CAreaLoad& load, const char* missingHashError, const std::function<char(int32_t)>& readRecord);
+// The text of each record is recorded as an item of the kind.
+void ReadVnumRecords(CAreaLoad& load, ETextRun kind, const char* missingHashError,
+                     const std::function<char(int32_t)>& readRecord);
 // The parts after an object's fields up to the next "#": "A" affects, "E" extra descriptions,
 // ">" programs, and the letters a form adds, which readFormPart reads and reports as known.
 // Gives the letter that ends the parts.

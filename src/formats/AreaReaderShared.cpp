@@ -15,11 +15,14 @@ namespace {
 // defines gets a warning naming the section's loader ("shops", "repairs").
 template <class TKeeper>
 void ReadKeeperLines(CAreaLoad& load, ItemList<TKeeper>& list, const char* loader,
-                     void (*readTerms)(CAreaLoad& load, TKeeper& record)) {
+                     void (*readTerms)(CAreaLoad& load, TKeeper& record), ETextRun kind) {
+  load.spans.BeginRun(kind, load.reader.TokenOffset());
   for (;;) {
+    size_t at = load.reader.TokenOffset();
     int32_t keeper = load.Number();
-    if (keeper == 0) return;
+    if (keeper == 0) return load.spans.EndRun(at);
     TKeeper& record = *list.emplace_back(std::make_unique<TKeeper>(load.doc));
+    load.spans.Item(record, at);
     record.keeper = keeper;
     record.sourceLine = load.reader.LineNumber();
     readTerms(load, record);
@@ -39,7 +42,8 @@ void ReadShopsSection(CAreaLoad& load) {
                            shop.profitSell = terms.Number();
                            shop.openHour = terms.Number();
                            shop.closeHour = terms.Number();
-                         });
+                         },
+                         ETextRun::Shops);
 }
 
 void ReadRepairsSection(CAreaLoad& load) {
@@ -50,12 +54,18 @@ void ReadRepairsSection(CAreaLoad& load) {
                              repair.repairType = terms.Number();
                              repair.openHour = terms.Number();
                              repair.closeHour = terms.Number();
-                           });
+                           },
+                           ETextRun::Repairs);
 }
 
 void ReadSpecialsSection(CAreaLoad& load) {
   std::string commentLines;
+  // A special's text starts at its first comment line.
+  size_t start = load.reader.TokenOffset();
+  load.spans.BeginRun(ETextRun::Specials, start);
   for (;;) {
+    size_t at = load.reader.TokenOffset();
+    if (commentLines.empty()) start = at;
     char letter = load.Letter();
     switch (letter) {
       case '*':
@@ -78,10 +88,14 @@ void ReadSpecialsSection(CAreaLoad& load) {
         mobile->specialComment = comment.empty() ? comment : " " + comment;
         if (!commentLines.empty()) AppendLines(mobile->specialCommentLines, commentLines);
         commentLines.clear();
+        // The line of another area's mobile is not this document's to write.
+        if (&mobile->document != &load.doc) load.spans.MarkUnusable();
+        load.spans.Item(*mobile, start);
         break;
       }
       case 'S':
         if (!commentLines.empty()) AppendLines(load.Header().specialsClosingComments, commentLines);
+        load.spans.EndRun(start);
         return;
       default:
         ThrowError("Load_specials: letter '%c' not *, M, or S.", letter);
@@ -90,11 +104,13 @@ void ReadSpecialsSection(CAreaLoad& load) {
 }
 
 void ReadHelpsSection(CAreaLoad& load) {
+  load.spans.BeginRun(ETextRun::Helps, load.reader.TokenOffset());
   for (;;) {
+    size_t at = load.reader.TokenOffset();
     int32_t level = load.Number();
     long line = load.reader.LineNumber();
     std::string keywords = load.String();
-    if (!keywords.empty() && keywords.front() == '$') return;
+    if (!keywords.empty() && keywords.front() == '$') return load.spans.EndRun(at);
     std::string text = load.Text();
     if (keywords.empty()) continue;
     auto help = std::make_unique<CHelp>(load.doc);
@@ -102,17 +118,34 @@ void ReadHelpsSection(CAreaLoad& load) {
     help->sourceLine = line;
     help->keywords = std::move(keywords);
     help->text = std::move(text);
+    load.spans.Item(*help, at);
     load.doc.helpList.push_back(std::move(help));
   }
 }
 
-void ReadVnumRecords(CAreaLoad& load, const char* missingHashError, const std::function<char(int32_t)>& readRecord) {
+void ReadVnumRecords(CAreaLoad& load, ETextRun kind, const char* missingHashError,
+                     const std::function<char(int32_t)>& readRecord) {
   char letter = load.Letter();
+  // Where the "#" of each record stands.
+  size_t hash = load.reader.ReadOffset() - 1;
+  load.spans.Expect(hash, letter);
+  load.spans.BeginRun(kind, hash);
   for (;;) {
     if (letter != '#') ThrowError("%s", missingHashError);
     int32_t vnum = load.Number();
-    if (vnum == 0) return;
+    if (vnum == 0) {
+      load.spans.EndRun(hash);
+      return;
+    }
+    load.lastNewItem = nullptr;
+    size_t start = hash;
     letter = readRecord(vnum);
+    hash = load.reader.ReadOffset() - 1;
+    load.spans.Expect(hash, letter);
+    if (load.lastNewItem)
+      load.spans.Item(*load.lastNewItem, start);
+    else
+      load.spans.MarkUnusable();
   }
 }
 

@@ -145,7 +145,7 @@ void ReadRoom(CAreaLoad& load, CRoom& room) {
 void ReadSmaugAreaSection(CAreaLoad& load) { load.Header().name = load.String(); }
 
 void ReadSmaugMobilesSection(CAreaLoad& load) {
-  ReadVnumRecords(load, "MOB details must start with a \"#\"", [&load](int32_t vnum) {
+  ReadVnumRecords(load, ETextRun::Mobiles, "MOB details must start with a \"#\"", [&load](int32_t vnum) {
     CMobile& mobile = load.NewMobile(vnum);
     ReadMobile(load, mobile);
     char letter = load.Letter();
@@ -156,7 +156,7 @@ void ReadSmaugMobilesSection(CAreaLoad& load) {
 }
 
 void ReadSmaugObjectsSection(CAreaLoad& load) {
-  ReadVnumRecords(load, "Object details must start with a \"#\"", [&load](int32_t vnum) {
+  ReadVnumRecords(load, ETextRun::Objects, "Object details must start with a \"#\"", [&load](int32_t vnum) {
     CMUDObject& object = load.NewObject(vnum);
     ReadObject(load, object);
     // The SMAUG form adds no object parts of its own.
@@ -165,7 +165,7 @@ void ReadSmaugObjectsSection(CAreaLoad& load) {
 }
 
 void ReadSmaugRoomsSection(CAreaLoad& load) {
-  ReadVnumRecords(load, "Room details must start with a \"#\"", [&load](int32_t vnum) {
+  ReadVnumRecords(load, ETextRun::Rooms, "Room details must start with a \"#\"", [&load](int32_t vnum) {
     ReadRoom(load, load.NewRoom(vnum));  // up to and with its "S"
     return load.Letter();
   });

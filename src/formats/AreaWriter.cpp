@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "formats/AreaSplice.h"
 #include "formats/AreaWriterForms.h"
 #include "text/FileIO.h"
 #include "model/TarnwickDoc.h"
@@ -66,8 +67,8 @@ size_t EstimatedSize(const CTarnwickDoc& d) {
 // Writes the sections in file order; the form writer takes the type-dependent ones.
 class CAreaWriter {
  public:
-  CAreaWriter(CTarnwickDoc& document, std::string& output)
-      : document_(document), output_(output), lines_(document.writer) {
+  CAreaWriter(CTarnwickDoc& document, std::string& output, CWrittenItems& written)
+      : document_(document), output_(output), lines_(document.writer), written_(written) {
     if (document.areaType == EAreaType::Smaug) form_ = MakeSmaugFormWriter(document, lines_);
     if (document.areaType == EAreaType::Rom)
       form_ = MakeRomFormWriter(document, lines_, SaveRomPrograms(document.workspace.settings));
@@ -101,49 +102,59 @@ class CAreaWriter {
   // The heading, each item the file can hold (`held` warns about the others; one progress step
   // each item), the closing lines; nothing when no item is written.
   template <class T, class WriteItem, class Held>
-  void WriteSection(const char* heading, ItemList<T>& list, WriteItem writeItem,
+  void WriteSection(ETextRun kind, const char* heading, ItemList<T>& list, WriteItem writeItem,
                     std::initializer_list<const char*> closing, Held held) {
     bool headed = false;
+    size_t begin = output_.size();
     for (auto& item : list) {
       if (held(*item)) {
         if (!headed) lines_.Line(heading);
         headed = true;
-        writeItem(*item);
+        Marked(kind, *item, [&] { writeItem(*item); });
       }
       document_.writer.Step();
     }
-    if (headed)
-      for (const char* line : closing) lines_.Line(line);
+    if (!headed) return;
+    for (const char* line : closing) lines_.Line(line);
+    written_.AddSection(kind, begin, output_.size());
   }
   template <class T, class WriteItem>
-  void WriteSection(const char* heading, ItemList<T>& list, WriteItem writeItem,
+  void WriteSection(ETextRun kind, const char* heading, ItemList<T>& list, WriteItem writeItem,
                     std::initializer_list<const char*> closing) {
-    WriteSection(heading, list, writeItem, closing, [](const T&) { return true; });
+    WriteSection(kind, heading, list, writeItem, closing, [](const T&) { return true; });
+  }
+
+  // Writes the item's text, noting where it stands in the output.
+  template <class TWrite>
+  void Marked(ETextRun kind, const CMUDitem& item, const TWrite& write) {
+    size_t begin = output_.size();
+    write();
+    written_.Add(kind, item, begin, output_.size());
   }
 
   // Each section, then the sections kept as they stand that followed it in the file.
   void WriteSections() {
     CTarnwickDoc& d = document_;
     const std::pair<const char*, std::function<void()>> sections[] = {
-        {"AREA", [&] { if (d.areaHeader) Form().WriteHeader(*d.areaHeader); }},
+        {"AREA", [&] { if (d.areaHeader) Marked(ETextRun::Header, *d.areaHeader, [&] { Form().WriteHeader(*d.areaHeader); }); }},
         {"MOBILES",
-         [&] { WriteSection("#MOBILES", d.mobileList, [this](CMobile& m) { Form().WriteMobile(m); }, {"#0", ""}); }},
+         [&] { WriteSection(ETextRun::Mobiles, "#MOBILES", d.mobileList, [this](CMobile& m) { Form().WriteMobile(m); }, {"#0", ""}); }},
         {"OBJECTS",
-         [&] { WriteSection("#OBJECTS", d.objectList, [this](CMUDObject& o) { Form().WriteObject(o); }, {"#0", ""}); }},
-        {"ROOMS", [&] { WriteSection("#ROOMS", d.roomList, [this](CRoom& r) { Form().WriteRoom(r); }, {"#0", ""}); }},
+         [&] { WriteSection(ETextRun::Objects, "#OBJECTS", d.objectList, [this](CMUDObject& o) { Form().WriteObject(o); }, {"#0", ""}); }},
+        {"ROOMS", [&] { WriteSection(ETextRun::Rooms, "#ROOMS", d.roomList, [this](CRoom& r) { Form().WriteRoom(r); }, {"#0", ""}); }},
         {"RESETS", [&] { WriteResets(); }},
         {"SHOPS",
          [&] {
-           WriteSection("#SHOPS", d.shopList, [this](const CShop& shop) { WriteShop(shop); }, {"0", ""},
+           WriteSection(ETextRun::Shops, "#SHOPS", d.shopList, [this](const CShop& shop) { WriteShop(shop); }, {"0", ""},
                         [this](const CShop& shop) { return HasKeeper(shop, shop.keeper); });
          }},
         {"REPAIRS",
          [&] {
-           WriteSection("#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""},
+           WriteSection(ETextRun::Repairs, "#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""},
                         [this](const CRepair& repair) { return HasKeeper(repair, repair.keeper); });
          }},
         {"SPECIALS", [&] { if (!d.mobileList.empty()) WriteSpecials(); }},
-        {"HELPS", [&] { WriteSection("#HELPS", d.helpList, [this](const CHelp& help) { WriteHelp(help); }, {"0 $~", ""}); }},
+        {"HELPS", [&] { WriteSection(ETextRun::Helps, "#HELPS", d.helpList, [this](const CHelp& help) { WriteHelp(help); }, {"0 $~", ""}); }},
     };
     WriteKeptSections("");
     for (const auto& [place, write] : sections) {
@@ -172,22 +183,26 @@ class CAreaWriter {
                                                   [](const auto& reset) {
                                                     return IsResetCommand(reset->command) || !reset->commentLines.empty();
                                                   });
+    size_t begin = output_.size();
     if (section) lines_.Line("#RESETS");
     for (const auto& reset : document_.resetList) {
-      WriteCommentLines(reset->commentLines);
-      if (IsResetCommand(reset->command)) {
-        WriteReset(*reset);
-      } else {
-        // Any other letter would stop the reader (and the server) at this line.
-        document_.AddItemWarning(reset.get(), "Reset command '%c' is not one the server reads, reset not saved",
-                                 reset->command);
-      }
+      Marked(ETextRun::Resets, *reset, [&] {
+        WriteCommentLines(reset->commentLines);
+        if (IsResetCommand(reset->command)) {
+          WriteReset(*reset);
+        } else {
+          // Any other letter would stop the reader (and the server) at this line.
+          document_.AddItemWarning(reset.get(), "Reset command '%c' is not one the server reads, reset not saved",
+                                   reset->command);
+        }
+      });
       document_.writer.Step();
     }
     if (!section) return;
     if (closingComments) WriteCommentLines(*closing);
     lines_.Line("S");
     lines_.Line("");
+    written_.AddSection(ETextRun::Resets, begin, output_.size());
   }
 
   static bool IsResetCommand(char command) {
@@ -239,20 +254,25 @@ class CAreaWriter {
   }
 
   void WriteSpecials() {
+    size_t begin = output_.size();
     lines_.Line("#SPECIALS");
-    for (const auto& mobile : document_.mobileList) {
-      WriteCommentLines(mobile->specialCommentLines);
-      if (mobile->special == 0) continue;
-      std::string special = Form().NameAsRead(*mobile, "special", EList::Special, mobile->special, "Special", "special");
-      // A comment read keeps the blanks before it.
-      std::string comment = mobile->specialComment.empty() ? OneLineComment("   ; " + mobile->shortDescription)
-                                                           : mobile->specialComment;
-      if (!IsBlank(comment.front())) comment.insert(0, " ");
-      lines_.Line("M %i %s%s", mobile->vnum, special, comment);
-    }
+    for (const auto& mobile : document_.mobileList) Marked(ETextRun::Specials, *mobile, [&] { WriteSpecial(*mobile); });
     if (document_.areaHeader) WriteCommentLines(document_.areaHeader->specialsClosingComments);
     lines_.Line("S");
     lines_.Line("");
+    written_.AddSection(ETextRun::Specials, begin, output_.size());
+  }
+
+  // A mobile's comment lines in #SPECIALS and its special's line.
+  void WriteSpecial(const CMobile& mobile) {
+    WriteCommentLines(mobile.specialCommentLines);
+    if (mobile.special == 0) return;
+    std::string special = Form().NameAsRead(mobile, "special", EList::Special, mobile.special, "Special", "special");
+    // A comment read keeps the blanks before it.
+    std::string comment = mobile.specialComment.empty() ? OneLineComment("   ; " + mobile.shortDescription)
+                                                        : mobile.specialComment;
+    if (!IsBlank(comment.front())) comment.insert(0, " ");
+    lines_.Line("M %i %s%s", mobile.vnum, special, comment);
   }
 
   void WriteHelp(const CHelp& help) {
@@ -264,7 +284,18 @@ class CAreaWriter {
   std::string& output_;
   CAreaLines lines_;
   std::unique_ptr<CAreaFormWriter> form_;
+  CWrittenItems& written_;
 };
+
+// The whole file in the writer's own layout, with where each item went.
+void WriteOwnLayout(CTarnwickDoc& document, std::string& output, CWrittenItems& written) {
+  output.clear();
+  output.reserve(EstimatedSize(document));
+  if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
+    ThrowError("Skill list not loaded - cannot save area");
+  document.writer.SetLineEnds(SavedLineEnds(document));
+  CAreaWriter(document, output, written).Write();
+}
 
 }  // namespace
 
@@ -284,13 +315,10 @@ ELineEnd SavedLineEnds(const CTarnwickDoc& document) {
 void WriteArea(CTarnwickDoc& document, std::string& output) {
   document.ClearWarnings();
   document.operationWord = "saving";
-  output.clear();
-  output.reserve(EstimatedSize(document));
   try {
-    if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
-      ThrowError("Skill list not loaded - cannot save area");
-    document.writer.SetLineEnds(SavedLineEnds(document));
-    CAreaWriter(document, output).Write();
+    CWrittenItems written;
+    WriteOwnLayout(document, output, written);
+    SpliceOriginalText(document, output, written, WriteOwnLayout);
   } catch (const std::exception& error) {
     document.workspace.prompter.MessageBox(error.what(), EIcon::Exclamation);
     throw;

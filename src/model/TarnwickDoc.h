@@ -32,6 +32,7 @@
 #include "model/Item.h"
 #include "model/MUDObject.h"
 #include "model/MUDprogram.h"
+#include "model/OriginalText.h"
 #include "model/Mobile.h"
 #include "model/Repair.h"
 #include "model/Reset.h"
@@ -79,6 +80,8 @@ class CTarnwickDoc {
     std::string text;   // the rest of its first line, then its other lines (CR LF between lines)
   };
   std::vector<SKeptSection> keptSections;
+  // The file as read, with where each item's text stands; none for a new area or a failed load.
+  std::unique_ptr<COriginalText> originalText;
 
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }

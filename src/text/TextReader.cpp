@@ -112,6 +112,11 @@ void CTextReader::Fill(bool skipBlanks) {
   if (skipBlanks) buffer_ = TrimLeading(buffer_);
 }
 
+size_t CTextReader::TokenOffset() {
+  Fill(true);
+  return static_cast<size_t>(buffer_.data() - data_.data());
+}
+
 char CTextReader::ReadChar() {
   Fill(true);
   char c = buffer_.front();

@@ -40,6 +40,14 @@ class CTextReader {
   // or the end of the data, CR LF between lines. That line is read next.
   std::string ReadLinesToNextSection();
 
+  // Where the next token starts in the data given to Begin: white space, blank lines
+  // included, is passed over as the token readers pass it over. Fails at the end of the data.
+  size_t TokenOffset();
+  // Where the unread data starts: right after the last character ReadChar gave.
+  size_t ReadOffset() const {
+    return buffer_.data() == nullptr ? position_ : static_cast<size_t>(buffer_.data() - data_.data());
+  }
+
   // What is left of the current line, unread.
   std::string_view Buffer() const { return buffer_; }
   // True when no more non-blank token can be read.

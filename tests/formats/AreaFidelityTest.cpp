@@ -18,7 +18,10 @@ class AreaFidelityTest : public AreaReaderTest {
  protected:
   void SetUp() override { SetSaveRomPrograms(workspace.Settings(), true); }
 
+  // The writer's own layout of the document, as a new file or a changed item gets it: the
+  // file's own text of the items it read is left out of the save.
   static std::string Saved(CTarnwickDoc& doc) {
+    doc.originalText.reset();
     std::string bytes;
     WriteArea(doc, bytes);
     return bytes;

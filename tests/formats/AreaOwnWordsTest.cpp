@@ -23,7 +23,10 @@ class AreaOwnWordsTest : public AreaReaderTest {
     ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
   }
 
+  // The writer's own layout of the document, as a new file or a changed item gets it: the
+  // file's own text of the items it read is left out of the save.
   static std::string Saved(CTarnwickDoc& doc) {
+    doc.originalText.reset();
     std::string bytes;
     WriteArea(doc, bytes);
     return bytes;

@@ -1,0 +1,46 @@
+#pragma once
+// Saving an area that was read from a file so that only what changed changes: each item that
+// is still as it was read is written with its own text from the file (spacing, comments,
+// spelling), every other in the writer's own layout, and the text between items (section
+// names, terminators, comment and blank lines, sections kept as they stand) as it stood.
+//
+// "As it was read" is decided by what a save writes: an item is as read when the writer
+// gives it the same text (the same fields, for resets, keepers and specials, whose writer
+// comments come from other items) as it gives the item read again from the file. So an edit
+// undone writes the file's text again, and an item whose meaning changed (a vnum it names, a
+// word it is read by) is never written with its old text.
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "model/OriginalText.h"
+
+class CMUDitem;
+class CTarnwickDoc;
+
+// Where the writer put each item's text in its output, and each section it wrote.
+class CWrittenItems {
+ public:
+  void Add(ETextRun kind, const CMUDitem& item, size_t begin, size_t end);
+  const STextSpan* Find(ETextRun kind, const CMUDitem& item) const;
+  void AddSection(ETextRun kind, size_t begin, size_t end);
+  const STextSpan* FindSection(ETextRun kind) const;
+
+ private:
+  std::array<std::unordered_map<const CMUDitem*, STextSpan>, kTextRunKinds> items_;
+  std::array<STextSpan, kTextRunKinds> sections_{};
+  std::array<bool, kTextRunKinds> hasSection_{};
+};
+
+// Writes a document in the writer's own layout, noting where each item went.
+using FWriteOwnLayout = std::function<void(CTarnwickDoc&, std::string&, CWrittenItems&)>;
+
+// Turns `output`, the writer's layout of the document with its items noted in `written`, into
+// the file the document was read from with only the changed items in that layout. Leaves
+// `output` as it is for a new document, a save in the other form, and a file whose items
+// cannot be cut from it line by line. `write` writes the file as read again, once, at the
+// first save that needs it.
+void SpliceOriginalText(CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
+                        const FWriteOwnLayout& write);
