@@ -120,7 +120,7 @@ void ReadSections(CAreaLoad& load) {
     }
     if (!IsSectionName(name)) ThrowError("Unrecognised area section header: %s", name.c_str());
     // ROM keeps its socials in an area file (SMAUG in a file of its own).
-    if (!(load.IsRom() && name == "SOCIALS")) load.doc.AddWarning("Unknown section #%s kept as it stands", word.c_str());
+    if (!(load.IsRom() && name == "SOCIALS")) load.Warning("Unknown section #%s kept as it stands", word.c_str());
     KeepSection(load, place, word);
   }
 }
@@ -150,11 +150,11 @@ void SettleEmptyRanges(CArea& area) {
   SettleEmptyRange(area.roomLowVnum, area.roomHighVnum);
 }
 
-void ReportFailure(CTarnwickDoc& doc, const std::string& message) {
-  doc.reader.End();
+void ReportFailure(CTarnwickDoc& doc, CTextReader& reader, const std::string& message) {
+  reader.End();
   CPrompter& prompter = doc.workspace.prompter;
   prompter.MessageBox(message, EIcon::Exclamation);
-  prompter.MessageBox(Format("Error occurred at (line %ld) \"%s\"", doc.reader.LineNumber(), QuotedLine(doc.reader.LastLine()).c_str()),
+  prompter.MessageBox(Format("Error occurred at (line %ld) \"%s\"", reader.LineNumber(), QuotedLine(reader.LastLine()).c_str()),
                       EIcon::Information);
 }
 
@@ -164,23 +164,24 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes) {
   doc.ClearWarnings();
   doc.areaTypeAtLoad = doc.areaType;
   doc.operationWord = "loading";
-  doc.reader.Begin("Loading area", std::move(bytes), &doc.workspace.progress);
+  CTextReader reader;
+  reader.Begin("Loading area", std::move(bytes), &doc.workspace.progress);
   try {
-    CAreaLoad load(doc);
+    CAreaLoad load(doc, reader);
     ReadSections(load);
   } catch (const CErrorException& error) {
-    ReportFailure(doc, error.Message());
+    ReportFailure(doc, reader, error.Message());
     return false;
   } catch (const std::bad_alloc&) {
-    ReportFailure(doc, "Out of memory");
+    ReportFailure(doc, reader, "Out of memory");
     return false;
   } catch (const std::exception& error) {
-    ReportFailure(doc, error.what());
+    ReportFailure(doc, reader, error.what());
     return false;
   }
   SortByVnum(doc);
-  doc.lineEnds = doc.reader.LineEnds();
-  doc.reader.End();
+  doc.lineEnds = reader.LineEnds();
+  reader.End();
   if (doc.areaHeader) SettleEmptyRanges(*doc.areaHeader);
   return true;
 }

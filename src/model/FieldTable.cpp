@@ -243,7 +243,7 @@ const CArea& AreaOf(const CMUDitem& item) { return static_cast<const CArea&>(ite
 std::string AreaFileName(const CMUDitem& item, const FTypedField&) { return item.document.pathName; }
 
 std::string AreaFlagNames(const CMUDitem& item, const FTypedField&) {
-  return FlagsToText(AreaOf(item).flags, item.document.workspace.tables.Flags(EFlags::Area));
+  return FlagsToText(AreaOf(item).flags, item.document.Tables().Flags(EFlags::Area));
 }
 
 std::string AreaLevelRanges(const CMUDitem& item, const FTypedField&) {
@@ -461,7 +461,7 @@ SField ObjectValue(const char* label) {
 std::string ObjectTypeName(const CMUDitem& item, const FTypedField&) {
   const auto& object = static_cast<const CMUDObject&>(item);
   if (const std::string* word = object.keptWords.WordFor("itemType", object.itemType)) return *word;
-  return item.document.workspace.tables.List(EList::Item).NameOf(object.itemType, true);
+  return item.document.Tables().List(EList::Item).NameOf(object.itemType, true);
 }
 
 const std::vector<SField>& ObjectFields() {
@@ -546,7 +546,7 @@ const std::vector<SField>& RoomFields() {
 }
 
 std::string ExitFlagNames(const CMUDitem& item, const FTypedField&) {
-  return FlagsToText(static_cast<const CExit&>(item).flags, item.document.workspace.tables.Flags(EFlags::Exit));
+  return FlagsToText(static_cast<const CExit&>(item).flags, item.document.Tables().Flags(EFlags::Exit));
 }
 
 const std::vector<SField>& ExitFields() {
@@ -769,7 +769,7 @@ std::string FieldText(const SField& field, const CMUDitem& item) {
   }
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   int64_t number = std::get<int64_t>(value);
-  const CTables& tables = item.document.workspace.tables;
+  const CTables& tables = item.document.Tables();
   switch (field.kind) {
     case EFieldKind::Flags:
       return FlagsToText(static_cast<uint64_t>(number), tables.Flags(field.flags));

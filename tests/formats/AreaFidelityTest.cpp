@@ -20,7 +20,7 @@ class AreaFidelityTest : public AreaReaderTest {
 
   static std::string Saved(CTarnwickDoc& doc) {
     std::string bytes;
-    WriteArea(doc, bytes);
+    bytes = WriteArea(doc, AreaSaveOptions(doc)).bytes;
     return bytes;
   }
 
@@ -220,11 +220,12 @@ TEST_F(AreaFidelityTest, NamesWrittenReadBackAsTheirValues) {
                              "~", "2 0 1", "5 -1 -1 -1", "1 0 0", "'acid bla' 'armor' 'NONE'", "#0", "#$"});
   CTarnwickDoc& scroll = LoadOk(kSmaug, smaug);
   scroll.areaType = kRom;
-  std::string saved = Saved(scroll);
+  SAreaWriteResult result = WriteArea(scroll, AreaSaveOptions(scroll));
+  const std::string& saved = result.bytes;
   EXPECT_TRUE(Has(saved, "\n5 '' 'acid blast' '' 'reserved'\n")) << saved;  // slot 1 is ROM's acid blast
-  EXPECT_NE(scroll.warnings.find("Spell name \"acid bla\" would read back as a spell, written as none"),
+  EXPECT_NE(result.warnings.find("Spell name \"acid bla\" would read back as a spell, written as none"),
             std::string::npos)
-      << scroll.warnings;
+      << result.warnings;
   EXPECT_EQ(LoadOk(kRom, saved).objectList.front()->values[1], -1);
 }
 

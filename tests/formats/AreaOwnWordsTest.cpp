@@ -20,12 +20,12 @@ using namespace areatest;
 class AreaOwnWordsTest : public AreaReaderTest {
  protected:
   void UseRomTables() {
-    ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+    ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat", EAreaType::Rom));
   }
 
   static std::string Saved(CTarnwickDoc& doc) {
     std::string bytes;
-    WriteArea(doc, bytes);
+    bytes = WriteArea(doc, AreaSaveOptions(doc)).bytes;
     return bytes;
   }
 
@@ -34,8 +34,9 @@ class AreaOwnWordsTest : public AreaReaderTest {
   std::string SavedAndStable(EAreaType type, const std::string& text) {
     CTarnwickDoc& doc = LoadOk(type, text);
     std::vector<std::string> loadWarnings = WarningTexts(doc);
-    std::string first = Saved(doc);
-    EXPECT_EQ(doc.warnings, "") << "the save warns of nothing";
+    SAreaWriteResult result = WriteArea(doc, AreaSaveOptions(doc));
+    std::string first = result.bytes;
+    EXPECT_EQ(result.warnings, "") << "the save warns of nothing";
     CTarnwickDoc& again = LoadOk(type, first);
     EXPECT_EQ(WarningTexts(again), loadWarnings);
     EXPECT_EQ(Saved(again), first);

@@ -73,7 +73,7 @@ class FormFieldsTest : public CViewsTestBase {
 
   // The ROM example area, read with the ROM configuration.
   std::unique_ptr<SArea> OpenRomExample() {
-    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat")) return nullptr;
+    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat", EAreaType::Rom)) return nullptr;
     auto area = std::make_unique<SArea>(*workspace_, ExampleArea("/examples/rom/tarnwick_rom.are"), services_,
                                         EAreaType::Rom);
     return area->loaded ? std::move(area) : nullptr;
@@ -170,7 +170,7 @@ class FormFieldsTest : public CViewsTestBase {
   // form keeps it; choosing the entry of the same value under its table name drops it, and undo
   // brings it back.
   void wordFromTheFileIsAnEntryOfItsList() {
-    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat")) QFAIL("no ROM configuration");
+    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat", EAreaType::Rom)) QFAIL("no ROM configuration");
     const std::string bytes =
         "#AREA\nhobbits.are~\nHobbiton~\nTester~\n6000 6099\n\n#MOBILES\n#6000\nhobbit~\na hobbit~\n"
         "A hobbit is here.\n~\n~\nhobbit~\nA 0 0 0\n1 0 1d1+0 1d1+0 1d1+0 punch\n0 0 0 0\n0 0 0 0\n"
