@@ -213,9 +213,12 @@ class CAreaTypeEdit final : public CEdit {
   CAreaTypeEdit(CTarnwickDoc& doc, EAreaType before, EAreaType after, std::unique_ptr<CEdit> meaning)
       : CEdit(Format("Change area type to %s", AreaTypeName(after)), doc), before_(before), after_(after),
         meaning_(std::move(meaning)) {
+    // Made, not applied: the conversions are those of the values converted by meaning.
+    bool wasModified = doc.IsModified();
     if (meaning_) ApplyPart(*meaning_);
     conversions_ = FieldConversions(doc, after);
     if (meaning_) RevertPart(*meaning_);
+    doc.SetModifiedFlag(wasModified);
   }
 
  protected:

@@ -216,8 +216,13 @@ class CFormConverter {
       TakeRangesFromCredits(area);
     }
     NotKept(area, lost);
-    // The file being written names the area.
-    area.fileName.clear();
+    // The ranges stay within the target's highest level, which its forms hold them to.
+    const int32_t maxLevel = doc_.workspace.LimitsFor(to_).general.maxlevel;
+    for (int32_t CArea::*range : {&CArea::lowSoftRange, &CArea::highSoftRange, &CArea::lowHardRange, &CArea::highHardRange}) {
+      if (area.*range <= maxLevel) continue;
+      warnings_.Add(&area, "Level range %i is above %s's highest level, written as %i", area.*range, To(), maxLevel);
+      area.*range = maxLevel;
+    }
   }
 
   // ROM credits open with the level range, "{ 5 20} Author": SMAUG keeps it as the ranges.

@@ -176,6 +176,8 @@ class EditorTest : public CEditorTestBase {
     QString path = WriteArea("hollow.are", kCleanArea);
     QVERIFY(Frame().OpenFile(path.toStdString()));
     CTarnwickDoc& doc = Frame().ActiveChild()->Document();
+    // The open form is stored before the save: it keeps within ROM's limits as within SMAUG's.
+    app_->Workspace().romLimits = app_->Workspace().limits;
     doc.areaType = EAreaType::Rom;
     doc.SetModifiedFlag();
     Frame().UpdateUi();

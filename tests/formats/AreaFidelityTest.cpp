@@ -205,6 +205,7 @@ TEST_F(AreaFidelityTest, FilesKeepTheirLineEndsNewOnesTakeTheSetting) {
 // one and which is written back as read, and a spell name kept from the SMAUG form that the ROM
 // form would take for a spell.
 TEST_F(AreaFidelityTest, NamesWrittenReadBackAsTheirValues) {
+  workspace.romTables.ResetTablesToDefaults();
   std::string rom = RomHeader() + "#OBJECTS\r\n" +
                     Lines({"#100", "herb~", "a herb~", "A herb.~", "leaf~", "herb 0 A", "0 0 0 0 0", "0 1 0 P", "#0",
                            "#$"});

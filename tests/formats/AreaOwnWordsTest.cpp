@@ -84,12 +84,12 @@ TEST_F(AreaOwnWordsTest, TableWordsAreWrittenBackAsReadAndWarnedOnceAtLoad) {
                                    "Object 103 liquid type \"pepsi\" not in liquid type table",
                                }));
   const CMobile& hobbit = *doc.mobileList.front();
-  const CValueList& positions = workspace.tables.List(EList::Position);
+  const CValueList& positions = workspace.romTables.List(EList::Position);
   EXPECT_EQ(hobbit.position, positions.ValueOf("stand", false)) << "ROM finds a word by the start of a name";
   EXPECT_EQ(hobbit.defaultPosition, positions.ValueOf("sleep", false));
   EXPECT_EQ(hobbit.race, 0);
   EXPECT_EQ(hobbit.sex, 0);
-  EXPECT_EQ((*std::next(doc.objectList.begin()))->values[0], workspace.tables.List(EList::Weapon).ValueOf("staff", false));
+  EXPECT_EQ((*std::next(doc.objectList.begin()))->values[0], workspace.romTables.List(EList::Weapon).ValueOf("staff", false));
 }
 
 // Choosing another value drops the word; undo brings it back; choosing the value the word stood
@@ -100,7 +100,7 @@ TEST_F(AreaOwnWordsTest, AnEditOfTheFieldDropsTheWord) {
   CMobile& hobbit = *doc.mobileList.front();
   const SField* race = FieldTableOf(hobbit).Find("race");
   ASSERT_NE(race, nullptr);
-  int32_t human = workspace.tables.List(EList::Race).ValueOf("human", false);
+  int32_t human = workspace.romTables.List(EList::Race).ValueOf("human", false);
 
   EXPECT_EQ(FieldText(*race, hobbit), "hobbit") << "forms and Find show the word the save writes";
   auto edit = MakeSetFieldsEdit(hobbit, {{race, int64_t{human}}});

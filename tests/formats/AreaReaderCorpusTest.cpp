@@ -133,7 +133,7 @@ TEST_F(AreaReaderCorpusTest, RomValuesComeFromTheConfiguration) {
   CTarnwickDoc doc(workspace_);
   doc.areaType = EAreaType::Rom;
   ASSERT_TRUE(LoadAreaFile(doc, corpus_ + "/rom24/midgaard.are"));
-  const CTables& tables = workspace_.tables;
+  const CTables& tables = workspace_.romTables;
   // #3000: "human~", "ABV D 900 0", "23 0 1d1+999 1d1+999 1d8+32 magic",
   // "stand stand male 15000", "0 0 medium 0".
   const CMobile& wizard = *doc.FindMobile(3000);

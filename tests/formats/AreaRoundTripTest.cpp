@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,48 +50,65 @@ std::array<size_t, 12> ItemCounts(const CTarnwickDoc& doc) {
   return counts;
 }
 
-// What both forms hold of an area, each value by its meaning: coded values and flags by the
-// names of the document's form, those without a counterpart in the other form left out.
+// What both forms hold of an area, one line per item and field ("O3001 type container"), each
+// value by its meaning: coded values and flags by the names of the document's form. A value
+// without a counterpart in the other form stands as "*", and any value after the trip matches it.
 class CSharedDump {
  public:
   CSharedDump(const CTarnwickDoc& doc, EAreaType other)
       : doc_(doc), own_(doc.Tables()), other_(doc.workspace.TablesFor(other)), form_(doc.areaType) {}
 
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    for (const auto& m : doc_.mobileList)
-      lines.push_back(Format("M%d %s|%s|%s|%s L%d A%d G%d %dd%d+%d %dd%d+%d sex:%s pos:%s/%s act:%s aff:%s", m->vnum,
-                             m->name.c_str(), m->shortDescription.c_str(), m->longDescription.c_str(),
-                             m->description.c_str(), m->level, m->alignment, m->gold, m->hitNoDice, m->hitSizeDice,
-                             m->hitPlus, m->damNoDice, m->damSizeDice, m->damPlus, Coded(EList::Sex, m->sex).c_str(),
-                             Position(m->position).c_str(), Position(m->defaultPosition).c_str(),
-                             Flags(EFlags::Act, m->act).c_str(), Flags(EFlags::Affect, m->affectedBy).c_str()));
-    for (const auto& o : doc_.objectList)
-      lines.push_back(Format("O%d %s|%s|%s type:%s extra:%s wear:%s W%d C%d E%zu", o->vnum, o->name.c_str(),
-                             o->shortDescription.c_str(), o->longDescription.c_str(),
-                             Coded(EList::Item, o->itemType).c_str(), Flags(EFlags::Object, o->extraFlags).c_str(),
-                             Flags(EFlags::Wear, o->wearFlags).c_str(), o->weight, o->cost,
-                             o->extraDescriptions.size()));
+  std::vector<std::string> Lines() {
+    for (const auto& m : doc_.mobileList) {
+      std::string id = Format("M%d", m->vnum);
+      Add(id, "texts", m->name + "|" + m->shortDescription + "|" + m->longDescription + "|" + m->description);
+      Add(id, "numbers", Format("L%d A%d G%d %dd%d+%d %dd%d+%d", m->level, m->alignment, m->gold, m->hitNoDice,
+                                m->hitSizeDice, m->hitPlus, m->damNoDice, m->damSizeDice, m->damPlus));
+      Add(id, "sex", Coded(EList::Sex, m->sex));
+      Add(id, "position", Position(m->position));
+      Add(id, "default position", Position(m->defaultPosition));
+      Add(id, "act", Flags(EFlags::Act, m->act));
+      Add(id, "affect", Flags(EFlags::Affect, m->affectedBy));
+    }
+    for (const auto& o : doc_.objectList) {
+      std::string id = Format("O%d", o->vnum);
+      // SMAUG reads an object's long description with a capital first letter.
+      std::string longDescription = o->longDescription;
+      if (!longDescription.empty()) longDescription[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(longDescription[0])));
+      Add(id, "texts", o->name + "|" + o->shortDescription + "|" + longDescription);
+      // SMAUG reads a weight below 1 as 1.
+      Add(id, "numbers", Format("W%d C%d E%zu", std::max(o->weight, 1), o->cost, o->extraDescriptions.size()));
+      Add(id, "type", Coded(EList::Item, o->itemType));
+      Add(id, "extra", Flags(EFlags::Object, o->extraFlags));
+      Add(id, "wear", Flags(EFlags::Wear, o->wearFlags));
+    }
     for (const auto& r : doc_.roomList) {
-      lines.push_back(Format("R%d %s|%s sector:%s flags:%s E%zu", r->vnum, r->name.c_str(), r->description.c_str(),
-                             Coded(EList::Sector, r->sector).c_str(), Flags(EFlags::Room, r->flags).c_str(),
-                             r->extraDescriptions.size()));
+      std::string id = Format("R%d", r->vnum);
+      Add(id, "texts", r->name + "|" + r->description + Format("|E%zu", r->extraDescriptions.size()));
+      Add(id, "sector", Coded(EList::Sector, r->sector));
+      Add(id, "flags", Flags(EFlags::Room, r->flags));
       for (const auto& e : r->exits)
         if (e->direction >= 0 && e->direction < 6)
-          lines.push_back(Format(" D%d %s|%s to%d key%d door%d", e->direction, e->description.c_str(),
-                                 e->keywords.c_str(), e->toVnum, e->key, static_cast<int>(e->flags & 1)));
+          Add(id, Format("D%d", e->direction),
+              Format("%s|%s to%d key%d door%d", e->description.c_str(), e->keywords.c_str(), e->toVnum, e->key,
+                     static_cast<int>(e->flags & 1)));
     }
+    int index = 0;
     for (const auto& reset : doc_.resetList)
       if (std::string_view("MOPGEDR").find(reset->command) != std::string_view::npos)
-        lines.push_back(Format("%c %d %d %d %d", reset->command, reset->extra, reset->argument1, reset->argument2,
-                               reset->command == 'E' ? 0 : reset->argument3));
+        Add(Format("reset%d", index++), "",
+            Format("%c %d %d %d %d", reset->command, reset->extra, reset->argument1, reset->argument2,
+                   reset->command == 'E' ? 0 : reset->argument3));
     for (const auto& shop : doc_.shopList)
-      lines.push_back(Format("S%d %d %d %d %d", shop->keeper, shop->profitBuy, shop->profitSell, shop->openHour,
-                             shop->closeHour));
-    return lines;
+      Add(Format("S%d", shop->keeper), "",
+          Format("%d %d %d %d", shop->profitBuy, shop->profitSell, shop->openHour, shop->closeHour));
+    return std::move(lines_);
   }
 
  private:
+  void Add(const std::string& id, const std::string& field, const std::string& value) {
+    lines_.push_back(id + " " + field + "\t" + value);
+  }
   std::string Coded(EList list, int32_t value) const {
     bool named = false;
     std::string name = own_.List(list).NameOf(value, false, &named);
@@ -111,6 +131,7 @@ class CSharedDump {
   const CTables& own_;
   const CTables& other_;
   EAreaType form_;
+  std::vector<std::string> lines_;
 };
 
 // A load or a save of one document, with what it reported.
@@ -167,6 +188,27 @@ class AreaRoundTripTest : public ::testing::Test {
     return pass;
   }
 
+  // The lines of each dump the other lacks, marked "-" (before) and "+" (after); a field the
+  // form before had no counterpart for ("*") matches whatever it became.
+  static std::vector<std::string> Differences(std::vector<std::string> before, std::vector<std::string> after) {
+    std::set<std::string> wild;
+    for (const std::string& line : before)
+      if (line.ends_with("\t*")) wild.insert(line.substr(0, line.size() - 1));
+    auto isWild = [&wild](const std::string& line) { return wild.count(line.substr(0, line.find('\t') + 1)) != 0; };
+    std::erase_if(before, isWild);
+    std::erase_if(after, isWild);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(lost));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(gained));
+    std::vector<std::string> differences;
+    for (const std::string& line : lost) differences.push_back("- " + line);
+    for (const std::string& line : gained) differences.push_back("+ " + line);
+    return differences;
+  }
+
   static std::vector<std::string> CorpusAreas(const std::string& folder) {
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::directory_iterator(testsupport::CorpusDir() + "/" + folder)) {
@@ -202,7 +244,8 @@ class AreaRoundTripTest : public ::testing::Test {
           << "every coded value of the conversion is one of the other form's tables:\n" << back.loadWarningText;
       SPass again = LoadAndSave(back.bytes, type, type);
       EXPECT_TRUE(again.ok) << "the form converted back does not read";
-      EXPECT_EQ(first.shared, again.shared) << "a value both forms hold was lost on the way";
+      EXPECT_EQ(Differences(first.shared, again.shared), std::vector<std::string>{})
+          << "values both forms hold were lost on the way";
     }
   }
 

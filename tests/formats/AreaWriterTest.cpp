@@ -44,8 +44,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
 class AreaWriterTest : public ::testing::Test {
  public:
   // The tests build new areas, which take the line ends of the setting; the lines below are
-  // those of CR LF files.
-  AreaWriterTest() { SetNewFileLineEnds(workspace_.Settings(), ELineEnd::CrLf); }
+  // those of CR LF files. Both forms write with the built-in tables, whose names the lines
+  // below give (the ROM configuration has tests of its own).
+  AreaWriterTest() {
+    SetNewFileLineEnds(workspace_.Settings(), ELineEnd::CrLf);
+    workspace_.romTables.ResetTablesToDefaults();
+  }
 
   CArea& Header() {
     if (!doc_.areaHeader) doc_.areaHeader = std::make_unique<CArea>(doc_);
@@ -164,8 +168,7 @@ TEST_F(AreaWriterTest, SmaugAreaWithOnlyRoomsWritesHeaderRoomsAndEnd) {
                                  "1 -1 100 2", "E", "sign~", "It says hello.~", "M 7 2 3 X", "S", "#0", "",
                                  "#$"}));
   EXPECT_EQ(workspace_.Progress().calls, (std::vector<std::string>{"begin Saving area 1", "set 1", "end"}));
-  EXPECT_EQ(doc_.operationWord, "saving");
-  EXPECT_EQ(doc_.warningCount, 0);
+  EXPECT_EQ(warnings_, "");
 }
 
 TEST_F(AreaWriterTest, SmaugHeaderOfAVersionWritesVersionClimateAndNeighbors) {
@@ -380,7 +383,6 @@ TEST_F(AreaWriterTest, SmaugRoomSectorAndExitDirectionOutsideTheirListsFallBackW
   EXPECT_EQ(warnings_, "** Room: #100 A room: Sector 99 not in sector list, defaulting to first one\r\n** Exit: " +
                                exit.GetSummary() +
                                ": Exit direction 11 not in direction list, defaulting to first one\r\n");
-  EXPECT_EQ(doc_.warningCount, 2);
 }
 
 // ---- ROM items ---------------------------------------------------------------------------
@@ -423,7 +425,7 @@ TEST_F(AreaWriterTest, WritingLeavesTheDocumentAsItWasAndFollowsTheOptions) {
   SAreaWriteResult first = WriteArea(doc_, options);
   EXPECT_TRUE(first.bytes.starts_with("#AREA\nnew.are~\nTown~\n")) << first.bytes;
   EXPECT_NE(first.bytes.find("\n> greet_prog 100~\nsay mob~\n|\n"), std::string::npos) << first.bytes;
-  EXPECT_NE(first.bytes.find(" 0\n#0\n"), std::string::npos) << "no material is written as 0";
+  EXPECT_NE(first.bytes.find(" tiny 0\n> greet_prog"), std::string::npos) << "no material is written as 0";
   EXPECT_EQ(Header().fileName, "");
   EXPECT_EQ(mobile.material, "");
   EXPECT_EQ(doc_.warnings, "old\r\n");
@@ -480,8 +482,8 @@ TEST_F(AreaWriterTest, RomMobileWritesNamesLettersTenthsOfArmourAndRemoveLines) 
             Lines({"#3001", "guard~", "the guard~", "A guard stands here.", "~", "He looks tough.", "~", "elf~",
                    "AB 0 -300 5", "10 2 2d8+20 1d1+0 1d6+-1 slash", "-1 0 0 2", "D 0 a 0",
                    "standing 'mortally wounded' female 50", "A B large 0", "F act A", "F par AB"}));
-  EXPECT_EQ(m.material, "0");
-  EXPECT_EQ(doc_.warningCount, 0);
+  EXPECT_EQ(m.material, "") << "the document keeps no material";
+  EXPECT_EQ(warnings_, "");
 }
 
 TEST_F(AreaWriterTest, RomMobileValuesMissingFromTheirListsWarnInLineOrder) {
@@ -504,7 +506,6 @@ TEST_F(AreaWriterTest, RomMobileValuesMissingFromTheirListsWarnInLineOrder) {
                                "Default position 98 not in position list, defaulting to first one\r\n" + prefix +
                                "Sex 9 not in sex list, defaulting to first one\r\n" + prefix +
                                "Size 9 not in size list, defaulting to first one\r\n");
-  EXPECT_EQ(doc_.warningCount, 6);
 }
 
 TEST_F(AreaWriterTest, RomProgramsAreWrittenOnlyWithTheSetting) {

@@ -61,7 +61,7 @@ TEST_F(FormConversionTest, CodedValuesGoToTheEntryOfTheSameMeaning) {
       {EList::Item, kRom, "npc_corpse", "corpse"},     {EList::Item, kSmaug, "corpse_pc", "pc_corpse"},
       {EList::Item, kRom, "map", "map"},               {EList::Item, kRom, "portal", "portal"},
       {EList::Item, kRom, "jewelry", "(left out)"},    {EList::Item, kSmaug, "herb", "(left out)"},
-      {EList::Position, kRom, "stand", "standing"},    {EList::Position, kSmaug, "resting", "resting"},
+      {EList::Position, kRom, "stand", "standing"},    {EList::Position, kSmaug, "resting", "rest"},
       {EList::Sector, kSmaug, "In rough water", "water noswim"}, {EList::Sector, kRom, "inside", "In a room"},
       {EList::Sector, kSmaug, "Underwater", "(left out)"},
       {EList::Special, kRom, "spec_nasty", "(left out)"}, {EList::Special, kSmaug, "spec_fido", "spec_fido"},
@@ -130,11 +130,11 @@ TEST_F(FormConversionTest, SmaugAreaConvertedToRomLoadsThereWithWarningsForWhatI
   const CTables& romTables = workspace.TablesFor(kRom);
 
   // The header: the file being written names it; the level range goes into the credits.
-  EXPECT_NE(rom.find("#AREA\r\nconverted.are~\r\nReed Marsh~\r\n{ 5 20} Tarn~\r\n"), std::string::npos) << rom;
+  EXPECT_TRUE(rom.starts_with("#AREA\nconverted.are~\nReed Marsh~\n{ 5 20} Tarn~\n")) << rom;
   EXPECT_TRUE(Warned("reset message \"Frogs croak.\"")) << warnings_;
 
   const CMobile& heron = *back.mobileList.front();
-  EXPECT_EQ(romTables.List(EList::Position).NameOf(heron.position, false), "standing");  // 112
+  EXPECT_EQ(romTables.List(EList::Position).NameOf(heron.position, false), "stand");  // 112
   EXPECT_EQ(romTables.List(EList::Size).NameOf(heron.size, false), "medium");
   EXPECT_EQ(romTables.List(EList::Sex).NameOf(heron.sex, false), "female");
   EXPECT_TRUE(Warned("program not saved")) << warnings_;

@@ -802,7 +802,7 @@ TEST_F(ReadBackTest, ChangingTheTypeHoldsWhatTheNewFormReadsBack) {
   toSmaug->Apply();
   EXPECT_EQ(object.weight, 1);
   EXPECT_EQ(object.longDescription, "A sword lies here.");
-  EXPECT_EQ(mobile.act, (uint64_t{1} << 40) | 2) << "SMAUG holds 64 bits of actions";
+  EXPECT_EQ(mobile.act, 2u) << "an action ROM has no name for has no SMAUG counterpart";
   std::string saved;
   saved = WriteArea(*doc, AreaSaveOptions(*doc)).bytes;
   CTarnwickDoc again(workspace);
@@ -811,6 +811,7 @@ TEST_F(ReadBackTest, ChangingTheTypeHoldsWhatTheNewFormReadsBack) {
   EXPECT_EQ(again.FindObject(3010)->weight, 1);
   EXPECT_EQ(again.FindObject(3010)->longDescription, "A sword lies here.");
   toSmaug->Revert();
+  EXPECT_EQ(mobile.act, (uint64_t{1} << 40) | 2);
   EXPECT_EQ(object.weight, 0);
   EXPECT_EQ(object.longDescription, "a sword lies here.");
 

@@ -203,7 +203,7 @@ class FormFieldsTest : public CViewsTestBase {
     QVERIFY(area);
     CAffect* affect = area->doc.FindObject(7201)->affects.front().get();
     QCOMPARE(affect->where, 3);  // resist
-    const CTables& tables = workspace_->tables;
+    const CTables& tables = workspace_->romTables;
     auto namesOf = [&tables](EFlags table) {
       QStringList names;
       for (int bit = 0; bit < 32; ++bit)
@@ -223,7 +223,7 @@ class FormFieldsTest : public CViewsTestBase {
     QVERIFY(!ShowsLabel(form, "Affect what:"));
     QCOMPARE(affect->where, 3);
 
-    workspace_->tables.Flags(EFlags::Affect).SetName(31, "Top");
+    workspace_->romTables.Flags(EFlags::Affect).SetName(31, "Top");
     const uint64_t before = affect->bitvector;
     where->setCurrentIndex(where->findText("affects"));
     Part<QCheckBox>(form, "bitvectorBit31")->setChecked(true);
