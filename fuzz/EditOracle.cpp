@@ -291,7 +291,7 @@ class COracle {
   std::optional<std::string> Save(CTarnwickDoc* doc = nullptr) {
     std::string bytes;
     try {
-      WriteArea(doc ? *doc : *doc_, bytes);
+      bytes = WriteArea(doc ? *doc : *doc_, AreaSaveOptions(doc ? *doc : *doc_)).bytes;
     } catch (const std::exception&) {
       return std::nullopt;
     }
@@ -539,7 +539,8 @@ SOracleRun RunEditOracle(const uint8_t* data, size_t size, int maxEdits, const F
   const SCachedFiles& files = CachedFiles();
   if (options & kOracleConfig) {
     bool rom = options & kOracleRom;
-    LoadConfigText(workspace, rom ? "rom24.dat" : "config.dat", rom ? files.romConfig : files.smaugConfig);
+    LoadConfigText(workspace, rom ? "rom24.dat" : "config.dat", rom ? files.romConfig : files.smaugConfig,
+                   rom ? EAreaType::Rom : EAreaType::Smaug);
   }
   if (options & kOracleServerTables) workspace.serverData = files.serverData;
   SetSaveRomPrograms(workspace.Settings(), (options & kOracleRomPrograms) != 0);

@@ -76,7 +76,7 @@ bool InVnumOrder(const ItemList<T>& list) {
 std::string Saved(CTarnwickDoc& doc) {
   std::string bytes;
   try {
-    WriteArea(doc, bytes);
+    bytes = WriteArea(doc, AreaSaveOptions(doc)).bytes;
   } catch (...) {
     std::abort();
   }

@@ -287,7 +287,7 @@ int CAreaChecker::CheckPrograms(const CMUDitem& owner, const TPrograms& programs
 }
 
 void CAreaChecker::CheckMobiles(CTarnwickDoc& doc) {
-  const SLimits& limits = workspace_.limits;
+  const SLimits& limits = doc.Limits();
   const auto& mob = limits.mobiles;
   const int32_t maxvnum = limits.general.maxvnum;
   report_.Line("Checking mobs");
@@ -377,7 +377,7 @@ void CAreaChecker::ReportProblems(int added, const char* section) {
 }
 
 void CAreaChecker::CheckRooms(CTarnwickDoc& doc) {
-  const int32_t maxvnum = workspace_.limits.general.maxvnum;
+  const int32_t maxvnum = doc.Limits().general.maxvnum;
   report_.EmptyLine();
   report_.Line("Checking rooms");
   report_.EmptyLine();
@@ -421,7 +421,7 @@ void CAreaChecker::CheckRooms(CTarnwickDoc& doc) {
 }
 
 void CAreaChecker::CheckObjects(CTarnwickDoc& doc) {
-  const int32_t maxvnum = workspace_.limits.general.maxvnum;
+  const int32_t maxvnum = doc.Limits().general.maxvnum;
   report_.Line("Checking objects");
   report_.EmptyLine();
   CSectionWarnings section(report_);

@@ -88,7 +88,7 @@ class CRenumbering {
       prompter_.MessageBox("No renumbering requested - all vnums the same", EIcon::Information);
       return false;
     }
-    const int32_t maxvnum = doc_.workspace.limits.general.maxvnum;
+    const int32_t maxvnum = doc_.Limits().general.maxvnum;
     for (const SKindPlan& plan : Plans()) {
       if (plan.kind.count == 0) continue;
       int64_t high = NewHighVnum(plan.kind, plan.choice);

@@ -246,7 +246,7 @@ void CServerRuleRun::DoorResetsOnNoDoor(const CTarnwickDoc& doc) {
 
 void CServerRuleRun::UnknownSpecials(const CTarnwickDoc& doc) {
   bool rom = doc.areaType == EAreaType::Rom;
-  const CValueList& specials = workspace_.tables.List(EList::Special);
+  const CValueList& specials = doc.Tables().List(EList::Special);
   for (const auto& mobile : doc.mobileList) {
     if (mobile->special == 0) continue;
     bool named = false;

@@ -2,7 +2,9 @@
 // Names of the settings the editor reads and writes (sections and values), with their
 // defaults, in one place.
 inline constexpr const char* kPrefs = "Global prefs";
-inline constexpr const char* kConfigFile = "Config file";
+inline constexpr const char* kSmaugConfigFile = "SMAUG configuration file";  // empty: the built-ins
+inline constexpr const char* kRomConfigFile = "ROM configuration file";      // unset: the installed rom24.dat
+inline constexpr const char* kOldConfigFile = "Config file";  // one file for both forms, taken over
 inline constexpr const char* kCommandsFile = "Commands file";
 inline constexpr const char* kSocialsFile = "Socials file";
 inline constexpr const char* kSkillsFile = "Skills file";

@@ -231,7 +231,12 @@ void CMainFrame::SaveActive(bool saveAs) {
   if (!child) return;
   CTarnwickDoc& doc = child->Document();
   auto forms = [child] { return child->SaveForms(); };
-  bool saved = saveAs ? SaveAreaDocumentAs(doc, forms) : SaveAreaDocumentInPlace(doc, forms);
+  // A save in the other form converts the area as one undoable step.
+  auto convert = [child, &doc](EAreaType form, CItemWarnings& warnings) {
+    std::unique_ptr<CEdit> edit = MakeAreaTypeEdit(doc, form, &warnings);
+    return !edit || PushEdit(child->View()->UndoStack(), std::move(edit));
+  };
+  bool saved = saveAs ? SaveAreaDocumentAs(doc, forms, convert) : SaveAreaDocumentInPlace(doc, forms, convert);
   if (!saved) return;
   child->View()->UndoStack().setClean();
   child->UpdateCaption();

@@ -23,6 +23,7 @@
 #include "app/QtPrompter.h"
 #include "app/QtText.h"
 #include "app/SpellOptionsDlg.h"
+#include "app/TarnwickApp.h"
 #include "platform/AreaType.h"
 #include "platform/SettingsStore.h"
 
@@ -40,7 +41,10 @@ constexpr SFileRow kFileRows[] = {
     {"&Commands:", kCommandsFile, "Select commands file", "commands.dat", "Commands files (*.dat)|*.dat||"},
     {"&Skills:", kSkillsFile, "Select skills file", "skills.dat", "Skills table files (*.dat)|*.dat||"},
     {"S&ocials:", kSocialsFile, "Select socials file", "socials.dat", "Socials files (*.dat)|*.dat||"},
-    {"Configuration:", kConfigFile, "Select config file", "config.dat", "config files (*.dat)|*.dat||"},
+    {"S&MAUG configuration:", kSmaugConfigFile, "Select SMAUG configuration file", "config.dat",
+     "Configuration files (*.dat)|*.dat||"},
+    {"&ROM configuration:", kRomConfigFile, "Select ROM configuration file", "rom24.dat",
+     "Configuration files (*.dat)|*.dat||"},
 };
 
 struct SSpinRow {
@@ -109,7 +113,7 @@ QWidget* CPrefsDlg::FilesPage() {
   auto* grid = new QGridLayout(page);
   int row = 0;
   for (const SFileRow& file : kFileRows) {
-    auto* edit = new QLineEdit(ToQString(settings_.GetString(kPrefs, file.setting, "")), page);
+    auto* edit = new QLineEdit(ToQString(settings_.GetString(kPrefs, file.setting, CTarnwickApp::DefaultSettingFile(file.setting))), page);
     edit->setObjectName(file.setting);
     edit->setMinimumWidth(320);
     auto* label = new QLabel(file.label, page);

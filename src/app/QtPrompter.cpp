@@ -54,13 +54,25 @@ bool CQtPrompter::AskOpenFileName(const SFileDialog& dialog, std::string& path) 
   return true;
 }
 
+std::unique_ptr<QFileDialog> SaveFileDialog(const SFileDialog& dialog, const std::string& path, QWidget* parent) {
+  auto fileDialog =
+      std::make_unique<QFileDialog>(parent, ToQString(dialog.title), StartPath(dialog, path), QtNameFilter(dialog.filter));
+  fileDialog->setAcceptMode(QFileDialog::AcceptSave);
+  fileDialog->setDefaultSuffix(ToQString(dialog.defaultExtension));
+  if (!dialog.overwritePrompt) fileDialog->setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = fileDialog->nameFilters();
+  if (dialog.filterIndex && *dialog.filterIndex >= 0 && *dialog.filterIndex < filters.size())
+    fileDialog->selectNameFilter(filters[*dialog.filterIndex]);
+  return fileDialog;
+}
+
 bool CQtPrompter::AskSaveFileName(const SFileDialog& dialog, std::string& path) {
-  QFileDialog fileDialog(Parent(), ToQString(dialog.title), StartPath(dialog, path), QtNameFilter(dialog.filter));
-  fileDialog.setAcceptMode(QFileDialog::AcceptSave);
-  fileDialog.setDefaultSuffix(ToQString(dialog.defaultExtension));
-  if (!dialog.overwritePrompt) fileDialog.setOption(QFileDialog::DontConfirmOverwrite);
+  std::unique_ptr<QFileDialog> shown = SaveFileDialog(dialog, path, Parent());
+  QFileDialog& fileDialog = *shown;
+  const QStringList filters = fileDialog.nameFilters();
   if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
   path = ToPath(fileDialog.selectedFiles().front());
+  if (dialog.filterIndex) *dialog.filterIndex = static_cast<int>(filters.indexOf(fileDialog.selectedNameFilter()));
   return true;
 }
 

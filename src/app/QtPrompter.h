@@ -2,10 +2,13 @@
 // The core's questions as Qt dialogs: message boxes, file dialogs, the area-type dialog,
 // "Add what?" and "Delete referencing items?" (CWidgetPrompter's), in front of the main window.
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "views/WidgetPrompter.h"
+
+class QFileDialog;
 
 class CQtPrompter : public CWidgetPrompter {
  public:
@@ -46,3 +49,5 @@ class CGatheredMessages {
 
 // A filter of the "Label (*.ext)|*.ext||" form as a Qt name filter ("Label (*.ext);;...").
 QString QtNameFilter(const std::string& filter);
+// The file dialog a save asks with, on the dialog's filter (when it names one), not shown yet.
+std::unique_ptr<QFileDialog> SaveFileDialog(const SFileDialog& dialog, const std::string& path, QWidget* parent);

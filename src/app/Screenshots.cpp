@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include "app/LoadProgressDlg.h"
 #include "app/MainFrame.h"
 #include "app/PrefsDlg.h"
+#include "app/QtPrompter.h"
 #include "app/RenumberDlg.h"
 #include "app/SpellOptionsDlg.h"
 #include "app/QtText.h"
@@ -261,10 +263,16 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
         CSkillAffect affect = skill && !skill->affects.empty() ? skill->affects.front() : NewSkillAffect();
         return std::make_unique<CEditSkillAffectDlg>(app.Workspace(), affect, &frame);
       },
+      [&]() -> std::unique_ptr<QWidget> {
+        int filter = 0;
+        std::unique_ptr<QFileDialog> dialog = SaveFileDialog(AreaSaveAsDialog(*area, filter), area->pathName, &frame);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        return dialog;
+      },
   };
   const char* names[] = {"area-type",    "warnings",      "about",         "tip",         "area-summary",
                          "renumber",     "choose-mobile", "choose-object", "skills-list", "commands-list",
-                         "socials-list", "edit-command",  "edit-social",   "edit-skill-affect"};
+                         "socials-list", "edit-command",  "edit-social",   "edit-skill-affect", "save-as"};
   for (size_t i = 0; i < std::size(makers); ++i) {
     std::unique_ptr<QWidget> dialog = makers[i]();
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -341,7 +349,7 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
   QString romConfig = CTarnwickApp::DataFile("config/rom24.dat");
   // The SMAUG area closes first: its forms hold values the ROM limits refuse.
   if (frame.ActiveChild()) frame.OnClose();
-  if (!romExample.isEmpty() && !romConfig.isEmpty() && LoadConfigFile(app.Workspace(), ToPath(romConfig)) &&
+  if (!romExample.isEmpty() && !romConfig.isEmpty() && LoadConfigFile(app.Workspace(), ToPath(romConfig), EAreaType::Rom) &&
       frame.OpenFileAs(ToPath(romExample), EAreaType::Rom)) {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (qobject_cast<CWarningsDlg*>(window)) window->close();

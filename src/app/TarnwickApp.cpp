@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,14 +110,14 @@ bool CTarnwickApp::PrintFiles(const QStringList& areaFiles, const QString& print
 
 void CTarnwickApp::SettleFirstRunFiles() {
   if (settings_.GetInt(kMisc, kFirstTime, 1) == 0) return;
-  const char* names[] = {kConfigFile, kCommandsFile, kSocialsFile, kSkillsFile};
+  const char* names[] = {kSmaugConfigFile, kOldConfigFile, kCommandsFile, kSocialsFile, kSkillsFile};
   for (const char* name : names)
     if (!settings_.GetString(kPrefs, name, "").empty()) return;
   struct SExampleFile {
     const char* setting;
     const char* path;
   };
-  const SExampleFile examples[] = {{kConfigFile, "examples/config.dat"},
+  const SExampleFile examples[] = {{kSmaugConfigFile, "examples/config.dat"},
                                    {kCommandsFile, "examples/smaug/commands.dat"},
                                    {kSocialsFile, "examples/smaug/socials.dat"},
                                    {kSkillsFile, "examples/smaug/skills.dat"}};
@@ -126,9 +127,35 @@ void CTarnwickApp::SettleFirstRunFiles() {
   }
 }
 
+// The single configuration file of earlier versions becomes the file of the form it served:
+// ROM's when its name or the default area type says ROM, else SMAUG's; a file the new setting
+// already names stays.
+void CTarnwickApp::TakeOverOldConfigSetting() {
+  std::string old = settings_.GetString(kPrefs, kOldConfigFile, "");
+  if (old.empty()) return;
+  bool rom = ToLower(AreaFileName(old)).find("rom") != std::string::npos ||
+             DefaultAreaType(settings_) == EAreaType::Rom;
+  const char* setting = rom ? kRomConfigFile : kSmaugConfigFile;
+  constexpr const char* kUnset = "\x01unset";
+  std::string current = settings_.GetString(kPrefs, setting, kUnset);
+  if (current == kUnset || current.empty()) settings_.SetString(kPrefs, setting, old);
+  settings_.SetString(kPrefs, kOldConfigFile, "");
+}
+
+std::string CTarnwickApp::DefaultSettingFile(const char* setting) {
+  if (std::string_view(setting) != kRomConfigFile) return {};
+  return ToPath(CTarnwickApp::DataFile("config/rom24.dat"));
+}
+
 void CTarnwickApp::LoadConfiguration() {
-  std::string path = settings_.GetString(kPrefs, kConfigFile, "");
-  if (!path.empty()) LoadConfigFile(workspace_, path);
+  TakeOverOldConfigSetting();
+  std::string smaug = settings_.GetString(kPrefs, kSmaugConfigFile, "");
+  if (smaug.empty()) workspace_.tables.ResetTablesToDefaults();
+  else LoadConfigFile(workspace_, smaug, EAreaType::Smaug);
+  // Without a file ROM areas read with the built-in copy of rom24.dat.
+  std::string rom = settings_.GetString(kPrefs, kRomConfigFile, DefaultSettingFile(kRomConfigFile));
+  if (rom.empty()) ResetRomTables(workspace_);
+  else LoadConfigFile(workspace_, rom, EAreaType::Rom);
 }
 
 bool CTarnwickApp::ConnectSpellChecker() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "analysis/ProgramAnalyser.h"
 #include "app/QtPrompter.h"
@@ -33,6 +34,10 @@ class CTarnwickApp {
   bool PrintFiles(const QStringList& areaFiles, const QString& printer);
 
   // Loads the configuration file the settings name (after Preferences too).
+  // The file a file setting names when it was never set: for the ROM configuration the
+  // installed rom24.dat, else none.
+  static std::string DefaultSettingFile(const char* setting);
+  // Loads the SMAUG and the ROM configuration files the settings name.
   void LoadConfiguration();
 
   // Opens the dictionaries the settings name and makes the engine the workspace's; a
@@ -64,6 +69,7 @@ class CTarnwickApp {
   bool SetUpPrinter(const QString& printer);
   // The example world's tables on a first run whose file settings are all empty.
   void SettleFirstRunFiles();
+  void TakeOverOldConfigSetting();
   void LoadStartupFiles();
 
   CQtSettingsStore settings_;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "cli/Console.h"
+#include "formats/AreaWriter.h"
 #include "model/Workspace.h"
 
 class CTarnwickDoc;
@@ -38,7 +39,9 @@ class CTarnwickDoc;
 enum ECliStatus { kCliDone = 0, kCliFileError = 1, kCliUsage = 2 };
 
 struct SCliOptions {
-  std::string configFile;
+  std::string configFile;  // for the tables of the --type form
+  std::string smaugConfigFile;
+  std::string romConfigFile;
   std::string commandsFile;
   std::string socialsFile;
   std::string skillsFile;
@@ -117,6 +120,10 @@ bool CheckAreaSources(const SCliContext& context, const std::string& listFile, c
 // fails to load is reported on standard error and left out; false when any failed.
 bool LoadCliAreas(SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
                   std::vector<std::unique_ptr<CTarnwickDoc>>& areas);
+
+// The options of a save of the document to path in its own type, keeping programs in ROM
+// files when --save-rom-programs was given.
+SAreaWriteOptions CliSaveOptions(const SCliContext& context, const CTarnwickDoc& doc, const std::string& path);
 
 // "Problems loading area: NAME", the title of the warnings window for the file at path.
 std::string AreaWarningsTitle(const CTarnwickDoc& doc, const std::string& path);

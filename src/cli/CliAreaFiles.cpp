@@ -38,6 +38,8 @@ bool LoadsAs(const CWorkspace& workspace, EAreaType type, std::string bytes) {
   CWorkspace trial(quiet, progress, workspace.settings);
   trial.tables = workspace.tables;
   trial.limits = workspace.limits;
+  trial.romTables = workspace.romTables;
+  trial.romLimits = workspace.romLimits;
   trial.serverData = workspace.serverData;
   CTarnwickDoc doc(trial);
   doc.areaType = type;
@@ -91,6 +93,13 @@ bool LoadCliAreas(SCliContext& context, const std::string& listFile, const std::
     else loadedAll = false;
   }
   return loadedAll;
+}
+
+SAreaWriteOptions CliSaveOptions(const SCliContext& context, const CTarnwickDoc& doc, const std::string& path) {
+  SAreaWriteOptions options = AreaSaveOptions(doc);
+  options.fileName = FileNameOfPath(path);
+  options.saveRomPrograms = context.options.saveRomPrograms;
+  return options;
 }
 
 std::string AreaWarningsTitle(const CTarnwickDoc& doc, const std::string& path) {

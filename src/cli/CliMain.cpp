@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/ProgramAnalyser.h"
@@ -35,7 +36,8 @@ std::string CommandLine(const SCliCommand& command) {
 
 void PrintUsage(FILE* to) {
   std::fprintf(to,
-               "usage: %s [--config FILE] [--commands FILE] [--socials FILE] [--skills FILE]\n"
+               "usage: %s [--config FILE] [--smaug-config FILE] [--rom-config FILE]\n"
+               "                    [--commands FILE] [--socials FILE] [--skills FILE]\n"
                "                    [--type smaug|rom] [--save-rom-programs] COMMAND [ARGS]\n"
                "       %s --help | --version\n"
                "An option's value may follow it or be joined with '=' (--config=FILE).\n"
@@ -69,7 +71,8 @@ struct SGlobalArguments {
 bool ParseGlobalArguments(const std::vector<std::string>& args, SGlobalArguments& parsed, std::string& problem) {
   SCliOptions& options = parsed.options;
   const std::vector<SCliOption> globals = {
-      CliValue("--config", options.configFile),   CliValue("--commands", options.commandsFile),
+      CliValue("--config", options.configFile),   CliValue("--smaug-config", options.smaugConfigFile),
+      CliValue("--rom-config", options.romConfigFile), CliValue("--commands", options.commandsFile),
       CliValue("--socials", options.socialsFile), CliValue("--skills", options.skillsFile),
       CliValue("--type", parsed.type),            CliFlag("--save-rom-programs", options.saveRomPrograms),
       CliFlag("--help", parsed.help),             CliFlag("-h", parsed.help),
@@ -89,8 +92,13 @@ bool ParseGlobalArguments(const std::vector<std::string>& args, SGlobalArguments
 // an error.
 bool LoadStartupFiles(SCliContext& context) {
   bool ok = true;
-  if (!context.options.configFile.empty() && !LoadConfigFile(context.workspace, context.options.configFile))
-    ok = false;
+  // Each form's own file, then --config for the form the areas are read in.
+  const SCliOptions& options = context.options;
+  const std::pair<const std::string&, EAreaType> configFiles[] = {{options.smaugConfigFile, EAreaType::Smaug},
+                                                                  {options.romConfigFile, EAreaType::Rom},
+                                                                  {options.configFile, options.areaType}};
+  for (const auto& [path, form] : configFiles)
+    if (!path.empty() && !LoadConfigFile(context.workspace, path, form)) ok = false;
   struct SStartupLoad {
     const std::string& path;
     bool (*load)(CServerDataContext& context, const std::string& path);

@@ -40,7 +40,6 @@ int RunRenumberCommand(SCliContext& context) {
       return CliUsageError(context, problem);
   }
 
-  SetSaveRomPrograms(context.workspace.settings, context.options.saveRomPrograms);
   std::unique_ptr<CTarnwickDoc> doc = LoadCliArea(context, paths[0]);
   if (!doc) return kCliFileError;
 
@@ -54,7 +53,7 @@ int RunRenumberCommand(SCliContext& context) {
   CPrintedWarnings window;
   if (!RenumberArea(*doc, request, &window)) return kCliFileError;
 
-  if (!SaveAreaFile(*doc, paths[1])) return kCliFileError;
+  if (!SaveAreaFile(*doc, paths[1], CliSaveOptions(context, *doc, paths[1]))) return kCliFileError;
   if (!doc->warnings.empty()) PrintOut(AreaWarningsTitle(*doc, paths[1]) + "\r\n\r\n" + doc->warnings);
   return kCliDone;
 }

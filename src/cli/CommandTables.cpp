@@ -57,9 +57,10 @@ int RunTablesCommand(SCliContext& context) {
   if (!ParseCliArguments(context.args, {}, args, problem)) return CliUsageError(context, problem);
   if (!args.empty()) return CliUsageError(context, "tables takes no arguments");
   std::string out;
-  AppendFlagTables(context.workspace.tables, out);
-  AppendValueLists(context.workspace.tables, out);
-  AppendLimits(context.workspace.limits, out);
+  EAreaType form = context.options.areaType;
+  AppendFlagTables(context.workspace.TablesFor(form), out);
+  AppendValueLists(context.workspace.TablesFor(form), out);
+  AppendLimits(context.workspace.LimitsFor(form), out);
   PrintOut(out);
   return kCliDone;
 }

@@ -125,7 +125,7 @@ void ReadSections(CAreaLoad& load) {
     }
     if (!IsSectionName(name)) ThrowError("Unrecognised area section header: %s", name.c_str());
     // ROM keeps its socials in an area file (SMAUG in a file of its own).
-    if (!(load.IsRom() && name == "SOCIALS")) load.doc.AddWarning("Unknown section #%s kept as it stands", word.c_str());
+    if (!(load.IsRom() && name == "SOCIALS")) load.Warning("Unknown section #%s kept as it stands", word.c_str());
     KeepSection(load, place, word);
   }
 }
@@ -155,11 +155,11 @@ void SettleEmptyRanges(CArea& area) {
   SettleEmptyRange(area.roomLowVnum, area.roomHighVnum);
 }
 
-void ReportFailure(CTarnwickDoc& doc, const std::string& message) {
-  doc.reader.End();
+void ReportFailure(CTarnwickDoc& doc, CTextReader& reader, const std::string& message) {
+  reader.End();
   CPrompter& prompter = doc.workspace.prompter;
   prompter.MessageBox(message, EIcon::Exclamation);
-  prompter.MessageBox(Format("Error occurred at (line %ld) \"%s\"", doc.reader.LineNumber(), QuotedLine(doc.reader.LastLine()).c_str()),
+  prompter.MessageBox(Format("Error occurred at (line %ld) \"%s\"", reader.LineNumber(), QuotedLine(reader.LastLine()).c_str()),
                       EIcon::Information);
 }
 
@@ -172,15 +172,16 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
   doc.areaTypeAtLoad = doc.areaType;
   doc.operationWord = "loading";
   doc.originalText = std::make_unique<COriginalText>(bytes, doc.areaType);
-  doc.reader.Begin("Loading area", std::move(bytes), &doc.workspace.progress);
-  auto fail = [&doc, showFailure](const std::string& message) {
+  CTextReader reader;
+  reader.Begin("Loading area", std::move(bytes), &doc.workspace.progress);
+  auto fail = [&doc, &reader, showFailure](const std::string& message) {
     doc.originalText.reset();
-    if (showFailure) ReportFailure(doc, message);
-    else doc.reader.End();
+    if (showFailure) ReportFailure(doc, reader, message);
+    else reader.End();
     return false;
   };
   try {
-    CAreaLoad load(doc);
+    CAreaLoad load(doc, reader);
     ReadSections(load);
   } catch (const CErrorException& error) {
     return fail(error.Message());
@@ -190,8 +191,8 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
     return fail(error.what());
   }
   SortByVnum(doc);
-  doc.lineEnds = doc.reader.LineEnds();
-  doc.reader.End();
+  doc.lineEnds = reader.LineEnds();
+  reader.End();
   if (doc.areaHeader) SettleEmptyRanges(*doc.areaHeader);
   return true;
 }

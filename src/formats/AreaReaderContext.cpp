@@ -1,8 +1,11 @@
 #include "formats/AreaReaderContext.h"
 
+#include <cstdarg>
+
 #include "analysis/ProgramAnalyser.h"
 #include "model/KeptWords.h"
 #include "model/TarnwickDoc.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -14,47 +17,56 @@ void Widen(int32_t& low, int32_t& high, int32_t vnum) {
 // The item is given its vnum before it joins the list, so the document's index, which picks
 // up appended items at the next lookup, sees the right vnum.
 template <class T>
-T& Append(CTarnwickDoc& doc, ItemList<T>& list, int32_t vnum) {
+T& Append(CTarnwickDoc& doc, ItemList<T>& list, int32_t vnum, long line) {
   auto item = std::make_unique<T>(doc);
   item->vnum = vnum;
-  item->sourceLine = doc.reader.LineNumber();
+  item->sourceLine = line;
   return *list.emplace_back(std::move(item));
 }
 
 }  // namespace
 
-CAreaLoad::CAreaLoad(CTarnwickDoc& document)
+CAreaLoad::CAreaLoad(CTarnwickDoc& document, CTextReader& textReader)
     : doc(document),
-      reader(document.reader),
-      tables(document.workspace.tables),
-      limits(document.workspace.limits),
+      reader(textReader),
+      tables(document.Tables()),
+      limits(document.Limits()),
       spans(document.originalText.get()),
-      words_(document.workspace.tables, document.workspace.serverData) {}
+      words_(document.Tables(), document.workspace.serverData) {}
 
 CAreaLoad::~CAreaLoad() = default;
 
 bool CAreaLoad::IsRom() const { return doc.areaType == EAreaType::Rom; }
 
+void CAreaLoad::Warning(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string message = VFormat(format, args);
+  va_end(args);
+  doc.AddItemWarning(nullptr, "[line %ld] \"%s\" - %s", reader.LineNumber(), reader.LastLine().c_str(),
+                     message.c_str());
+}
+
 CArea& CAreaLoad::Header() { return *doc.areaHeader; }
 
 void CAreaLoad::WarnOverlongNumber(const char* number) {
-  doc.AddWarning("Number %s does not fit in 32 bits: the server reads its low 32 bits", number);
+  Warning("Number %s does not fit in 32 bits: the server reads its low 32 bits", number);
 }
 
 std::string CAreaLoad::CheckedText(std::string text) {
-  if (text.find('\0') != std::string::npos) doc.AddWarning("Text holds a NUL byte: the server ends the text there");
+  if (text.find('\0') != std::string::npos) Warning("Text holds a NUL byte: the server ends the text there");
   return text;
 }
 
 template <class T>
 void CAreaLoad::CheckDuplicate(const T* existing, const char* section, int32_t vnum) {
-  if (existing) doc.AddWarning("Load_%s: vnum %d duplicated.", section, vnum);
+  if (existing) Warning("Load_%s: vnum %d duplicated.", section, vnum);
 }
 
 CMobile& CAreaLoad::NewMobile(int32_t vnum) {
   CheckDuplicate(doc.FindMobile(vnum), "mobiles", vnum);
   Widen(Header().mobLowVnum, Header().mobHighVnum, vnum);
-  auto& item = Append(doc, doc.mobileList, vnum);
+  auto& item = Append(doc, doc.mobileList, vnum, reader.LineNumber());
   lastNewItem = &item;
   return item;
 }
@@ -62,7 +74,7 @@ CMobile& CAreaLoad::NewMobile(int32_t vnum) {
 CMUDObject& CAreaLoad::NewObject(int32_t vnum) {
   CheckDuplicate(doc.FindObject(vnum), "objects", vnum);
   Widen(Header().objLowVnum, Header().objHighVnum, vnum);
-  auto& item = Append(doc, doc.objectList, vnum);
+  auto& item = Append(doc, doc.objectList, vnum, reader.LineNumber());
   lastNewItem = &item;
   return item;
 }
@@ -70,7 +82,7 @@ CMUDObject& CAreaLoad::NewObject(int32_t vnum) {
 CRoom& CAreaLoad::NewRoom(int32_t vnum) {
   CheckDuplicate(doc.FindRoom(vnum), "rooms", vnum);
   Widen(Header().roomLowVnum, Header().roomHighVnum, vnum);
-  auto& item = Append(doc, doc.roomList, vnum);
+  auto& item = Append(doc, doc.roomList, vnum, reader.LineNumber());
   lastNewItem = &item;
   return item;
 }
@@ -79,7 +91,7 @@ int32_t CAreaLoad::NamedValue(const char* owner, int32_t vnum, CKeptWords& kept,
                               const std::string& word) {
   int32_t value = 0;
   if (!words_.ValueOf(field.list, word, value))
-    doc.AddWarning("%s %i %s \"%s\" not in %s table", owner, vnum, field.field, word.c_str(), field.table);
+    Warning("%s %i %s \"%s\" not in %s table", owner, vnum, field.field, word.c_str(), field.table);
   KeepWordIfOther(kept, field.key, field.list, word, value);
   return value;
 }

@@ -35,7 +35,7 @@ struct SNamedField {
 
 class CAreaLoad {
  public:
-  explicit CAreaLoad(CTarnwickDoc& document);
+  CAreaLoad(CTarnwickDoc& document, CTextReader& textReader);
   ~CAreaLoad();
   CAreaLoad(const CAreaLoad&) = delete;
   CAreaLoad& operator=(const CAreaLoad&) = delete;
@@ -50,6 +50,9 @@ class CAreaLoad {
   const CMUDitem* lastNewItem = nullptr;
 
   bool IsRom() const;
+
+  // A load warning: "[line N] "last line" - " and the message.
+  void Warning(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   // Tokens. A number that does not fit in 32 bits is read wrapped, as the servers read it,
   // with a warning; so is a text holding a NUL byte, where the servers end it.

@@ -22,7 +22,7 @@ void ReadProgram(CAreaLoad& load, CMUDitem& owner, CMUDprogram& program) {
   load.DiscardRestOfLine();
   std::string error;
   if (AnalyseProgram(load.ProgramLookups(), program.text, error, program.vnums))
-    load.doc.AddWarning("%s: %s", owner.GetSummary().c_str(), error.c_str());
+    load.Warning("%s: %s", owner.GetSummary().c_str(), error.c_str());
 }
 
 }  // namespace

@@ -18,17 +18,17 @@ struct SResetArguments {
 void CheckDoor(CAreaLoad& load, const SResetArguments& args) {
   CTarnwickDoc& doc = load.doc;
   const CRoom* room = doc.FindRoomInAnyArea(args.argument1);
-  if (!room) return doc.AddWarning("Load_resets: 'D': room %d not in area.", args.argument1);
+  if (!room) return load.Warning("Load_resets: 'D': room %d not in area.", args.argument1);
   if (!load.tables.List(EList::Direction).Contains(args.argument2))
-    return doc.AddWarning("Load_resets: 'D': exit %d direction is not valid.", args.argument2);
+    return load.Warning("Load_resets: 'D': exit %d direction is not valid.", args.argument2);
   const CExit* exit = CTarnwickDoc::FindExit(room, args.argument2);
-  if (!exit) return doc.AddWarning("Load_resets: 'D': exit %d does not exist.", args.argument2);
-  if (!(exit->flags & kExitIsDoor)) return doc.AddWarning("Load_resets: 'D': exit %d not door.", args.argument2);
-  if (args.argument3 < 0 || args.argument3 > kHighestLockState) doc.AddWarning("Load_resets: 'D': bad 'locks': %d.", args.argument3);
+  if (!exit) return load.Warning("Load_resets: 'D': exit %d does not exist.", args.argument2);
+  if (!(exit->flags & kExitIsDoor)) return load.Warning("Load_resets: 'D': exit %d not door.", args.argument2);
+  if (args.argument3 < 0 || args.argument3 > kHighestLockState) load.Warning("Load_resets: 'D': bad 'locks': %d.", args.argument3);
 }
 
-void CheckObject(CTarnwickDoc& doc, char command, int32_t vnum) {
-  if (!doc.FindObjectInAnyArea(vnum)) doc.AddWarning("Load_resets: '%c': object %d not in area.", command, vnum);
+void CheckObject(CAreaLoad& load, char command, int32_t vnum) {
+  if (!load.doc.FindObjectInAnyArea(vnum)) load.Warning("Load_resets: '%c': object %d not in area.", command, vnum);
 }
 
 // Warns about what the reset names that no open area holds; fails for an unknown command.
@@ -40,33 +40,33 @@ void CheckReset(CAreaLoad& load, char command, const SResetArguments& args) {
       break;
     case 'E':
     case 'G':
-      CheckObject(doc, command, args.argument1);
+      CheckObject(load, command, args.argument1);
       break;
     case 'H':
       if (args.argument1 > 0 && !doc.FindObjectInAnyArea(args.argument1))
-        doc.AddWarning("Load_resets: 'H': object %d not in area.", args.argument1);
+        load.Warning("Load_resets: 'H': object %d not in area.", args.argument1);
       break;
     case 'M':
       if (!doc.FindMobileInAnyArea(args.argument1))
-        doc.AddWarning("Load_resets: 'M': mobile %d not in area.", args.argument1);
+        load.Warning("Load_resets: 'M': mobile %d not in area.", args.argument1);
       if (!doc.FindRoomInAnyArea(args.argument3))
-        doc.AddWarning("Load_resets: 'M': room %d not in area.", args.argument3);
+        load.Warning("Load_resets: 'M': room %d not in area.", args.argument3);
       break;
     case 'O':
-      CheckObject(doc, command, args.argument1);
+      CheckObject(load, command, args.argument1);
       if (!doc.FindRoomInAnyArea(args.argument3))
-        doc.AddWarning("Load_resets: '%c': room %d not in area.", command, args.argument3);
+        load.Warning("Load_resets: '%c': room %d not in area.", command, args.argument3);
       break;
     case 'P':
-      CheckObject(doc, command, args.argument1);
+      CheckObject(load, command, args.argument1);
       if (args.argument3 > 0 && !doc.FindObjectInAnyArea(args.argument3))
-        doc.AddWarning("Load_resets: 'P': destination object %d not in area.", args.argument3);
+        load.Warning("Load_resets: 'P': destination object %d not in area.", args.argument3);
       break;
     case 'R':
       if (!doc.FindRoomInAnyArea(args.argument1))
-        doc.AddWarning("Load_resets: 'R': room %d not in area.", args.argument1);
+        load.Warning("Load_resets: 'R': room %d not in area.", args.argument1);
       if (args.argument2 < 0 || args.argument2 > kMostRandomExits)
-        doc.AddWarning("Load_resets: 'R': bad exit %d.", args.argument2);
+        load.Warning("Load_resets: 'R': bad exit %d.", args.argument2);
       break;
     case 'T':
       break;

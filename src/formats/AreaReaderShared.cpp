@@ -28,7 +28,7 @@ void ReadKeeperLines(CAreaLoad& load, ItemList<TKeeper>& list, const char* loade
     readTerms(load, record);
     record.comment = load.reader.ReadRestOfLine();
     if (!load.doc.FindMobileInAnyArea(keeper))
-      load.doc.AddWarning("Load_%s: Mobile %i is not defined.", loader, keeper);
+      load.Warning("Load_%s: Mobile %i is not defined.", loader, keeper);
   }
 }
 
@@ -202,7 +202,7 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   if (mobile.longDescriptionEndsLine) longDescription.resize(longDescription.size() - 2);
   int32_t limit = load.limits.general.maxdescriptionlength;
   if (static_cast<int64_t>(ShownLength(longDescription)) > limit)
-    load.doc.AddWarning("Mob %i description \"%s\" more than %i characters", mobile.vnum, longDescription.c_str(),
+    load.Warning("Mob %i description \"%s\" more than %i characters", mobile.vnum, longDescription.c_str(),
                         limit);
   mobile.description = load.Text();
   CapitaliseFirst(mobile.longDescription);
@@ -220,7 +220,7 @@ void ReadDice(CAreaLoad& load, int32_t& count, int32_t& size, int32_t& plus) {
 void SetSpellValue(CAreaLoad& load, CMUDObject& object, size_t index, const std::string& word, int32_t value) {
   object.values[index] = value;
   if (value != -1 || word.empty() || EqualsNoCase(word, "NONE")) return;
-  load.doc.AddWarning("Object %i spell \"%s\" not in skill table", object.vnum, word.c_str());
+  load.Warning("Object %i spell \"%s\" not in skill table", object.vnum, word.c_str());
   object.spellWords[index] = word;
 }
 

@@ -75,7 +75,7 @@ void CheckSpellSlots(CAreaLoad& load, const CMUDObject& object) {
   for (int index : SpellValueIndexes(EAreaType::Smaug, object.itemType)) {
     int32_t slot = object.values[static_cast<size_t>(index)];
     if (slot > 0 && skills.SkillNameOfSlot(slot, false).empty())
-      load.doc.AddWarning("Object %i spell slot %i not in skill table", object.vnum, slot);
+      load.Warning("Object %i spell slot %i not in skill table", object.vnum, slot);
   }
 }
 

@@ -91,7 +91,7 @@ std::string KeyOf(ETextRun kind, const CMUDitem& item, const std::string& output
 }
 
 // The keys of the items as read: the file read again into a document of its own and written.
-bool ComputeLoadedKeys(CTarnwickDoc& doc, COriginalText& original, const FWriteOwnLayout& write) {
+bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const FWriteOwnLayout& write) {
   CTarnwickDoc asRead(doc.workspace);
   asRead.areaType = original.Form();
   asRead.title = doc.title;
@@ -426,7 +426,7 @@ class CSplicer {
 
 }  // namespace
 
-void SpliceOriginalText(CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
+void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
                         const FWriteOwnLayout& write) {
   COriginalText* original = document.originalText.get();
   if (!original || !original->Usable() || original->Form() != document.areaType) return;

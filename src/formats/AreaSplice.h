@@ -35,12 +35,12 @@ class CWrittenItems {
 };
 
 // Writes a document in the writer's own layout, noting where each item went.
-using FWriteOwnLayout = std::function<void(CTarnwickDoc&, std::string&, CWrittenItems&)>;
+using FWriteOwnLayout = std::function<void(const CTarnwickDoc&, std::string&, CWrittenItems&)>;
 
 // Turns `output`, the writer's layout of the document with its items noted in `written`, into
 // the file the document was read from with only the changed items in that layout. Leaves
 // `output` as it is for a new document, a save in the other form, and a file whose items
 // cannot be cut from it line by line. `write` writes the file as read again, once, at the
 // first save that needs it.
-void SpliceOriginalText(CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
+void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
                         const FWriteOwnLayout& write);

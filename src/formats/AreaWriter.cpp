@@ -10,6 +10,7 @@
 
 #include "formats/AreaSplice.h"
 #include "formats/AreaWriterForms.h"
+#include "model/ItemWarnings.h"
 #include "text/FileIO.h"
 #include "model/TarnwickDoc.h"
 #include "platform/ErrorException.h"
@@ -67,15 +68,17 @@ size_t EstimatedSize(const CTarnwickDoc& d) {
 // Writes the sections in file order; the form writer takes the type-dependent ones.
 class CAreaWriter {
  public:
-  CAreaWriter(CTarnwickDoc& document, std::string& output, CWrittenItems& written)
-      : document_(document), output_(output), lines_(document.writer), written_(written) {
-    if (document.areaType == EAreaType::Smaug) form_ = MakeSmaugFormWriter(document, lines_);
-    if (document.areaType == EAreaType::Rom)
-      form_ = MakeRomFormWriter(document, lines_, SaveRomPrograms(document.workspace.settings));
+  CAreaWriter(const CTarnwickDoc& document, const SAreaWriteOptions& options, SAreaWriteResult& result,
+              CWrittenItems& written)
+      : document_(document), options_(options), output_(result.bytes), lines_(writer_), result_(result), written_(written) {
+    writer_.SetLineEnds(options.lineEnds);
+    SFormWriterContext context{document, options, *options.tables, lines_, warnings_};
+    if (options.form == EAreaType::Smaug) form_ = MakeSmaugFormWriter(context);
+    if (options.form == EAreaType::Rom) form_ = MakeRomFormWriter(context);
   }
 
   void Write() {
-    CTextWriter& writer = document_.writer;
+    CTextWriter& writer = writer_;
     writer.Begin("Saving area", &output_, ProgressTotal(), &document_.workspace.progress);
     try {
       WriteSections();
@@ -84,6 +87,8 @@ class CAreaWriter {
       throw;
     }
     writer.End();
+    result_.warnings = std::move(warnings_.text);
+    result_.warningCount = warnings_.count;
   }
 
  private:
@@ -95,14 +100,14 @@ class CAreaWriter {
   }
 
   CAreaFormWriter& Form() {
-    if (!form_) ThrowError("Unknown area type: %i", static_cast<int>(document_.areaType));
+    if (!form_) ThrowError("Unknown area type: %i", static_cast<int>(options_.form));
     return *form_;
   }
 
   // The heading, each item the file can hold (`held` warns about the others; one progress step
   // each item), the closing lines; nothing when no item is written.
   template <class T, class WriteItem, class Held>
-  void WriteSection(ETextRun kind, const char* heading, ItemList<T>& list, WriteItem writeItem,
+  void WriteSection(ETextRun kind, const char* heading, const ItemList<T>& list, WriteItem writeItem,
                     std::initializer_list<const char*> closing, Held held) {
     bool headed = false;
     size_t begin = output_.size();
@@ -112,14 +117,14 @@ class CAreaWriter {
         headed = true;
         Marked(kind, *item, [&] { writeItem(*item); });
       }
-      document_.writer.Step();
+      writer_.Step();
     }
     if (!headed) return;
     for (const char* line : closing) lines_.Line(line);
     written_.AddSection(kind, begin, output_.size());
   }
   template <class T, class WriteItem>
-  void WriteSection(ETextRun kind, const char* heading, ItemList<T>& list, WriteItem writeItem,
+  void WriteSection(ETextRun kind, const char* heading, const ItemList<T>& list, WriteItem writeItem,
                     std::initializer_list<const char*> closing) {
     WriteSection(kind, heading, list, writeItem, closing, [](const T&) { return true; });
   }
@@ -134,14 +139,14 @@ class CAreaWriter {
 
   // Each section, then the sections kept as they stand that followed it in the file.
   void WriteSections() {
-    CTarnwickDoc& d = document_;
+    const CTarnwickDoc& d = document_;
     const std::pair<const char*, std::function<void()>> sections[] = {
         {"AREA", [&] { if (d.areaHeader) Marked(ETextRun::Header, *d.areaHeader, [&] { Form().WriteHeader(*d.areaHeader); }); }},
         {"MOBILES",
-         [&] { WriteSection(ETextRun::Mobiles, "#MOBILES", d.mobileList, [this](CMobile& m) { Form().WriteMobile(m); }, {"#0", ""}); }},
+         [&] { WriteSection(ETextRun::Mobiles, "#MOBILES", d.mobileList, [this](const CMobile& m) { Form().WriteMobile(m); }, {"#0", ""}); }},
         {"OBJECTS",
-         [&] { WriteSection(ETextRun::Objects, "#OBJECTS", d.objectList, [this](CMUDObject& o) { Form().WriteObject(o); }, {"#0", ""}); }},
-        {"ROOMS", [&] { WriteSection(ETextRun::Rooms, "#ROOMS", d.roomList, [this](CRoom& r) { Form().WriteRoom(r); }, {"#0", ""}); }},
+         [&] { WriteSection(ETextRun::Objects, "#OBJECTS", d.objectList, [this](const CMUDObject& o) { Form().WriteObject(o); }, {"#0", ""}); }},
+        {"ROOMS", [&] { WriteSection(ETextRun::Rooms, "#ROOMS", d.roomList, [this](const CRoom& r) { Form().WriteRoom(r); }, {"#0", ""}); }},
         {"RESETS", [&] { WriteResets(); }},
         {"SHOPS",
          [&] {
@@ -151,7 +156,7 @@ class CAreaWriter {
         {"REPAIRS",
          [&] {
            WriteSection(ETextRun::Repairs, "#REPAIRS", d.repairList, [this](const CRepair& repair) { WriteRepair(repair); }, {"0", ""},
-                        [this](const CRepair& repair) { return HasKeeper(repair, repair.keeper); });
+                        [this](const CRepair& repair) { return HeldByForm(repair) && HasKeeper(repair, repair.keeper); });
          }},
         {"SPECIALS", [&] { if (!d.mobileList.empty()) WriteSpecials(); }},
         {"HELPS", [&] { WriteSection(ETextRun::Helps, "#HELPS", d.helpList, [this](const CHelp& help) { WriteHelp(help); }, {"0 $~", ""}); }},
@@ -188,15 +193,15 @@ class CAreaWriter {
     for (const auto& reset : document_.resetList) {
       Marked(ETextRun::Resets, *reset, [&] {
         WriteCommentLines(reset->commentLines);
-        if (IsResetCommand(reset->command)) {
-          WriteReset(*reset);
-        } else {
+        if (!IsResetCommand(reset->command)) {
           // Any other letter would stop the reader (and the server) at this line.
-          document_.AddItemWarning(reset.get(), "Reset command '%c' is not one the server reads, reset not saved",
-                                   reset->command);
+          warnings_.Add(reset.get(), "Reset command '%c' is not one the server reads, reset not saved",
+                        reset->command);
+        } else if (HeldByForm(*reset)) {
+          WriteReset(*reset);
         }
       });
-      document_.writer.Step();
+      writer_.Step();
     }
     if (!section) return;
     if (closingComments) WriteCommentLines(*closing);
@@ -208,13 +213,37 @@ class CAreaWriter {
   static bool IsResetCommand(char command) {
     return command != 0 && std::string_view("MOPGEDRTH").find(command) != std::string_view::npos;
   }
+  static bool IsRomResetCommand(char command) { return std::string_view("MOPGEDR").find(command) != std::string_view::npos; }
+
+  // The ROM server knows neither "T" nor "H" resets, and stops at a door reset of a direction
+  // past its six, whose exit its writer leaves out.
+  bool HeldByForm(const CReset& reset) {
+    if (options_.form != EAreaType::Rom) return true;
+    if (!IsRomResetCommand(reset.command)) {
+      warnings_.Add(&reset, "Reset command '%c' has no ROM counterpart, reset not saved", reset.command);
+      return false;
+    }
+    if (reset.command == 'D' && (reset.argument2 < 0 || reset.argument2 >= kRomDirections)) {
+      warnings_.Add(&reset, "Door reset of exit direction %i has no ROM counterpart, reset not saved",
+                    reset.argument2);
+      return false;
+    }
+    return true;
+  }
+
+  // Repair shops are SMAUG's own: the ROM server stops at the section.
+  bool HeldByForm(const CRepair& repair) {
+    if (options_.form != EAreaType::Rom) return true;
+    warnings_.Add(&repair, "Repair shops have no ROM counterpart, not saved");
+    return false;
+  }
 
   void WriteReset(const CReset& reset) {
     std::string comment = reset.comment.empty() ? OneLineComment("; " + reset.GetSummary()) : reset.comment;
     char command = reset.command;
     // Only ROM "P" and "M" resets carry a fourth argument; the type is not checked otherwise,
     // so resets alone can be written whatever the area type.
-    bool fourArguments = document_.areaType == EAreaType::Rom && (command == 'P' || command == 'M');
+    bool fourArguments = options_.form == EAreaType::Rom && (command == 'P' || command == 'M');
     if (fourArguments) {
       lines_.Line("%c %i %i %i %i %i %s", command, reset.extra, reset.argument1, reset.argument2, reset.argument3,
                   reset.argument4, comment);
@@ -237,7 +266,7 @@ class CAreaWriter {
   // A keeper of 0 would end the section, and the lines after it would stop the reader.
   bool HasKeeper(const CMUDitem& item, int32_t keeper) {
     if (keeper != 0) return true;
-    document_.AddItemWarning(&item, "Keeper 0 is no mobile, not saved");
+    warnings_.Add(&item, "Keeper 0 is no mobile, not saved");
     return false;
   }
 
@@ -280,24 +309,32 @@ class CAreaWriter {
     lines_.Line("%s~", help.text);
   }
 
-  CTarnwickDoc& document_;
+  const CTarnwickDoc& document_;
+  const SAreaWriteOptions& options_;
   std::string& output_;
+  CTextWriter writer_;
   CAreaLines lines_;
+  SAreaWriteResult& result_;
+  CItemWarnings warnings_;
   std::unique_ptr<CAreaFormWriter> form_;
   CWrittenItems& written_;
 };
 
 // The whole file in the writer's own layout, with where each item went.
-void WriteOwnLayout(CTarnwickDoc& document, std::string& output, CWrittenItems& written) {
-  output.clear();
-  output.reserve(EstimatedSize(document));
+void WriteOwnLayout(const CTarnwickDoc& document, const SAreaWriteOptions& options, SAreaWriteResult& result,
+                    CWrittenItems& written) {
+  result.bytes.reserve(EstimatedSize(document));
   if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
     ThrowError("Skill list not loaded - cannot save area");
-  document.writer.SetLineEnds(SavedLineEnds(document));
-  CAreaWriter(document, output, written).Write();
+  CAreaWriter(document, options, result, written).Write();
 }
 
 }  // namespace
+
+std::string FileNameOfPath(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 bool SaveRomPrograms(const CSettingsStore& settings) {
   return settings.GetInt(kPrefsSection, kSaveRomProgramsName, 0) != 0;
@@ -312,30 +349,52 @@ ELineEnd SavedLineEnds(const CTarnwickDoc& document) {
   return LineEndsOrNewFile(sameForm ? document.lineEnds : ELineEnd::Unset, document.workspace.settings);
 }
 
-void WriteArea(CTarnwickDoc& document, std::string& output) {
-  document.ClearWarnings();
-  document.operationWord = "saving";
-  try {
-    CWrittenItems written;
-    WriteOwnLayout(document, output, written);
-    SpliceOriginalText(document, output, written, WriteOwnLayout);
-  } catch (const std::exception& error) {
-    document.workspace.prompter.MessageBox(error.what(), EIcon::Exclamation);
-    throw;
-  }
+SAreaWriteOptions AreaSaveOptions(const CTarnwickDoc& document) {
+  SAreaWriteOptions options;
+  options.form = document.areaType;
+  options.tables = &document.Tables();
+  options.lineEnds = SavedLineEnds(document);
+  options.saveRomPrograms = SaveRomPrograms(document.workspace.settings);
+  options.fileName = document.title;
+  return options;
+}
+
+SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions& options) {
+  SAreaWriteResult result;
+  CWrittenItems written;
+  WriteOwnLayout(document, options, result, written);
+  // Only a save in the document's own form can keep the file's text.
+  if (options.form == document.areaType)
+    SpliceOriginalText(document, result.bytes, written,
+                       [&options](const CTarnwickDoc& doc, std::string& bytes, CWrittenItems& items) {
+                         SAreaWriteResult again;
+                         WriteOwnLayout(doc, options, again, items);
+                         bytes = std::move(again.bytes);
+                       });
+  return result;
 }
 
 bool SaveAreaFile(CTarnwickDoc& document, const std::string& path) {
+  SAreaWriteOptions options = AreaSaveOptions(document);
+  options.fileName = FileNameOfPath(path);
+  return SaveAreaFile(document, path, options);
+}
+
+bool SaveAreaFile(CTarnwickDoc& document, const std::string& path, const SAreaWriteOptions& options) {
   CPrompter& prompter = document.workspace.prompter;
-  std::string bytes;
+  SAreaWriteResult result;
   try {
-    WriteArea(document, bytes);
-  } catch (const std::exception&) {
+    result = WriteArea(document, options);
+  } catch (const std::exception& error) {
+    prompter.MessageBox(error.what(), EIcon::Exclamation);
     prompter.MessageBox("Failed to save document.", EIcon::Exclamation);
     return false;
   }
+  document.operationWord = "saving";
+  document.warnings = std::move(result.warnings);
+  document.warningCount = result.warningCount;
   std::string error;
-  if (!WriteFileAtomically(path, bytes, error)) {
+  if (!WriteFileAtomically(path, result.bytes, error)) {
     prompter.MessageBox(Format("Unable to write area file: %s\n%s", path.c_str(), error.c_str()),
                         EIcon::Exclamation);
     prompter.MessageBox("Failed to save document.", EIcon::Exclamation);

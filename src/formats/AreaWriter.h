@@ -1,11 +1,14 @@
 #pragma once
-// Writes an area document as an area file: in SMAUG form for area type 1, in ROM form for
-// area type 2, with the line ends of SavedLineEnds.
+// Writes an area document as an area file, in SMAUG or ROM form, without changing the
+// document: the caller passes in what the save needs (form, tables, line ends, whether ROM
+// files keep programs) and receives the bytes and the save's item warnings.
 #include <string>
 
+#include "platform/AreaType.h"
 #include "text/LineEnds.h"
 
 class CSettingsStore;
+class CTables;
 class CTarnwickDoc;
 
 // The preference that keeps MUD programs in ROM area files (off by default).
@@ -16,14 +19,35 @@ void SetSaveRomPrograms(CSettingsStore& settings, bool on);
 // is new or saved in another form, which take the setting (text/LineEnds.h).
 ELineEnd SavedLineEnds(const CTarnwickDoc& document);
 
-// Serialises the document into output (replacing what it held). Empties the document's
-// warnings and fills them with the save's item warnings; a ROM save fills in the header's
-// empty file name and its vnum range and a mobile's empty material. When the document cannot
-// be written (a header of a non-zero version without a skills table, an unknown area type),
-// shows the message and raises CErrorException.
-void WriteArea(CTarnwickDoc& document, std::string& output);
+struct SAreaWriteOptions {
+  EAreaType form = EAreaType::Unset;  // the form written
+  const CTables* tables = nullptr;    // the tables of that form
+  ELineEnd lineEnds = ELineEnd::CrLf;
+  bool saveRomPrograms = false;       // ROM files keep MUD programs
+  // The name a ROM "#AREA" line gives when the header holds none: the file being written.
+  std::string fileName;
+};
 
-// Writes the document to path: a temporary file beside it is renamed over it once complete, so
-// a failed save leaves the old file as it was. A failure is shown through the prompter (the
-// reason, then "Failed to save document.") and gives false. Success clears the modified flag.
+struct SAreaWriteResult {
+  std::string bytes;
+  std::string warnings;  // item warnings, lines ending with CR LF
+  int warningCount = 0;
+};
+
+// The options of a save of the document in its own type: its tables, SavedLineEnds, the
+// "Save ROM programs" setting and its title as the file name.
+SAreaWriteOptions AreaSaveOptions(const CTarnwickDoc& document);
+
+// The file's name without its folder, as a ROM "#AREA" line gives it.
+std::string FileNameOfPath(const std::string& path);
+
+// Serialises the document. When it cannot be written (a header of a non-zero version without
+// a skills table, an unknown form) raises CErrorException.
+SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions& options);
+
+// Writes the document to path in its own type (the ROM file name from path): a temporary file beside it is renamed over it
+// once complete, so a failed save leaves the old file as it was. A failure is shown through
+// the prompter (the reason, then "Failed to save document.") and gives false. The document
+// takes the save's warnings; success clears the modified flag.
 bool SaveAreaFile(CTarnwickDoc& document, const std::string& path);
+bool SaveAreaFile(CTarnwickDoc& document, const std::string& path, const SAreaWriteOptions& options);

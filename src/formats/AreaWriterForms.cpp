@@ -15,8 +15,12 @@ std::string OneLineComment(std::string_view text) {
   return line;
 }
 
-CAreaFormWriter::CAreaFormWriter(CTarnwickDoc& document, CAreaLines& lines)
-    : document_(document), lines_(lines), tables_(document.workspace.tables) {}
+CAreaFormWriter::CAreaFormWriter(const SFormWriterContext& context)
+    : document_(context.document),
+      options_(context.options),
+      lines_(context.lines),
+      warnings_(context.warnings),
+      tables_(context.tables) {}
 
 void CAreaFormWriter::WritePrograms(const ItemList<CMUDprogram>& programs) {
   const CValueList& types = tables_.List(EList::Program);
@@ -24,7 +28,7 @@ void CAreaFormWriter::WritePrograms(const ItemList<CMUDprogram>& programs) {
   for (const auto& program : programs) {
     // The reader refuses in_file_prog (0) and types missing from the list.
     if (program->progType == 0 || !types.Contains(program->progType)) {
-      document_.AddItemWarning(program.get(), "Program type %i cannot be read back, program not saved",
+      warnings_.Add(program.get(), "Program type %i cannot be read back, program not saved",
                                program->progType);
       continue;
     }
@@ -55,14 +59,14 @@ std::string CAreaFormWriter::NameAsRead(const CMUDitem& item, const char* key, E
 // special it cannot find stops the reader); the SMAUG form names only specials, in full.
 bool CAreaFormWriter::ReadsBackAs(EList list, const std::string& word, int32_t value) const {
   int32_t read = 0;
-  bool rom = document_.areaType == EAreaType::Rom;
+  bool rom = IsRom();
   if (!tables_.List(list).ValueOf(word, rom, read)) return rom && list != EList::Special && value == 0;
   return read == value;
 }
 
 void CAreaFormWriter::MissingValueWarning(const CMUDitem& item, const char* label, int32_t value,
                                           const char* listWord) {
-  document_.AddItemWarning(&item, "%s %i not in %s list, defaulting to first one", label, value,
+  warnings_.Add(&item, "%s %i not in %s list, defaulting to first one", label, value,
                            listWord);
 }
 
@@ -114,7 +118,7 @@ std::string QuotedSpell(const std::string& name) {
 }
 
 bool CAreaFormWriter::ReadsAsSpell(const std::string& word) const {
-  if (document_.areaType == EAreaType::Rom) {
+  if (IsRom()) {
     int32_t value = 0;
     return tables_.List(EList::RomSkill).ValueOf(word, true, value);
   }
@@ -129,10 +133,19 @@ std::string CAreaFormWriter::SpellName(const CMUDObject& object, size_t index, b
     if (!ReadsAsSpell(word)) return word;
     // Read in this form (a name kept from the other form, or a table changed since) it would
     // become a spell.
-    document_.AddItemWarning(&object, "Spell name \"%s\" would read back as a spell, written as none",
+    warnings_.Add(&object, "Spell name \"%s\" would read back as a spell, written as none",
                              word.c_str());
   }
-  return document_.SkillNameOf(value, noneSwitch);
+  return SkillNameOf(value, noneSwitch);
+}
+
+std::string CAreaFormWriter::SkillNameOf(int32_t value, bool noneSwitch) const {
+  std::string none = noneSwitch ? "NONE" : "";
+  if (!IsRom()) return document_.workspace.serverData.SkillNameOfSlot(value, noneSwitch);
+  if (value == -1) return none;
+  bool found = false;
+  std::string name = tables_.List(EList::RomSkill).NameOf(value, false, &found);
+  return found ? name : none;
 }
 
 void CAreaFormWriter::WriteAffectLines(const CAffect& affect) {

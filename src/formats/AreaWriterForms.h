@@ -7,20 +7,35 @@
 #include <string>
 #include <string_view>
 
+#include "formats/AreaWriter.h"
 #include "formats/AreaWriterLines.h"
+#include "model/ItemWarnings.h"
 #include "model/TarnwickDoc.h"
+
+// The directions a ROM server knows (north to down); it stops at any other.
+inline constexpr int32_t kRomDirections = 6;
+
+// What a form writer works with: the document, the save's options and tables, the lines it
+// writes and the warnings it gives.
+struct SFormWriterContext {
+  const CTarnwickDoc& document;
+  const SAreaWriteOptions& options;
+  const CTables& tables;
+  CAreaLines& lines;
+  CItemWarnings& warnings;
+};
 
 class CAreaFormWriter {
  public:
-  CAreaFormWriter(CTarnwickDoc& document, CAreaLines& lines);
+  explicit CAreaFormWriter(const SFormWriterContext& context);
   virtual ~CAreaFormWriter() = default;
   CAreaFormWriter(const CAreaFormWriter&) = delete;
   CAreaFormWriter& operator=(const CAreaFormWriter&) = delete;
 
-  virtual void WriteHeader(CArea& area) = 0;
-  virtual void WriteMobile(CMobile& mobile) = 0;
-  virtual void WriteObject(CMUDObject& object) = 0;
-  virtual void WriteRoom(CRoom& room) = 0;
+  virtual void WriteHeader(const CArea& area) = 0;
+  virtual void WriteMobile(const CMobile& mobile) = 0;
+  virtual void WriteObject(const CMUDObject& object) = 0;
+  virtual void WriteRoom(const CRoom& room) = 0;
 
   // "> type arguments~", the text and "~" per program, then "|"; nothing for no programs.
   void WritePrograms(const ItemList<CMUDprogram>& programs);
@@ -52,12 +67,18 @@ class CAreaFormWriter {
   // would take it for a spell (then none, with a warning).
   std::string SpellName(const CMUDObject& object, size_t index, bool noneSwitch);
   bool ReadsAsSpell(const std::string& word) const;
+  // The name of the spell in this form; "NONE" (noneSwitch on) or empty when there is none.
+  std::string SkillNameOf(int32_t value, bool noneSwitch) const;
   bool ReadsBackAs(EList list, const std::string& word, int32_t value) const;
   // "A" and its location and modifier.
   void WriteAffectLines(const CAffect& affect);
 
-  CTarnwickDoc& document_;
+  bool IsRom() const { return options_.form == EAreaType::Rom; }
+
+  const CTarnwickDoc& document_;
+  const SAreaWriteOptions& options_;
   CAreaLines& lines_;
+  CItemWarnings& warnings_;
   const CTables& tables_;
 };
 
@@ -69,7 +90,6 @@ std::string OneLineComment(std::string_view text);
 // when it holds a single quote, or bare when it holds both (it then has no blank).
 std::string QuotedSpell(const std::string& name);
 
-std::unique_ptr<CAreaFormWriter> MakeSmaugFormWriter(CTarnwickDoc& document, CAreaLines& lines);
-// Programs are written only when savePrograms is on.
-std::unique_ptr<CAreaFormWriter> MakeRomFormWriter(CTarnwickDoc& document, CAreaLines& lines,
-                                                   bool savePrograms);
+std::unique_ptr<CAreaFormWriter> MakeSmaugFormWriter(const SFormWriterContext& context);
+// Programs are written only when the options' saveRomPrograms is on.
+std::unique_ptr<CAreaFormWriter> MakeRomFormWriter(const SFormWriterContext& context);

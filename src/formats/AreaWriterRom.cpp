@@ -10,17 +10,17 @@
 
 namespace {
 
+
 std::string Letters(int32_t value) { return FlagsToLetters(static_cast<uint32_t>(value)); }
 
 class CRomFormWriter : public CAreaFormWriter {
  public:
-  CRomFormWriter(CTarnwickDoc& document, CAreaLines& lines, bool savePrograms)
-      : CAreaFormWriter(document, lines), savePrograms_(savePrograms) {}
+  using CAreaFormWriter::CAreaFormWriter;
 
-  void WriteHeader(CArea& area) override;
-  void WriteMobile(CMobile& mobile) override;
-  void WriteObject(CMUDObject& object) override;
-  void WriteRoom(CRoom& room) override;
+  void WriteHeader(const CArea& area) override;
+  void WriteMobile(const CMobile& mobile) override;
+  void WriteObject(const CMUDObject& object) override;
+  void WriteRoom(const CRoom& room) override;
 
  private:
   // A quoted name from a list, with the fallback warning.
@@ -42,24 +42,26 @@ class CRomFormWriter : public CAreaFormWriter {
   std::pair<int32_t, int32_t> RomVnumRange(const CArea& area) const;
   void WriteAffects(const CMUDObject& object);
   void WriteProgramsIfSaved(const ItemList<CMUDprogram>& programs) {
-    if (savePrograms_) WritePrograms(programs);
+    if (options_.saveRomPrograms) {
+      WritePrograms(programs);
+      return;
+    }
+    for (const auto& program : programs)
+      warnings_.Add(program.get(), "Programs are not saved in ROM areas (see Preferences), program not saved");
   }
-
-  bool savePrograms_;
 };
 
-void CRomFormWriter::WriteHeader(CArea& area) {
-  if (area.fileName.empty()) area.fileName = document_.title;
+void CRomFormWriter::WriteHeader(const CArea& area) {
   const auto [low, high] = RomVnumRange(area);
   lines_.Line("#AREA");
-  lines_.Line("%s~", area.fileName);
+  lines_.Line("%s~", area.fileName.empty() ? options_.fileName : area.fileName);
   lines_.Line("%s~", area.name);
   lines_.Line("%s~", area.author);
   lines_.Line("%i %i", low, high);
   lines_.Line("");
 }
 
-void CRomFormWriter::WriteMobile(CMobile& mobile) {
+void CRomFormWriter::WriteMobile(const CMobile& mobile) {
   const CMobile& m = mobile;
   WriteMobileTexts(m);
   lines_.Line("%s~", NameAsRead(m, "race", EList::Race, m.race, "Race", "race"));
@@ -75,16 +77,17 @@ void CRomFormWriter::WriteMobile(CMobile& mobile) {
   std::string defaultPosition = QuotedName(m, "defaultPosition", EList::Position, m.defaultPosition, "Default position", "position");
   std::string sex = QuotedName(m, "sex", EList::Sex, m.sex, "Sex", "sex");
   lines_.Line("%s %s %s %i", position, defaultPosition, sex, m.gold);
-  if (mobile.material.empty()) mobile.material.assign(1, '0');
+  // The server needs a word here; "0" stands for no material.
   lines_.Line("%s %s %s %s", FlagsToLetters(m.form), FlagsToLetters(m.parts),
-              QuotedName(m, "size", EList::Size, m.size, "Size", "size"), QuoteWord(m.material));
+              QuotedName(m, "size", EList::Size, m.size, "Size", "size"),
+              m.material.empty() ? std::string("0") : QuoteWord(m.material));
 
   for (const SRemoveMask& remove : RomRemoveMasks())
     if (m.*remove.mask != 0) lines_.Line("F %s %s", remove.word, Letters(m.*remove.mask));
   WriteProgramsIfSaved(m.programs);
 }
 
-void CRomFormWriter::WriteObject(CMUDObject& object) {
+void CRomFormWriter::WriteObject(const CMUDObject& object) {
   const CMUDObject& o = object;
   WriteObjectTexts(o);
   lines_.Line("%s~", o.material);
@@ -152,7 +155,7 @@ void CRomFormWriter::WriteAffects(const CMUDObject& object) {
     if (letter == 0) {
       // No letter of the ROM form reads back as this kind: leave the affect out rather than
       // write a file that cannot be opened again.
-      document_.AddItemWarning(&object, "Affect kind %i cannot be saved in a ROM area, affect not saved",
+      warnings_.Add(&object, "Affect kind %i cannot be saved in a ROM area, affect not saved",
                                affect->where);
       continue;
     }
@@ -163,11 +166,16 @@ void CRomFormWriter::WriteAffects(const CMUDObject& object) {
   }
 }
 
-void CRomFormWriter::WriteRoom(CRoom& room) {
+void CRomFormWriter::WriteRoom(const CRoom& room) {
   const CRoom& r = room;
   WriteRoomTexts(r);
   lines_.Line("0 %s %i", FlagsToLetters(r.flags), r.sector);
   for (const auto& exit : r.exits) {
+    // The ROM server knows six directions and stops at a seventh.
+    if (exit->direction < 0 || exit->direction >= kRomDirections) {
+      warnings_.Add(exit.get(), "Exit direction %i has no ROM counterpart, exit not saved", exit->direction);
+      continue;
+    }
     WriteExitTexts(*exit);
     lines_.Line("%s %i %i", RomExitLocks(exit->flags), exit->key, exit->toVnum);
   }
@@ -184,7 +192,6 @@ void CRomFormWriter::WriteRoom(CRoom& room) {
 
 }  // namespace
 
-std::unique_ptr<CAreaFormWriter> MakeRomFormWriter(CTarnwickDoc& document, CAreaLines& lines,
-                                                   bool savePrograms) {
-  return std::make_unique<CRomFormWriter>(document, lines, savePrograms);
+std::unique_ptr<CAreaFormWriter> MakeRomFormWriter(const SFormWriterContext& context) {
+  return std::make_unique<CRomFormWriter>(context);
 }

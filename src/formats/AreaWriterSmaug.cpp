@@ -17,16 +17,16 @@ class CSmaugFormWriter : public CAreaFormWriter {
  public:
   using CAreaFormWriter::CAreaFormWriter;
 
-  void WriteHeader(CArea& area) override;
-  void WriteMobile(CMobile& mobile) override;
-  void WriteObject(CMUDObject& object) override;
-  void WriteRoom(CRoom& room) override;
+  void WriteHeader(const CArea& area) override;
+  void WriteMobile(const CMobile& mobile) override;
+  void WriteObject(const CMUDObject& object) override;
+  void WriteRoom(const CRoom& room) override;
 
  private:
   int32_t Version() const { return document_.areaHeader ? document_.areaHeader->version : 0; }
 };
 
-void CSmaugFormWriter::WriteHeader(CArea& area) {
+void CSmaugFormWriter::WriteHeader(const CArea& area) {
   lines_.Line("#AREA %s~", area.name);
   lines_.Line("");
   if (area.version != 0) {
@@ -55,7 +55,7 @@ void CSmaugFormWriter::WriteHeader(CArea& area) {
   lines_.Line("");
 }
 
-void CSmaugFormWriter::WriteMobile(CMobile& mobile) {
+void CSmaugFormWriter::WriteMobile(const CMobile& mobile) {
   const CMobile& m = mobile;
   WriteMobileTexts(m);
   // A mobile read as simple stays simple while it can: for a complex mobile the server reads
@@ -83,7 +83,7 @@ void CSmaugFormWriter::WriteMobile(CMobile& mobile) {
   WritePrograms(m.programs);
 }
 
-void CSmaugFormWriter::WriteObject(CMUDObject& object) {
+void CSmaugFormWriter::WriteObject(const CMUDObject& object) {
   const CMUDObject& o = object;
   WriteObjectTexts(o);
   lines_.Line("%s~", o.actionDescription);
@@ -112,11 +112,18 @@ void CSmaugFormWriter::WriteObject(CMUDObject& object) {
   }
 
   WriteExtraDescriptions(o.extraDescriptions);
-  for (const auto& affect : o.affects) WriteAffectLines(*affect);
+  for (const auto& affect : o.affects) {
+    // ROM's flag affects (immunities and the like) have no line in this form.
+    if (affect->where != 1) {
+      warnings_.Add(affect.get(), "Affect kind %i has no SMAUG counterpart, affect not saved", affect->where);
+      continue;
+    }
+    WriteAffectLines(*affect);
+  }
   WritePrograms(o.programs);
 }
 
-void CSmaugFormWriter::WriteRoom(CRoom& room) {
+void CSmaugFormWriter::WriteRoom(const CRoom& room) {
   const CRoom& r = room;
   WriteRoomTexts(r);
   // The SMAUG reader refuses a sector missing from its list (the ROM form takes any number),
@@ -142,6 +149,6 @@ void CSmaugFormWriter::WriteRoom(CRoom& room) {
 
 }  // namespace
 
-std::unique_ptr<CAreaFormWriter> MakeSmaugFormWriter(CTarnwickDoc& document, CAreaLines& lines) {
-  return std::make_unique<CSmaugFormWriter>(document, lines);
+std::unique_ptr<CAreaFormWriter> MakeSmaugFormWriter(const SFormWriterContext& context) {
+  return std::make_unique<CSmaugFormWriter>(context);
 }

@@ -3,6 +3,8 @@
 #include "formats/AreaList.h"
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
+#include "model/FormConversion.h"
+#include "model/ItemWarnings.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr const char* kPrefsSection = "Global prefs";
 constexpr const char* kDefaultAreaTypeName = "Default area type";
 constexpr const char* kShowWarningsName = "Show warnings";
+// Save As offers the forms as its filters, SMAUG's and ROM's first (kAreaTypes order).
+constexpr const char* kSaveAsFilter = "SMAUG area (*.are)|*.are|ROM area (*.are)|*.are|All files (*.*)|*.*||";
 
 // Puts "Show warnings" back to its earlier value however the load ends.
 class CShowWarningsOff {
@@ -106,14 +110,40 @@ SFileDialog AreaFileDialog(const std::string& title, const std::string& defaultN
   return {title, defaultName, "are", "Area files (*.are)|*.are|All files (*.*)|*.*||", !forSave, forSave};
 }
 
-bool SaveAreaDocumentAs(CTarnwickDoc& doc, const std::function<bool()>& formsSave) {
-  std::string path = doc.pathName;
-  if (!doc.workspace.prompter.AskSaveFileName(AreaFileDialog("Save As", doc.title, true), path)) return false;
-  return SaveAreaDocument(doc, path, formsSave);
+SFileDialog AreaSaveAsDialog(const CTarnwickDoc& doc, int& filter) {
+  SFileDialog dialog = AreaFileDialog("Save As", doc.title, true);
+  dialog.filter = kSaveAsFilter;
+  filter = static_cast<int>(AreaTypeChoice(doc.areaType));
+  dialog.filterIndex = &filter;
+  return dialog;
 }
 
-bool SaveAreaDocumentInPlace(CTarnwickDoc& doc, const std::function<bool()>& formsSave) {
-  if (doc.pathName.empty()) return SaveAreaDocumentAs(doc, formsSave);
+bool SaveAreaDocumentAs(CTarnwickDoc& doc, const std::function<bool()>& formsSave, const FConvertArea& convert) {
+  std::string path = doc.pathName;
+  int filter = 0;
+  if (!doc.workspace.prompter.AskSaveFileName(AreaSaveAsDialog(doc, filter), path)) return false;
+  // "All files" keeps the area's own form.
+  EAreaType form = filter == 0 || filter == 1 ? AreaTypeOfChoice(static_cast<size_t>(filter)) : doc.areaType;
+  if (form == doc.areaType) return SaveAreaDocument(doc, path, formsSave);
+  // The forms store their fields before the values are converted.
+  if (formsSave && !formsSave()) {
+    doc.workspace.prompter.MessageBox("Document not saved.", EIcon::Exclamation);
+    return false;
+  }
+  CItemWarnings conversion;
+  if (convert) {
+    if (!convert(form, conversion)) return false;
+  } else {
+    ConvertAreaForm(doc, form, conversion);
+  }
+  if (!SaveAreaDocument(doc, path)) return false;
+  doc.warnings.insert(0, conversion.text);
+  doc.warningCount += conversion.count;
+  return true;
+}
+
+bool SaveAreaDocumentInPlace(CTarnwickDoc& doc, const std::function<bool()>& formsSave, const FConvertArea& convert) {
+  if (doc.pathName.empty()) return SaveAreaDocumentAs(doc, formsSave, convert);
   return SaveAreaDocument(doc, doc.pathName, formsSave);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/AreaType.h"
 #include "platform/Prompter.h"
 
+class CItemWarnings;
 class CSettingsStore;
 class CTarnwickDoc;
 class CWorkspace;
@@ -41,11 +42,24 @@ bool SaveAreaDocument(CTarnwickDoc& doc, const std::string& path,
 // The file dialog of Save As and Open for area files.
 SFileDialog AreaFileDialog(const std::string& title, const std::string& defaultName, bool forSave);
 
+// The Save As dialog: the forms as its filters, starting on the area's own (filter receives
+// the choice).
+SFileDialog AreaSaveAsDialog(const CTarnwickDoc& doc, int& filter);
+
+// Converts the document into another form by meaning, listing what had no counterpart (the
+// editor does it as an undoable edit); false when it did not.
+using FConvertArea = std::function<bool(EAreaType form, CItemWarnings& warnings)>;
+
 // Save As: asks for a file name (starting from the document's path, or its title for a new
-// area), then SaveAreaDocument. False on Cancel or failure.
-bool SaveAreaDocumentAs(CTarnwickDoc& doc, const std::function<bool()>& formsSave = {});
+// area) and the form ("SMAUG area" / "ROM area", starting on the area's own), converts the
+// area into a form other than its own through convert (without one, in place), then
+// SaveAreaDocument; the conversion's warnings open the document's warnings. False on Cancel
+// or failure.
+bool SaveAreaDocumentAs(CTarnwickDoc& doc, const std::function<bool()>& formsSave = {},
+                        const FConvertArea& convert = {});
 // Save: to the document's own file, or Save As for an area that has none yet.
-bool SaveAreaDocumentInPlace(CTarnwickDoc& doc, const std::function<bool()>& formsSave = {});
+bool SaveAreaDocumentInPlace(CTarnwickDoc& doc, const std::function<bool()>& formsSave = {},
+                             const FConvertArea& convert = {});
 
 // Before a modified document closes: the forms store their fields (a refusal stops the close
 // without a message), then "Save changes to TITLE?" - Yes saves (closing stops when the save

@@ -4,8 +4,8 @@
 
 CArea::CArea(CTarnwickDoc& doc)
     : CMUDitem(EItemView::Area, doc),
-      highSoftRange(doc.workspace.limits.general.maxlevel),
-      highHardRange(doc.workspace.limits.general.maxlevel) {}
+      highSoftRange(doc.Limits().general.maxlevel),
+      highHardRange(doc.Limits().general.maxlevel) {}
 
 void CArea::SetVnumRanges(int32_t low, int32_t high) {
   mobLowVnum = objLowVnum = roomLowVnum = low;

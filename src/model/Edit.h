@@ -22,6 +22,7 @@
 #include "model/FieldTable.h"
 #include "platform/AreaType.h"
 
+class CItemWarnings;
 class CMUDitem;
 class CPrompter;
 class CRoom;
@@ -160,6 +161,8 @@ std::unique_ptr<CEdit> MakeVnumChangeEdit(CMUDitem& item, int32_t newVnum, const
 // may not add or remove items. None when it gives false or changes nothing.
 std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, std::string text, const std::function<bool()>& rewrite);
 
-// Changes the document's area type, and every field of every item to what a file of the new
-// type gives back (ReadBackValue). None when the type is the same.
-std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, EAreaType areaType);
+// Changes the document's area type: converts every coded value by meaning into the new type
+// (model/FormConversion.h; warnings, when given, list what had no counterpart), then sets
+// every field of every item to what a file of the new type gives back (ReadBackValue). None
+// when the type is the same.
+std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, EAreaType areaType, CItemWarnings* warnings = nullptr);

@@ -4,6 +4,8 @@
 
 #include "model/Edit.h"
 #include "model/EditSupport.h"
+#include "model/FormConversion.h"
+#include "model/ItemWarnings.h"
 #include "model/ResetCommands.h"
 #include "platform/Text.h"
 
@@ -204,19 +206,30 @@ std::vector<SFieldConversion> FieldConversions(CTarnwickDoc& doc, EAreaType area
   return conversions;
 }
 
+// The values converted by meaning first (a recorded rewrite, none when nothing changed), then
+// what a file of the new type gives back of each field.
 class CAreaTypeEdit final : public CEdit {
  public:
-  CAreaTypeEdit(CTarnwickDoc& doc, EAreaType before, EAreaType after)
+  CAreaTypeEdit(CTarnwickDoc& doc, EAreaType before, EAreaType after, std::unique_ptr<CEdit> meaning)
       : CEdit(Format("Change area type to %s", AreaTypeName(after)), doc), before_(before), after_(after),
-        conversions_(FieldConversions(doc, after)) {}
+        meaning_(std::move(meaning)) {
+    // Made, not applied: the conversions are those of the values converted by meaning.
+    bool wasModified = doc.IsModified();
+    if (meaning_) ApplyPart(*meaning_);
+    conversions_ = FieldConversions(doc, after);
+    if (meaning_) RevertPart(*meaning_);
+    doc.SetModifiedFlag(wasModified);
+  }
 
  protected:
   void DoApply() override {
+    if (meaning_) ApplyPart(*meaning_);
     for (const SFieldConversion& conversion : conversions_) conversion.field->Set(*conversion.item, conversion.after);
     Set(after_);
   }
   void DoRevert() override {
     for (auto it = conversions_.rbegin(); it != conversions_.rend(); ++it) it->field->Set(*it->item, it->before);
+    if (meaning_) RevertPart(*meaning_);
     Set(before_);
   }
 
@@ -230,6 +243,7 @@ class CAreaTypeEdit final : public CEdit {
 
   EAreaType before_;
   EAreaType after_;
+  std::unique_ptr<CEdit> meaning_;
   std::vector<SFieldConversion> conversions_;
 };
 
@@ -262,7 +276,13 @@ std::unique_ptr<CEdit> MakeAreaRewriteEdit(CTarnwickDoc& doc, std::string text, 
                                             std::move(ordersAfter));
 }
 
-std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, EAreaType areaType) {
+std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, EAreaType areaType, CItemWarnings* warnings) {
   if (doc.areaType == areaType) return nullptr;
-  return std::make_unique<CAreaTypeEdit>(doc, doc.areaType, areaType);
+  CItemWarnings unused;
+  CItemWarnings& listed = warnings ? *warnings : unused;
+  auto meaning = MakeAreaRewriteEdit(doc, "", [&] {
+    ConvertAreaValues(doc, areaType, listed);
+    return true;
+  });
+  return std::make_unique<CAreaTypeEdit>(doc, doc.areaType, areaType, std::move(meaning));
 }

@@ -37,7 +37,7 @@ int32_t ReverseDirection(int32_t direction) {
   return kReverse[direction];
 }
 
-CExit::CExit(CRoom& room) : CMUDitem(EItemView::RoomExit, room.document, &room), SExitFields(room.document.workspace.limits) {}
+CExit::CExit(CRoom& room) : CMUDitem(EItemView::RoomExit, room.document, &room), SExitFields(room.document.Limits()) {}
 
 std::string CExit::GetSummary() const {
   std::string way = Tables().List(EList::Direction).NameOf(direction, false);

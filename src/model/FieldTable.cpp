@@ -261,7 +261,7 @@ const CArea& AreaOf(const CMUDitem& item) { return static_cast<const CArea&>(ite
 std::string AreaFileName(const CMUDitem& item, const FTypedField&) { return item.document.pathName; }
 
 std::string AreaFlagNames(const CMUDitem& item, const FTypedField&) {
-  return FlagsToText(AreaOf(item).flags, item.document.workspace.tables.Flags(EFlags::Area));
+  return FlagsToText(AreaOf(item).flags, item.document.Tables().Flags(EFlags::Area));
 }
 
 std::string AreaLevelRanges(const CMUDitem& item, const FTypedField&) {
@@ -482,7 +482,7 @@ SField ObjectValue(const char* label) {
 std::string ObjectTypeName(const CMUDitem& item, const FTypedField&) {
   const auto& object = static_cast<const CMUDObject&>(item);
   if (const std::string* word = object.keptWords.WordFor("itemType", object.itemType)) return *word;
-  return item.document.workspace.tables.List(EList::Item).NameOf(object.itemType, true);
+  return item.document.Tables().List(EList::Item).NameOf(object.itemType, true);
 }
 
 const std::vector<SField>& ObjectFields() {
@@ -575,7 +575,7 @@ const std::vector<SField>& RoomFields() {
 }
 
 std::string ExitFlagNames(const CMUDitem& item, const FTypedField&) {
-  return FlagsToText(static_cast<const CExit&>(item).flags, item.document.workspace.tables.Flags(EFlags::Exit));
+  return FlagsToText(static_cast<const CExit&>(item).flags, item.document.Tables().Flags(EFlags::Exit));
 }
 
 const std::vector<SField>& ExitFields() {

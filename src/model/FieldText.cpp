@@ -35,7 +35,7 @@ std::string FieldText(const SField& field, const CMUDitem& item) {
   }
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   int64_t number = std::get<int64_t>(value);
-  const CTables& tables = item.document.workspace.tables;
+  const CTables& tables = item.document.Tables();
   switch (field.kind) {
     case EFieldKind::Flags:
       return FlagsToText(static_cast<uint64_t>(number), tables.Flags(field.flags));

@@ -24,6 +24,6 @@ std::string CMUDitem::CapitalisedTypeName() const {
   return name;
 }
 
-const CTables& CMUDitem::Tables() const { return document.workspace.tables; }
+const CTables& CMUDitem::Tables() const { return document.Tables(); }
 
 bool CMUDitem::IsRomArea() const { return document.areaType == EAreaType::Rom; }

@@ -13,7 +13,7 @@ SObjectProfile::SObjectProfile(const SLimits& limits)
       longDescription(limits.objects.defaultdescription) {}
 
 CMUDObject::CMUDObject(CTarnwickDoc& doc)
-    : CMUDitem(EItemView::Object, doc), SObjectProfile(doc.workspace.limits) {}
+    : CMUDitem(EItemView::Object, doc), SObjectProfile(doc.Limits()) {}
 
 std::string CMUDObject::GetSummary() const { return Format("#%i %s", vnum, shortDescription.c_str()); }
 

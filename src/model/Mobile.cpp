@@ -12,12 +12,12 @@ SMobileProfile::SMobileProfile(const SLimits& limits)
       longDescription(limits.mobiles.defaultlongdescription),
       description(limits.mobiles.defaultdescription) {}
 
-CMobile::CMobile(CTarnwickDoc& doc) : CMUDitem(EItemView::Mobile, doc), SMobileProfile(doc.workspace.limits) {
+CMobile::CMobile(CTarnwickDoc& doc) : CMUDitem(EItemView::Mobile, doc), SMobileProfile(doc.Limits()) {
   // A new mobile stands: the position list's standing entry ("stand" in ROM configurations),
   // which a SMAUG server reads as standing, a ROM file names, and the form shows. 12, where the
   // list has no such entry, is standing to a SMAUG server too.
   int32_t standing = 0;
-  if (doc.workspace.tables.List(EList::Position).ValueOf("stand", true, standing))
+  if (doc.Tables().List(EList::Position).ValueOf("stand", true, standing))
     position = defaultPosition = standing;
 }
 

@@ -83,7 +83,7 @@ std::vector<SReferringLine> ObjectReferenceLines(const CMUDObject& object) {
   std::vector<SReferringLine> lines;
   const int32_t vnum = object.vnum;
   for (CTarnwickDoc* doc : object.document.workspace.openAreas) {
-    const CValueList& directions = doc->workspace.tables.List(EList::Direction);
+    const CValueList& directions = doc->Tables().List(EList::Direction);
     ForEachResetWithItsMobile(doc->resetList, [&](CReset& reset, const CReset* mobileReset) {
       std::vector<SNamed> named = NamedItems(reset);
       for (const SNamed& each : named) {
@@ -117,7 +117,7 @@ std::vector<SReferringLine> ObjectReferenceLines(const CMUDObject& object) {
 std::vector<SReferringLine> RoomEntranceLines(const CRoom& room) {
   std::vector<SReferringLine> lines;
   for (CTarnwickDoc* doc : room.document.workspace.openAreas) {
-    const CValueList& directions = doc->workspace.tables.List(EList::Direction);
+    const CValueList& directions = doc->Tables().List(EList::Direction);
     for (const auto& source : doc->roomList)
       for (const auto& exit : source->exits)
         if (exit->toVnum == room.vnum)

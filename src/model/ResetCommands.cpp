@@ -208,7 +208,7 @@ std::string ResetArgumentMeaning(const CTarnwickDoc& doc, char command, EResetSl
       return DoorMeaning(*room, roomVnum, value);
     }
     case N::WearLocation:
-      return doc.workspace.tables.List(EList::WearList).NameOf(value, false);
+      return doc.Tables().List(EList::WearList).NameOf(value, false);
     case N::LockState:
       return LockStateText(value);
     case N::Limit:
@@ -229,7 +229,7 @@ bool FollowsMobile(char letter) {
 int32_t LoadedMobileVnum(const CReset& mobileReset) { return mobileReset.*ResetSlotMember(EResetSlot::Arg1); }
 
 int32_t EquipLocationFor(const CMUDObject& object) {
-  const CTables& tables = object.document.workspace.tables;
+  const CTables& tables = object.document.Tables();
   const CFlagNames& wear = tables.Flags(EFlags::Wear);
   const CValueList& locations = tables.List(EList::WearList);
   const std::vector<SValueEntry>& entries = locations.Entries();

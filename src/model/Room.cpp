@@ -9,7 +9,7 @@
 SRoomProfile::SRoomProfile(const SLimits& limits)
     : name(limits.rooms.defaultname), description(limits.rooms.defaultdescription) {}
 
-CRoom::CRoom(CTarnwickDoc& doc) : CMUDitem(EItemView::Room, doc), SRoomProfile(doc.workspace.limits) {}
+CRoom::CRoom(CTarnwickDoc& doc) : CMUDitem(EItemView::Room, doc), SRoomProfile(doc.Limits()) {}
 
 std::string CRoom::GetSummary() const { return Format("#%i %s", vnum, name.c_str()); }
 

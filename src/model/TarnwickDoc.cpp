@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 
+#include "model/ItemWarnings.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
@@ -98,28 +99,14 @@ void CTarnwickDoc::GoToExit(const CRoom* room, int32_t direction) {
   if (CExit* exit = FindExit(room, direction)) exit->Show();
 }
 
-void CTarnwickDoc::AddWarning(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string message = VFormat(format, args);
-  va_end(args);
-  warnings += Format("[line %ld] \"%s\" - ", reader.LineNumber(), reader.LastLine().c_str());
-  warnings += message;
-  warnings += "\r\n";
-  ++warningCount;
-}
-
 void CTarnwickDoc::AddItemWarning(const CMUDitem* item, const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::string message = VFormat(format, args);
   va_end(args);
-  if (item) {
-    warnings += "** " + item->CapitalisedTypeName() + ": " + item->GetSummary();
-    if (!message.empty()) warnings += ": ";
-  }
-  warnings += message;
-  warnings += "\r\n";
+  CItemWarnings line;
+  line.AddMessage(item, message);
+  warnings += line.text;
   ++warningCount;
 }
 
@@ -133,7 +120,7 @@ std::string CTarnwickDoc::SkillNameOf(int32_t value, bool noneSwitch) const {
   if (areaType == EAreaType::Rom) {
     if (value == -1) return none;
     bool found = false;
-    std::string name = workspace.tables.List(EList::RomSkill).NameOf(value, false, &found);
+    std::string name = Tables().List(EList::RomSkill).NameOf(value, false, &found);
     return found ? name : none;
   }
   if (areaType == EAreaType::Smaug) return workspace.serverData.SkillNameOfSlot(value, noneSwitch);
@@ -154,7 +141,7 @@ std::optional<CTarnwickDoc::SFreePlace<T>> CTarnwickDoc::FreePlace(ItemList<T>& 
   // Vnum 0 ends a section of the file, and vnums below it are no vnums a form accepts.
   typename CVnumIndex<T>::SFreeSlot slot = index.FindFreeVnum(list, std::max(low, 1), high);
   if (!slot.inRange && full == EFullRange::AskToWiden && slot.candidate >= 1 &&
-      slot.candidate <= workspace.limits.general.maxvnum) {
+      slot.candidate <= Limits().general.maxvnum) {
     auto vnum = static_cast<int32_t>(slot.candidate);
     std::string question = Format("No free %s vnums in the range %i to %i.\n\nWiden the range to include vnum %i?",
                                   noun, low, high, vnum);

@@ -21,8 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "text/TextReader.h"
-#include "text/TextWriter.h"
+#include "text/LineEnds.h"
 #include "model/Affect.h"
 #include "model/Area.h"
 #include "model/DocumentObserver.h"
@@ -57,8 +56,6 @@ class CTarnwickDoc {
   int warningCount = 0;
   EAreaType areaType;
   EAreaType areaTypeAtLoad;
-  CTextReader reader;
-  CTextWriter writer;
   std::string pathName;  // the file, empty for a new area
   std::string title;     // the file's name as the window shows it
   ELineEnd lineEnds = ELineEnd::Unset;  // those of the file read; Unset for a new area
@@ -82,6 +79,10 @@ class CTarnwickDoc {
   std::vector<SKeptSection> keptSections;
   // The file as read, with where each item's text stands; none for a new area or a failed load.
   std::unique_ptr<COriginalText> originalText;
+
+  // The tables of the area's form.
+  const CTables& Tables() const { return workspace.TablesFor(areaType); }
+  const SLimits& Limits() const { return workspace.LimitsFor(areaType); }
 
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
@@ -109,8 +110,6 @@ class CTarnwickDoc {
   void GoToObject(int32_t vnum) const;
   static void GoToExit(const CRoom* room, int32_t direction);
 
-  // A load warning: "[line N] "last line" - " and the message.
-  void AddWarning(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // An item warning: "** Type: summary: " (without the last ": " for an empty message) and
   // the message; without an item only the message.
   void AddItemWarning(const CMUDitem* item, const char* format, ...)

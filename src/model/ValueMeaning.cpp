@@ -42,7 +42,7 @@ std::string Found(std::string text, const char* missingPattern, int32_t vnum) {
 }  // namespace
 
 std::string ObjectValueMeaning(const CTarnwickDoc& doc, const SObjectValueSlot& slot, int64_t value) {
-  const CTables& tables = doc.workspace.tables;
+  const CTables& tables = doc.Tables();
   auto vnum = static_cast<int32_t>(value);
   switch (slot.kind) {
     case EFieldKind::Skill:

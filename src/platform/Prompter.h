@@ -19,6 +19,9 @@ struct SFileDialog {
   std::string filter;
   bool mustExist = false;
   bool overwritePrompt = false;
+  // When given: the filter (by its place in `filter`) the dialog starts on, and then the one
+  // the user chose.
+  int* filterIndex = nullptr;
 };
 
 // One line of the "Delete referencing items?" dialog.

@@ -27,6 +27,10 @@ bool CRecordingPrompter::AskOpenFileName(const SFileDialog& dialog, std::string&
 }
 
 bool CRecordingPrompter::AskSaveFileName(const SFileDialog& dialog, std::string& path) {
+  if (dialog.filterIndex && !filterChoices.empty()) {
+    *dialog.filterIndex = filterChoices.front();
+    filterChoices.pop_front();
+  }
   return NextFileName(dialog, path);
 }
 

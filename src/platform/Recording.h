@@ -37,6 +37,7 @@ class CRecordingPrompter : public CPrompter {
   // the reference dialog answers OK with every line selected, the area type is SMAUG.
   std::deque<EAnswer> answers;
   std::deque<std::string> fileNames;  // an empty name cancels
+  std::deque<int> filterChoices;  // the filter each save dialog that offers one ends on
   std::deque<int> addWhatAnswers;
   std::deque<std::optional<std::vector<bool>>> referenceAnswers;  // nullopt cancels
   std::deque<EAreaType> areaTypes;

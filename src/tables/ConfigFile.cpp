@@ -10,6 +10,7 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
+#include "tables/BuiltinRomConfig.h"
 #include "tables/TablesContext.h"
 
 namespace {
@@ -79,10 +80,11 @@ const SLimitDirective kLimitDirectives[] = {
 
 constexpr int kFlagSlots = 64;
 
-// Reads one configuration file section by section into the workspace's tables and limits.
+// Reads one configuration file section by section into one form's tables and limits.
 class CConfigReader {
  public:
-  CConfigReader(CTextReader& reader, CTablesContext& workspace) : reader_(reader), workspace_(workspace) {}
+  CConfigReader(CTextReader& reader, CTables& tables, SLimits& limits)
+      : reader_(reader), tables_(tables), limits_(limits) {}
 
   // Reads sections until "#end".
   void ReadSections() {
@@ -103,11 +105,11 @@ class CConfigReader {
   void ReadSection(const std::string& section) {
     if (ReadLimitSection(section)) return;
     EFlags flagTable{};
-    if (CFlagNames* flags = workspace_.tables.FindFlags(section, &flagTable)) {
+    if (CFlagNames* flags = tables_.FindFlags(section, &flagTable)) {
       ReadFlagSection(*flags, CTables::Capacity(flagTable));
       return;
     }
-    if (CValueList* list = workspace_.tables.FindList(section)) {
+    if (CValueList* list = tables_.FindList(section)) {
       ReadListSection(*list);
       return;
     }
@@ -120,7 +122,7 @@ class CConfigReader {
     for (const SLimitDirective& limit : kLimitDirectives) {
       if (section != limit.section) continue;
       auto target = std::visit([](auto* field) -> decltype(SConfigDirective::target) { return field; },
-                               limit.field(workspace_.limits));
+                               limit.field(limits_));
       directives.push_back({limit.name, limit.kind, target});
     }
     if (directives.empty()) return false;
@@ -147,7 +149,7 @@ class CConfigReader {
 
   // Rows are whole lines in lower case; what follows the header on its line is the first.
   void ReadListSection(CValueList& list) {
-    const CValueList& constants = workspace_.tables.List(EList::Constants);
+    const CValueList& constants = tables_.List(EList::Constants);
     list.Clear();
     int32_t counter = -1;
     for (;;) {
@@ -159,14 +161,15 @@ class CConfigReader {
   }
 
   CTextReader& reader_;
-  CTablesContext& workspace_;
+  CTables& tables_;
+  SLimits& limits_;
 };
 
-bool ApplyConfigText(CTablesContext& workspace, const std::string& path, std::string bytes) {
+bool ApplyConfigText(CTablesContext& workspace, EAreaType form, const std::string& path, std::string bytes) {
   CTextReader reader;
   reader.Begin("Loading Config", std::move(bytes), &workspace.progress);
   try {
-    CConfigReader(reader, workspace).ReadSections();
+    CConfigReader(reader, workspace.TablesFor(form), workspace.LimitsFor(form)).ReadSections();
     reader.End();
     return true;
   } catch (const CErrorException& error) {
@@ -181,21 +184,31 @@ bool ApplyConfigText(CTablesContext& workspace, const std::string& path, std::st
 
 }  // namespace
 
-bool LoadConfigFile(CTablesContext& workspace, const std::string& path) {
+void ApplyBuiltinRomConfig(CTables& tables, SLimits& limits) {
+  tables.ResetTablesToDefaults();
+  CTextReader reader;
+  reader.Begin("", std::string(BuiltinRomConfigText()));
+  CConfigReader(reader, tables, limits).ReadSections();
+  reader.End();
+}
+
+void ResetRomTables(CTablesContext& workspace) { ApplyBuiltinRomConfig(workspace.romTables, workspace.romLimits); }
+
+bool LoadConfigFile(CTablesContext& workspace, const std::string& path, EAreaType form) {
   CWaitCursor wait(workspace.prompter);
-  workspace.tables.ResetTablesToDefaults();
+  workspace.TablesFor(form).ResetTablesToDefaults();
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) {
     workspace.prompter.MessageBox(Format("Unable to open Config file: %s", path.c_str()), EIcon::Exclamation);
     return false;
   }
-  return ApplyConfigText(workspace, path, std::move(bytes));
+  return ApplyConfigText(workspace, form, path, std::move(bytes));
 }
 
-bool LoadConfigText(CTablesContext& workspace, const std::string& path, std::string bytes) {
+bool LoadConfigText(CTablesContext& workspace, const std::string& path, std::string bytes, EAreaType form) {
   CWaitCursor wait(workspace.prompter);
-  workspace.tables.ResetTablesToDefaults();
-  return ApplyConfigText(workspace, path, std::move(bytes));
+  workspace.TablesFor(form).ResetTablesToDefaults();
+  return ApplyConfigText(workspace, form, path, std::move(bytes));
 }
 
 std::span<const SLimitDirective> LimitDirectives() { return kLimitDirectives; }
@@ -214,4 +227,9 @@ void ForEachLimit(const SLimits& limits,
         limit.field(copy));
     visit(limit, value);
   }
+}
+
+CTablesContext::CTablesContext(CPrompter& prompterService, CProgress& progressService, CSettingsStore& settingsStore)
+    : CPlatformServices(prompterService, progressService, settingsStore) {
+  ApplyBuiltinRomConfig(romTables, romLimits);
 }

@@ -7,17 +7,22 @@
 #include <string>
 #include <variant>
 
+#include "platform/AreaType.h"
 #include "tables/ConfigDirectives.h"
 #include "tables/Limits.h"
 
 class CTablesContext;
 
-// Resets the tables to their built-in state (limits keep their values) and applies the
-// file. True when it loaded without a reported fault; after a fault what was applied
+// Resets the form's tables to their built-in state (limits keep their values) and applies the
+// file to them. True when it loaded without a reported fault; after a fault what was applied
 // before it stays in force.
-bool LoadConfigFile(CTablesContext& workspace, const std::string& path);
+bool LoadConfigFile(CTablesContext& workspace, const std::string& path, EAreaType form = EAreaType::Smaug);
 // The same over bytes already read; path only names the file in messages.
-bool LoadConfigText(CTablesContext& workspace, const std::string& path, std::string bytes);
+bool LoadConfigText(CTablesContext& workspace, const std::string& path, std::string bytes,
+                    EAreaType form = EAreaType::Smaug);
+// Puts ROM's tables back to the built-ins with the built-in ROM configuration applied (ROM's
+// limits keep their values but for those that configuration sets).
+void ResetRomTables(CTablesContext& workspace);
 
 // One limit or default text: the directive section and name that set it, and its field.
 struct SLimitDirective {

@@ -18,7 +18,7 @@ constexpr uint64_t kExitLocked = 4;  // exit flag bit 2
 class CListingBuilder {
  public:
   CListingBuilder(const CTarnwickDoc& area, bool showPrograms)
-      : area_(area), tables_(area.workspace.tables), showPrograms_(showPrograms) {}
+      : area_(area), tables_(area.Tables()), showPrograms_(showPrograms) {}
 
   std::string Build() {
     if (area_.areaHeader) AddHeader(*area_.areaHeader);

@@ -71,7 +71,7 @@ CWalkthrough::CWalkthrough(const CTarnwickDoc& area, CRoom& start, const SWalkth
 std::string CWalkthrough::Caption() const { return room_->GetSummary(); }
 
 std::string CWalkthrough::RoomText() const {
-  const CTables& tables = area_.workspace.tables;
+  const CTables& tables = area_.Tables();
   const CRoom& room = *room_;
   CLineText text;
   text.Line(options_.showVnums ? room.GetSummary() : room.name);
@@ -130,7 +130,7 @@ SWalkStep CWalkthrough::Run(std::string_view commandLine) {
   for (const auto& [abbreviation, full] : kReplacements)
     if (word == abbreviation) word = full;
 
-  if (const SValueEntry* direction = DirectionFor(area_.workspace.tables, word)) {
+  if (const SValueEntry* direction = DirectionFor(area_.Tables(), word)) {
     const CExit* exit = CTarnwickDoc::FindExit(room_, direction->value);
     if (!exit) return Message(Format("No exit to %s", direction->name.c_str()));
     return Follow(*exit);
@@ -170,7 +170,7 @@ std::vector<std::string> CWalkthrough::LookAt(const std::string& target) const {
     if (KeywordsMatch(extra->keywords, target)) return {extra->description};
 
   std::string_view bare(target.data(), target.size() - 1);
-  if (const SValueEntry* direction = DirectionFor(area_.workspace.tables, bare)) {
+  if (const SValueEntry* direction = DirectionFor(area_.Tables(), bare)) {
     if (const CExit* exit = CTarnwickDoc::FindExit(&room, direction->value)) {
       std::vector<std::string> seen = {exit->description};
       if (const CRoom* destination = area_.FindRoomInAnyArea(exit->toVnum)) {

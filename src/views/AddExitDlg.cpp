@@ -28,7 +28,7 @@ CAddExitDlg::CAddExitDlg(const CRoom& room, bool makeReverse, QWidget* parent)
   layout->addWidget(exits_, 1);
 
   direction_->setObjectName("direction");
-  for (const SValueEntry& entry : room.document.workspace.tables.List(EList::Direction))
+  for (const SValueEntry& entry : room.document.Tables().List(EList::Direction))
     direction_->addItem(FromBytes(entry.name), entry.value);
   direction_->setCurrentIndex(-1);
   auto* form = new QFormLayout;

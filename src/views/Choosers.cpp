@@ -136,7 +136,7 @@ void CChooseMobileDlg::AddItems(const CTarnwickDoc& area) {
 
 std::vector<std::string> CChooseMobileDlg::DescribeItem(const CMUDitem& item) const {
   const auto& mobile = static_cast<const CMobile&>(item);
-  const CTables& tables = CallerDocument().workspace.tables;
+  const CTables& tables = CallerDocument().Tables();
   auto name = [&tables](EList list, int32_t value) { return tables.List(list).NameOf(value, false); };
   return {mobile.longDescription,
           Format("'%s' is a level %i %s %s %s", mobile.name.c_str(), mobile.level,
@@ -155,7 +155,7 @@ CChooseObjectDlg::CChooseObjectDlg(CTarnwickDoc& callerDoc, int32_t current, EOb
                                             "Must have a \"take\" flag set", "Must be a container"};
   condition_->setText(kConditions[static_cast<int>(mode)]);
   condition_->setVisible(mode != EObjectChooserMode::All);
-  AddSortedEntries(*type_, EntriesOf(callerDoc.workspace.tables.List(EList::Item)));
+  AddSortedEntries(*type_, EntriesOf(callerDoc.Tables().List(EList::Item)));
   type_->setCurrentIndex(itemType == 0 ? -1 : type_->findData(itemType));
   Fields()->addRow("Choose objects of &Type:", type_);
   Fields()->addRow(condition_);
@@ -180,7 +180,7 @@ void CChooseObjectDlg::AddItems(const CTarnwickDoc& area) {
 
 std::vector<std::string> CChooseObjectDlg::DescribeItem(const CMUDitem& item) const {
   const auto& object = static_cast<const CMUDObject&>(item);
-  std::string type = CallerDocument().workspace.tables.List(EList::Item).NameOf(object.itemType, false);
+  std::string type = CallerDocument().Tables().List(EList::Item).NameOf(object.itemType, false);
   return {object.longDescription,
           Format("Type: %s, weight: %i, Cost: %i", type.c_str(), object.weight, object.cost),
           object.GetValuesSummary()};
@@ -202,7 +202,7 @@ void CChooseRoomDlg::AddItems(const CTarnwickDoc& area) {
 
 std::vector<std::string> CChooseRoomDlg::DescribeItem(const CMUDitem& item) const {
   const auto& room = static_cast<const CRoom&>(item);
-  return {FlagsToText(room.flags, CallerDocument().workspace.tables.Flags(EFlags::Room))};
+  return {FlagsToText(room.flags, CallerDocument().Tables().Flags(EFlags::Room))};
 }
 
 CChooseExitDlg::CChooseExitDlg(const CRoom& room, int32_t currentDirection, QWidget* parent)
@@ -237,7 +237,7 @@ CEquipLocationDlg::CEquipLocationDlg(const CMUDObject& object, int32_t location,
     : QDialog(parent), location_(location), object_(PlainLabel(this)), wearFlags_(PlainLabel(this)),
       combo_(new QComboBox(this)) {
   setWindowTitle("Equip at what location?");
-  const CTables& tables = object.document.workspace.tables;
+  const CTables& tables = object.document.Tables();
   object_->setText(FromBytes(object.GetSummary()));
   wearFlags_->setText(FromBytes(FlagsToText(object.wearFlags, tables.Flags(EFlags::Wear))));
   AddSortedEntries(*combo_, EntriesOf(tables.List(EList::WearList)));

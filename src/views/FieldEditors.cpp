@@ -74,7 +74,7 @@ class CLineTextEditor final : public CFieldEditor {
   CLineTextEditor(const SField& field, CMUDitem& item, QWidget* parent)
       : CFieldEditor(field, item), edit_(new QLineEdit(parent)) {
     if (field.maxLength)
-      if (std::optional<size_t> most = field.maxLength(item.document.workspace.limits))
+      if (std::optional<size_t> most = field.maxLength(item.document.Limits()))
         edit_->setMaxLength(static_cast<int>(std::min<size_t>(*most, 32767)));
     editor_ = widget_ = edit_;
     if (!(field.rules & kEditButton)) return;
@@ -185,7 +185,7 @@ class CNumberEditor final : public CFieldEditor {
       : CFieldEditor(field, item) {
     SBounds bounds{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
     if (field.bounds)
-      if (std::optional<SBounds> limits = field.bounds(item.document.workspace.limits)) bounds = *limits;
+      if (std::optional<SBounds> limits = field.bounds(item.document.Limits())) bounds = *limits;
     box_ = new CNumberBox(bounds.low, bounds.high, parent);
     editor_ = widget_ = box_;
     assist_ = CValueAssist::For(field, item, peers.text);
@@ -337,7 +337,7 @@ class CListEditor final : public CFieldEditor {
   }
 
   std::vector<SValueEntry> AllEntries() const {
-    if (field_.kind == EFieldKind::ListValue) return item_.document.workspace.tables.List(field_.list).Entries();
+    if (field_.kind == EFieldKind::ListValue) return item_.document.Tables().List(field_.list).Entries();
     std::vector<SValueEntry> entries;
     for (size_t i = 0; i < field_.choices.size(); ++i)
       entries.push_back({field_.choices[i], static_cast<int32_t>(i)});
@@ -388,7 +388,7 @@ class CFlagSetEditor final : public CFieldEditor {
  public:
   CFlagSetEditor(const SField& field, CMUDitem& item, QWidget* parent) : CFieldEditor(field, item) {
     const CWorkspace& workspace = item.document.workspace;
-    page_ = new CFlagSetPage(workspace.tables.Flags(field.flags), item.document.areaType,
+    page_ = new CFlagSetPage(item.document.Tables().Flags(field.flags), item.document.areaType,
                              ShowFlagNumbers(workspace.settings), parent);
     editor_ = widget_ = page_;
   }
@@ -437,7 +437,7 @@ class CAffectBitsEditor final : public CFieldEditor {
     if (rowLabel_) rowLabel_->setVisible(table != EFlags::Count);
     if (table == EFlags::Count) return;
     const CWorkspace& workspace = item_.document.workspace;
-    const CFlagNames& names = workspace.tables.Flags(table);
+    const CFlagNames& names = item_.document.Tables().Flags(table);
     bool numbered = ShowFlagNumbers(workspace.settings);
     // The named bits in order, down two columns.
     std::vector<QCheckBox*> shown;
@@ -588,7 +588,7 @@ std::optional<int64_t> ParseInteger(const QString& text) {
 CFieldEditor::ERead CFieldEditor::Read(FieldValue& value) {
   ERead read = ReadTyped(value);
   if (read != ERead::Value) return read;
-  SFieldCheck check = CheckFieldValue(field_, value, item_.document.workspace.limits);
+  SFieldCheck check = CheckFieldValue(field_, value, item_.document.Limits());
   if (!check.passed) return Refuse(check.message);
   value = check.value;
   return ERead::Value;

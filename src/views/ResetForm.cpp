@@ -120,7 +120,7 @@ void CResetForm::AddRows(QGridLayout& grid) {
   location_->setObjectName("location");
   AddSortedEntries(*location_, [this] {
     std::vector<std::pair<QString, int>> entries;
-    for (const SValueEntry& entry : reset_.document.workspace.tables.List(EList::WearList))
+    for (const SValueEntry& entry : reset_.document.Tables().List(EList::WearList))
       entries.emplace_back(FromBytes(entry.name), entry.value);
     return entries;
   }());
@@ -212,7 +212,7 @@ void CResetForm::RefreshLocation() {
   if (!equip) return;
   bool listed = false;
   std::string name =
-      reset_.document.workspace.tables.List(EList::WearList).NameOf(Typed(EResetSlot::Arg3), false, &listed);
+      reset_.document.Tables().List(EList::WearList).NameOf(Typed(EResetSlot::Arg3), false, &listed);
   int index = listed ? location_->findText(FromBytes(name), Qt::MatchFixedString) : -1;
   QSignalBlocker quiet(location_);
   location_->setCurrentIndex(index);

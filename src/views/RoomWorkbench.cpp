@@ -149,7 +149,7 @@ void CRoomWorkbench::AddToRoom(char command, int32_t vnum) {
 
 void CRoomWorkbench::AddExit() {
   CTarnwickDoc& doc = room_.document;
-  const CValueList& directions = doc.workspace.tables.List(EList::Direction);
+  const CValueList& directions = doc.Tables().List(EList::Direction);
   CAddExitDlg dialog(room_, context_.makeReverseExit && *context_.makeReverseExit, this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (context_.makeReverseExit) *context_.makeReverseExit = dialog.MakeReverse();

@@ -13,7 +13,7 @@
 
 namespace {
 
-const CTables& TablesOf(const CMUDitem& item) { return item.document.workspace.tables; }
+const CTables& TablesOf(const CMUDitem& item) { return item.document.Tables(); }
 
 std::string FlagNames(const CMUDitem& item, uint64_t flags, EFlags table) {
   return FlagsToText(flags, TablesOf(item).Flags(table));

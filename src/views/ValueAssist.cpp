@@ -95,7 +95,7 @@ std::optional<int64_t> ChooseFromList(QWidget* parent, const CValueList& list, i
 // The chooser of an object value in its slot.
 FChoose ValueChooser(CMUDObject& object, const SObjectValueSlot& slot) {
   CTarnwickDoc& doc = object.document;
-  const CTables& tables = doc.workspace.tables;
+  const CTables& tables = doc.Tables();
   switch (slot.kind) {
     case EFieldKind::Skill:
       return [&doc](QWidget* parent, int64_t value) -> std::optional<int64_t> {
@@ -138,7 +138,7 @@ FChoose ValueChooser(CMUDObject& object, const SObjectValueSlot& slot) {
       for (const SFlagsChooser& chooser : kFlagsChoosers)
         if (chooser.flags == slot.flags)
           return [&doc, chooser](QWidget* parent, int64_t value) -> std::optional<int64_t> {
-            CChooseFlagsDlg dialog(doc.workspace.tables.Flags(chooser.flags), doc.areaType,
+            CChooseFlagsDlg dialog(doc.Tables().Flags(chooser.flags), doc.areaType,
                                    ShowFlagNumbers(doc.workspace.settings), 32, parent);
             dialog.setWindowTitle(chooser.title);
             dialog.SetValue(static_cast<uint64_t>(value));

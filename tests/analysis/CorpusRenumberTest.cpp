@@ -114,7 +114,7 @@ void RenumberEachArea(CHeadlessWorkspace& workspace, const SAreaListLoad& world,
 
     // The renumbered area saves and reads back with the same vnums and programs.
     std::string saved;
-    WriteArea(*area, saved);
+    saved = WriteArea(*area, AreaSaveOptions(*area)).bytes;
     CHeadlessWorkspace other;
     other.tables = workspace.tables;
     other.serverData = workspace.serverData;
@@ -160,7 +160,7 @@ TEST(CorpusRenumber, RomWorld) {
   if (corpus.empty()) GTEST_SKIP() << "no corpus";
   std::string dir = corpus + "/rom24/";
   CHeadlessWorkspace workspace;
-  ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+  ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat", EAreaType::Rom));
   SAreaListLoad world;
   ASSERT_TRUE(LoadAreaList(workspace, dir + "area.lst", EAreaType::Rom, world));
   EXPECT_EQ(world.failed, std::vector<std::string>{}) << "the socials file loads, its section kept";

@@ -99,7 +99,7 @@ TEST_F(Renumber, KindsWithoutItemsKeepTheirRanges) {
   ASSERT_TRUE(RenumberArea(*empty, request, &window));
   empty->areaType = EAreaType::Rom;
   std::string saved;
-  WriteArea(*empty, saved);
+  saved = WriteArea(*empty, AreaSaveOptions(*empty)).bytes;
   EXPECT_NE(saved.find("\n7000 7099\n"), std::string::npos) << saved;
 }
 
@@ -328,7 +328,7 @@ TEST_F(Renumber, RomHeaderRangeMovesWithTheArea) {
   ASSERT_NE(edit, nullptr);
   auto saved = [&area] {
     std::string bytes;
-    WriteArea(*area, bytes);
+    bytes = WriteArea(*area, AreaSaveOptions(*area)).bytes;
     return bytes;
   };
   edit->Apply();

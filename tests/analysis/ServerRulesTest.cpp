@@ -154,9 +154,9 @@ TEST_F(ServerRules, WorldRules) {
   EXPECT_EQ(Found("range-overlap"),
             std::vector<std::string>{"Area mobile vnums 3001-3199 overlap mobile vnums 3000-3099 of town.are"});
   EXPECT_TRUE(Found("special-unknown").empty());
-  town->areaType = EAreaType::Rom;
-  EXPECT_EQ(Found("special-unknown"), std::vector<std::string>{"Mobile 3001 has special function spec_questmaster, "
-                                                              "which the ROM server does not have"});
+  town->areaType = EAreaType::Rom;  // whose tables name no special 18
+  EXPECT_EQ(Found("special-unknown"),
+            std::vector<std::string>{"Mobile 3001 has special function #18, which the ROM server does not have"});
   EXPECT_TRUE(ServerHasSpecial(true, "spec_nasty"));
   EXPECT_FALSE(ServerHasSpecial(false, "spec_nasty"));
 }

@@ -176,6 +176,8 @@ class EditorTest : public CEditorTestBase {
     QString path = WriteArea("hollow.are", kCleanArea);
     QVERIFY(Frame().OpenFile(path.toStdString()));
     CTarnwickDoc& doc = Frame().ActiveChild()->Document();
+    // The open form is stored before the save: it keeps within ROM's limits as within SMAUG's.
+    app_->Workspace().romLimits = app_->Workspace().limits;
     doc.areaType = EAreaType::Rom;
     doc.SetModifiedFlag();
     Frame().UpdateUi();
@@ -310,7 +312,7 @@ class EditorTest : public CEditorTestBase {
     script.Then<CPrefsDlg>([](CPrefsDlg* dialog) {
       dialog->findChild<QComboBox*>("Default area type")->setCurrentIndex(0);
       dialog->findChild<QComboBox*>("New file line ends")->setCurrentIndex(1);
-      dialog->findChild<QLineEdit*>("Config file")->setText("");
+      dialog->findChild<QLineEdit*>("SMAUG configuration file")->setText("");
       dialog->findChild<QCheckBox*>("Show warnings")->setChecked(false);
       dialog->findChild<QCheckBox*>("spellBit1")->setChecked(true);  // while spell check is off
       dialog->findChild<QCheckBox*>("spellBit0")->setChecked(true);
@@ -325,7 +327,7 @@ class EditorTest : public CEditorTestBase {
     QCOMPARE(ini.value("Global prefs/Default area type").toInt(), 0);
     QCOMPARE(ini.value("Global prefs/New file line ends").toInt(), 1);
     QCOMPARE(ini.value("Global prefs/Show warnings").toInt(), 0);
-    QCOMPARE(ini.value("Global prefs/Config file").toString(), QString());
+    QCOMPARE(ini.value("Global prefs/SMAUG configuration file").toString(), QString());
     QCOMPARE(ini.value("Global prefs/SpellCheckOptions").toInt(), 2);
     QCOMPARE(ini.value("Global prefs/Lines per page").toInt(), 60);
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "analysis/HeadlessWorkspace.h"
+#include <optional>
+
 #include "formats/OpenSave.h"
+#include "model/FormConversion.h"
+#include "model/ItemWarnings.h"
 #include "model/TarnwickDoc.h"
 #include "support/TestSupport.h"
 
@@ -110,6 +114,43 @@ TEST_F(OpenSaveTest, RefusingFormBlocksSaveButOnlyClosingSilently) {
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Document not saved."});
   EXPECT_FALSE(SaveModifiedDocument(doc, refuse));
   EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
+// Save As offers the forms as its file types, on the area's own; the other one converts the
+// area and lists what it could not carry over among the save's warnings.
+TEST_F(OpenSaveTest, SaveAsInTheOtherFormConvertsTheArea) {
+  std::string path = WriteArea("hollow.are",
+                               "#AREA Reed Hollow~\n\n#ROOMS\n#5000\nA hollow~\nReeds.\n~\n0 4 6\n"
+                               "D6\n~\n~\n0 -1 5000\nS\n#0\n\n#$\n");
+  CTarnwickDoc doc(workspace);
+  doc.areaType = EAreaType::Smaug;
+  ASSERT_TRUE(OpenAreaDocument(doc, path));
+  std::string romPath = TempDir() + "/hollow-rom.are";
+  prompter.fileNames = {romPath};
+  prompter.filterChoices = {1};  // "ROM area"
+  std::optional<EAreaType> asked;
+  auto convert = [&](EAreaType form, CItemWarnings& warnings) {
+    asked = form;
+    ConvertAreaForm(doc, form, warnings);
+    return true;
+  };
+  ASSERT_TRUE(SaveAreaDocumentAs(doc, {}, convert));
+  EXPECT_EQ(asked, EAreaType::Rom);
+  EXPECT_EQ(doc.areaType, EAreaType::Rom);
+  EXPECT_EQ(doc.pathName, romPath);
+  std::string saved = ReadFile(romPath);
+  EXPECT_TRUE(saved.starts_with("#AREA\nhollow-rom.are~\nReed Hollow~\n")) << saved;
+  EXPECT_NE(saved.find("\n0 C 6\n"), std::string::npos) << "no mob, water swim: " << saved;
+  EXPECT_NE(doc.warnings.find("Exit direction 6 has no ROM counterpart, exit not saved"), std::string::npos)
+      << doc.warnings;
+
+  // "All files" keeps the area's own form; no conversion is asked for.
+  asked.reset();
+  prompter.fileNames = {romPath};
+  prompter.filterChoices = {2};
+  ASSERT_TRUE(SaveAreaDocumentAs(doc, {}, convert));
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(doc.areaType, EAreaType::Rom);
 }
 
 TEST_F(OpenSaveTest, SaveModifiedAnswers) {

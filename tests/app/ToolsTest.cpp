@@ -455,7 +455,7 @@ class ToolsTest : public CEditorTestBase {
     // The ROM example, read with the ROM configuration, shows the ROM forms.
     child.Document().SetModifiedFlag(false);
     Frame().OnCloseAll();
-    app_->Settings().SetString("Global prefs", "Config file", CTarnwickApp::DataFile("config/rom24.dat").toStdString());
+    app_->Settings().SetString("Global prefs", "ROM configuration file", CTarnwickApp::DataFile("config/rom24.dat").toStdString());
     app_->LoadConfiguration();
     QVERIFY(Frame().OpenFileAs(CTarnwickApp::DataFile("examples/rom/tarnwick_rom.are").toStdString(), EAreaType::Rom));
     CheckFormTopics(*help, *Frame().ActiveChild());

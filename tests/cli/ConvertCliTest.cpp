@@ -63,9 +63,15 @@ TEST_F(ConvertCliTest, PrintsLoadThenSaveWarningsAndWritesTheOtherForm) {
   testsupport::CliResult result = Convert("", in_, out, " --to rom");
   ASSERT_EQ(result.status, 0) << result.err;
   std::string loading = "Problems loading area: in.are\r\n\r\n[line ";
-  std::string saving = "Problems saving area: out.are\r\n\r\n"
-                       "** Mobile: #3001 the guard: Race 999 not in race list, defaulting to first one\r\n" +
-                       std::string(kWindowEnd);
+  std::string saving =
+      "Problems saving area: out.are\r\n\r\n"
+      // The area's level ranges default to SMAUG's highest level.
+      "** Area: Area: Level range 65 is above ROM's highest level, written as 60\r\n"
+      "** Area: Area: Level range 65 is above ROM's highest level, written as 60\r\n"
+      "** Mobile: #3001 the guard: Race 999 has no ROM counterpart, written as \"human\"\r\n"
+      "** Mobile: #3001 the guard: SMAUG only: thac0 20, armour class 10 - not kept in ROM\r\n"
+      "** Program: greet 100: Programs are not saved in ROM areas (see Preferences), program not saved\r\n" +
+      std::string(kWindowEnd);
   EXPECT_EQ(result.err.substr(0, loading.size()), loading);
   size_t loadEnd = result.err.find(std::string("more than 79 characters\r\n") + kWindowEnd);
   ASSERT_NE(loadEnd, std::string::npos) << result.err;
@@ -73,7 +79,8 @@ TEST_F(ConvertCliTest, PrintsLoadThenSaveWarningsAndWritesTheOtherForm) {
 
   std::string rom = testsupport::ReadFile(out);
   // The input has LF line ends: so has the file it becomes, in either form.
-  EXPECT_TRUE(rom.starts_with("#AREA\nin.are~\nTest~\n")) << rom;
+  // The ROM file name is that of the file written.
+  EXPECT_TRUE(rom.starts_with("#AREA\nout.are~\nTest~\n")) << rom;
   EXPECT_EQ(rom.find("greet_prog"), std::string::npos) << "programs need --save-rom-programs";
 
   ASSERT_EQ(Convert("--save-rom-programs", in_, out, " --to rom").status, 0);

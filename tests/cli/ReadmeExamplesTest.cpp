@@ -161,7 +161,16 @@ const std::map<std::string, FCheck>& Checks() {
                                    ShellQuote(call.arguments.at(1)), folder);
          EXPECT_EQ(after.status, 0) << after.err;
          EXPECT_TRUE(before.out.starts_with("Helps: ")) << before.out;
-         EXPECT_EQ(after.out, before.out);
+         // ROM's flag affects have no SMAUG line: the conversion leaves them out, with a warning.
+         auto counts = [&target](const std::string& summary) {
+           if (target != "smaug") return summary;
+           std::istringstream lines(summary);
+           std::string kept;
+           for (std::string line; std::getline(lines, line);)
+             if (!line.starts_with("Affects:")) kept += line + "\n";
+           return kept;
+         };
+         EXPECT_EQ(counts(after.out), counts(before.out));
        }},
       {"summary", [](const SCall&, const SRun& run, const std::string&) {
          EXPECT_TRUE(run.out.starts_with("Helps: ")) << run.out;

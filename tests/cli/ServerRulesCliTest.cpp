@@ -186,7 +186,10 @@ TEST(ServerRules, EachSmallWorldGivesTheLineTheServerPrints) {
        {"tarn.are:58: error: 'M' reset names mobile 150, which no area holds"}},
       {"door reset on no door", Rom(Replaced(tarn, "E 1 100 0 16\n", "E 1 100 0 16\nD 0 100 0 1\n")),
        {"tarn.are:60: error: 'D' reset sets exit north of room 100, which is no door"}},
-      {"special the server lacks", {"--type rom", {{"tarn.are", Replaced(tarn, "spec_guard", "spec_questmaster")}}},
+      // ROM read with tables that name a special its server lacks.
+      {"special the server lacks",
+       {"--type rom --rom-config " + ShellQuote(std::string(TARNWICK_SOURCE_DIR) + "/examples/config.dat"),
+        {{"tarn.are", Replaced(tarn, "spec_guard", "spec_questmaster")}}},
        {"tarn.are:8: error: Mobile 100 has special function spec_questmaster, which the ROM server does not have"}},
       {"vnum of another area", Rom(tarn, Replaced(kMoor, "#0", "#101\nMoor gate~\nA gate.\n~\n0 0 0\nS\n#0")),
        {"moor.are:14: error: Room 101 is already defined at tarn.are:45"}},

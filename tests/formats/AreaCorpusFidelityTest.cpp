@@ -176,7 +176,7 @@ class AreaCorpusFidelityTest : public ::testing::Test {
       ASSERT_TRUE(LoadCommandsFile(workspace_, corpus + "/smaug14/commands.dat"));
       ASSERT_TRUE(LoadSkillsFile(workspace_, corpus + "/smaug14/skills.dat"));
     } else {
-      ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+      ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat", EAreaType::Rom));
     }
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::directory_iterator(corpus + "/" + folder)) {
@@ -197,14 +197,14 @@ class AreaCorpusFidelityTest : public ::testing::Test {
     read.title = std::filesystem::path(path).filename().string();
     ASSERT_TRUE(LoadArea(read, original));
     std::string saved;
-    WriteArea(read, saved);
+    saved = WriteArea(read, AreaSaveOptions(read)).bytes;
 
     CTarnwickDoc again(workspace_);
     again.areaType = type;
     again.title = read.title;
     ASSERT_TRUE(LoadArea(again, saved));
     std::string savedAgain;
-    WriteArea(again, savedAgain);
+    savedAgain = WriteArea(again, AreaSaveOptions(again)).bytes;
     EXPECT_TRUE(saved == savedAgain) << "the second save differs from the first";
     EXPECT_EQ(CDocumentDump(read).Text(), CDocumentDump(again).Text());
     std::vector<std::string> kept = KeptCommentsOf(read);

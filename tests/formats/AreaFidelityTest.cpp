@@ -22,9 +22,7 @@ class AreaFidelityTest : public AreaReaderTest {
   // file's own text of the items it read is left out of the save.
   static std::string Saved(CTarnwickDoc& doc) {
     doc.originalText.reset();
-    std::string bytes;
-    WriteArea(doc, bytes);
-    return bytes;
+    return WriteArea(doc, AreaSaveOptions(doc)).bytes;
   }
 
   // Loads the text, saves it, loads the save and saves again: the save must read back without
@@ -208,6 +206,7 @@ TEST_F(AreaFidelityTest, FilesKeepTheirLineEndsNewOnesTakeTheSetting) {
 // one and which is written back as read, and a spell name kept from the SMAUG form that the ROM
 // form would take for a spell.
 TEST_F(AreaFidelityTest, NamesWrittenReadBackAsTheirValues) {
+  workspace.romTables.ResetTablesToDefaults();
   std::string rom = RomHeader() + "#OBJECTS\r\n" +
                     Lines({"#100", "herb~", "a herb~", "A herb.~", "leaf~", "herb 0 A", "0 0 0 0 0", "0 1 0 P", "#0",
                            "#$"});
@@ -223,11 +222,12 @@ TEST_F(AreaFidelityTest, NamesWrittenReadBackAsTheirValues) {
                              "~", "2 0 1", "5 -1 -1 -1", "1 0 0", "'acid bla' 'armor' 'NONE'", "#0", "#$"});
   CTarnwickDoc& scroll = LoadOk(kSmaug, smaug);
   scroll.areaType = kRom;
-  std::string saved = Saved(scroll);
+  SAreaWriteResult result = WriteArea(scroll, AreaSaveOptions(scroll));
+  const std::string& saved = result.bytes;
   EXPECT_TRUE(Has(saved, "\n5 '' 'acid blast' '' 'reserved'\n")) << saved;  // slot 1 is ROM's acid blast
-  EXPECT_NE(scroll.warnings.find("Spell name \"acid bla\" would read back as a spell, written as none"),
+  EXPECT_NE(result.warnings.find("Spell name \"acid bla\" would read back as a spell, written as none"),
             std::string::npos)
-      << scroll.warnings;
+      << result.warnings;
   EXPECT_EQ(LoadOk(kRom, saved).objectList.front()->values[1], -1);
 }
 

@@ -20,16 +20,14 @@ using namespace areatest;
 class AreaOwnWordsTest : public AreaReaderTest {
  protected:
   void UseRomTables() {
-    ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+    ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat", EAreaType::Rom));
   }
 
   // The writer's own layout of the document, as a new file or a changed item gets it: the
   // file's own text of the items it read is left out of the save.
   static std::string Saved(CTarnwickDoc& doc) {
     doc.originalText.reset();
-    std::string bytes;
-    WriteArea(doc, bytes);
-    return bytes;
+    return WriteArea(doc, AreaSaveOptions(doc)).bytes;
   }
 
   // Loads, saves, loads the save and saves again: the second save equals the first and the
@@ -37,8 +35,10 @@ class AreaOwnWordsTest : public AreaReaderTest {
   std::string SavedAndStable(EAreaType type, const std::string& text) {
     CTarnwickDoc& doc = LoadOk(type, text);
     std::vector<std::string> loadWarnings = WarningTexts(doc);
-    std::string first = Saved(doc);
-    EXPECT_EQ(doc.warnings, "") << "the save warns of nothing";
+    doc.originalText.reset();
+    SAreaWriteResult result = WriteArea(doc, AreaSaveOptions(doc));
+    std::string first = result.bytes;
+    EXPECT_EQ(result.warnings, "") << "the save warns of nothing";
     CTarnwickDoc& again = LoadOk(type, first);
     EXPECT_EQ(WarningTexts(again), loadWarnings);
     EXPECT_EQ(Saved(again), first);
@@ -86,12 +86,12 @@ TEST_F(AreaOwnWordsTest, TableWordsAreWrittenBackAsReadAndWarnedOnceAtLoad) {
                                    "Object 103 liquid type \"pepsi\" not in liquid type table",
                                }));
   const CMobile& hobbit = *doc.mobileList.front();
-  const CValueList& positions = workspace.tables.List(EList::Position);
+  const CValueList& positions = workspace.romTables.List(EList::Position);
   EXPECT_EQ(hobbit.position, positions.ValueOf("stand", false)) << "ROM finds a word by the start of a name";
   EXPECT_EQ(hobbit.defaultPosition, positions.ValueOf("sleep", false));
   EXPECT_EQ(hobbit.race, 0);
   EXPECT_EQ(hobbit.sex, 0);
-  EXPECT_EQ((*std::next(doc.objectList.begin()))->values[0], workspace.tables.List(EList::Weapon).ValueOf("staff", false));
+  EXPECT_EQ((*std::next(doc.objectList.begin()))->values[0], workspace.romTables.List(EList::Weapon).ValueOf("staff", false));
 }
 
 // Choosing another value drops the word; undo brings it back; choosing the value the word stood
@@ -102,7 +102,7 @@ TEST_F(AreaOwnWordsTest, AnEditOfTheFieldDropsTheWord) {
   CMobile& hobbit = *doc.mobileList.front();
   const SField* race = FieldTableOf(hobbit).Find("race");
   ASSERT_NE(race, nullptr);
-  int32_t human = workspace.tables.List(EList::Race).ValueOf("human", false);
+  int32_t human = workspace.romTables.List(EList::Race).ValueOf("human", false);
 
   EXPECT_EQ(FieldText(*race, hobbit), "hobbit") << "forms and Find show the word the save writes";
   auto edit = MakeSetFieldsEdit(hobbit, {{race, int64_t{human}}});

@@ -107,10 +107,8 @@ TEST_F(AreaReaderCorpusTest, SmaugAreasLoad) {
   EXPECT_EQ(warnings, expected) << warningTexts_;
 }
 
+// With no configuration file at all: ROM areas read with ROM's own tables.
 TEST_F(AreaReaderCorpusTest, RomAreasLoad) {
-  std::string config = std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat";
-  ASSERT_TRUE(fs::exists(config));
-  ASSERT_TRUE(LoadConfigFile(workspace_, config));
   std::string folder = corpus_ + "/rom24";
   std::map<std::string, int> warnings = LoadAll(EAreaType::Rom, folder);
 
@@ -131,11 +129,11 @@ TEST_F(AreaReaderCorpusTest, RomAreasLoad) {
 }
 
 TEST_F(AreaReaderCorpusTest, RomValuesComeFromTheConfiguration) {
-  ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+  ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat", EAreaType::Rom));
   CTarnwickDoc doc(workspace_);
   doc.areaType = EAreaType::Rom;
   ASSERT_TRUE(LoadAreaFile(doc, corpus_ + "/rom24/midgaard.are"));
-  const CTables& tables = workspace_.tables;
+  const CTables& tables = workspace_.romTables;
   // #3000: "human~", "ABV D 900 0", "23 0 1d1+999 1d1+999 1d8+32 magic",
   // "stand stand male 15000", "0 0 medium 0".
   const CMobile& wizard = *doc.FindMobile(3000);

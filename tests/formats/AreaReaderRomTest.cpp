@@ -10,8 +10,10 @@ namespace {
 
 using namespace areatest;
 
+// The reader's rules, over the built-in tables (the ROM configuration has its own tests).
 class RomReaderTest : public AreaReaderTest {
  protected:
+  void SetUp() override { workspace.romTables.ResetTablesToDefaults(); }
   CTarnwickDoc& LoadHamlet() {
     return LoadOk(kRom, testsupport::ReadFile(testsupport::FixturePath("areas/rom_hamlet.are")));
   }

@@ -1,18 +1,26 @@
 // Every real-world area file, read and written back: in its own form a second save gives the
-// same bytes as the first, and a trip through the other form still reads.
+// same bytes as the first, and a trip through the other form and back (converting by meaning)
+// keeps every value both forms can hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
+#include "model/FormConversion.h"
+#include "model/FormSynonyms.h"
+#include "model/ItemWarnings.h"
 #include "model/TarnwickDoc.h"
 #include "analysis/HeadlessWorkspace.h"
+#include "platform/Text.h"
 #include "serverdata/ServerDataFiles.h"
 #include "support/TestSupport.h"
 #include "tables/ConfigFile.h"
@@ -42,12 +50,98 @@ std::array<size_t, 12> ItemCounts(const CTarnwickDoc& doc) {
   return counts;
 }
 
+// What both forms hold of an area, one line per item and field ("O3001 type container"), each
+// value by its meaning: coded values and flags by the names of the document's form. A value
+// without a counterpart in the other form stands as "*", and any value after the trip matches it.
+class CSharedDump {
+ public:
+  CSharedDump(const CTarnwickDoc& doc, EAreaType other)
+      : doc_(doc), own_(doc.Tables()), other_(doc.workspace.TablesFor(other)), form_(doc.areaType) {}
+
+  std::vector<std::string> Lines() {
+    for (const auto& m : doc_.mobileList) {
+      std::string id = Format("M%d", m->vnum);
+      Add(id, "texts", m->name + "|" + m->shortDescription + "|" + m->longDescription + "|" + m->description);
+      Add(id, "numbers", Format("L%d A%d G%d %dd%d+%d %dd%d+%d", m->level, m->alignment, m->gold, m->hitNoDice,
+                                m->hitSizeDice, m->hitPlus, m->damNoDice, m->damSizeDice, m->damPlus));
+      Add(id, "sex", Coded(EList::Sex, m->sex));
+      Add(id, "position", Position(m->position));
+      Add(id, "default position", Position(m->defaultPosition));
+      Add(id, "act", Flags(EFlags::Act, m->act));
+      Add(id, "affect", Flags(EFlags::Affect, m->affectedBy));
+    }
+    for (const auto& o : doc_.objectList) {
+      std::string id = Format("O%d", o->vnum);
+      // SMAUG reads an object's long description with a capital first letter.
+      std::string longDescription = o->longDescription;
+      if (!longDescription.empty()) longDescription[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(longDescription[0])));
+      Add(id, "texts", o->name + "|" + o->shortDescription + "|" + longDescription);
+      // SMAUG reads a weight below 1 as 1.
+      Add(id, "numbers", Format("W%d C%d E%zu", std::max(o->weight, 1), o->cost, o->extraDescriptions.size()));
+      Add(id, "type", Coded(EList::Item, o->itemType));
+      Add(id, "extra", Flags(EFlags::Object, o->extraFlags));
+      Add(id, "wear", Flags(EFlags::Wear, o->wearFlags));
+    }
+    for (const auto& r : doc_.roomList) {
+      std::string id = Format("R%d", r->vnum);
+      Add(id, "texts", r->name + "|" + r->description + Format("|E%zu", r->extraDescriptions.size()));
+      Add(id, "sector", Coded(EList::Sector, r->sector));
+      Add(id, "flags", Flags(EFlags::Room, r->flags));
+      for (const auto& e : r->exits)
+        if (e->direction >= 0 && e->direction < 6)
+          Add(id, Format("D%d", e->direction),
+              Format("%s|%s to%d key%d door%d", e->description.c_str(), e->keywords.c_str(), e->toVnum, e->key,
+                     static_cast<int>(e->flags & 1)));
+    }
+    int index = 0;
+    for (const auto& reset : doc_.resetList)
+      if (std::string_view("MOPGEDR").find(reset->command) != std::string_view::npos)
+        Add(Format("reset%d", index++), "",
+            Format("%c %d %d %d %d", reset->command, reset->extra, reset->argument1, reset->argument2,
+                   reset->command == 'E' ? 0 : reset->argument3));
+    for (const auto& shop : doc_.shopList)
+      Add(Format("S%d", shop->keeper), "",
+          Format("%d %d %d %d", shop->profitBuy, shop->profitSell, shop->openHour, shop->closeHour));
+    return std::move(lines_);
+  }
+
+ private:
+  void Add(const std::string& id, const std::string& field, const std::string& value) {
+    lines_.push_back(id + " " + field + "\t" + value);
+  }
+  std::string Coded(EList list, int32_t value) const {
+    bool named = false;
+    std::string name = own_.List(list).NameOf(value, false, &named);
+    return named && ValueOfMeaning(list, name, form_, other_) ? MeaningKey(name) : "*";
+  }
+  std::string Position(int32_t value) const {
+    std::string name = PositionName(own_, form_, value);
+    return ValueOfMeaning(EList::Position, name, form_, other_) ? MeaningKey(name) : "*";
+  }
+  std::string Flags(EFlags table, uint64_t flags) const {
+    std::string names;
+    for (int bit = 0; bit < 64; ++bit) {
+      const std::string& name = own_.Flags(table).Name(bit);
+      if ((flags >> bit & 1) && BitOfMeaning(table, name, form_, other_)) names += MeaningKey(name) + ",";
+    }
+    return names;
+  }
+
+  const CTarnwickDoc& doc_;
+  const CTables& own_;
+  const CTables& other_;
+  EAreaType form_;
+  std::vector<std::string> lines_;
+};
+
 // A load or a save of one document, with what it reported.
 struct SPass {
   bool ok = false;
   std::array<size_t, 12> counts{};
+  std::vector<std::string> shared;  // what both forms hold of the area read
   std::string bytes;     // what the save wrote
   int loadWarnings = 0;
+  std::string loadWarningText;
   std::string saveWarnings;
 };
 
@@ -66,7 +160,7 @@ class AreaRoundTripTest : public ::testing::Test {
       ASSERT_TRUE(LoadSocialsFile(workspace_, corpus + "/smaug14/socials.dat"));
       ASSERT_TRUE(LoadSkillsFile(workspace_, corpus + "/smaug14/skills.dat"));
     } else {
-      ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+      ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat", EAreaType::Rom));
     }
   }
 
@@ -79,15 +173,40 @@ class AreaRoundTripTest : public ::testing::Test {
     if (!LoadArea(doc, bytes)) return pass;
     pass.counts = ItemCounts(doc);
     pass.loadWarnings = doc.warningCount;
-    doc.areaType = writeType;
+    pass.loadWarningText = doc.warnings;
+    pass.shared = CSharedDump(doc, readType == kSmaug ? kRom : kSmaug).Lines();
+    CItemWarnings conversion;
+    ConvertAreaForm(doc, writeType, conversion);
     try {
-      WriteArea(doc, pass.bytes);
+      SAreaWriteResult result = WriteArea(doc, AreaSaveOptions(doc));
+      pass.bytes = std::move(result.bytes);
+      pass.saveWarnings = std::move(result.warnings);
     } catch (const std::exception&) {
       return pass;
     }
-    pass.saveWarnings = doc.warnings;
     pass.ok = true;
     return pass;
+  }
+
+  // The lines of each dump the other lacks, marked "-" (before) and "+" (after); a field the
+  // form before had no counterpart for ("*") matches whatever it became.
+  static std::vector<std::string> Differences(std::vector<std::string> before, std::vector<std::string> after) {
+    std::set<std::string> wild;
+    for (const std::string& line : before)
+      if (line.ends_with("\t*")) wild.insert(line.substr(0, line.size() - 1));
+    auto isWild = [&wild](const std::string& line) { return wild.count(line.substr(0, line.find('\t') + 1)) != 0; };
+    std::erase_if(before, isWild);
+    std::erase_if(after, isWild);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(lost));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(gained));
+    std::vector<std::string> differences;
+    for (const std::string& line : lost) differences.push_back("- " + line);
+    for (const std::string& line : gained) differences.push_back("+ " + line);
+    return differences;
   }
 
   static std::vector<std::string> CorpusAreas(const std::string& folder) {
@@ -121,10 +240,12 @@ class AreaRoundTripTest : public ::testing::Test {
       ASSERT_TRUE(converted.ok);
       SPass back = LoadAndSave(converted.bytes, other, type);
       EXPECT_TRUE(back.ok) << "the other form does not read";
+      EXPECT_EQ(back.loadWarningText.find(" table"), std::string::npos)
+          << "every coded value of the conversion is one of the other form's tables:\n" << back.loadWarningText;
       SPass again = LoadAndSave(back.bytes, type, type);
       EXPECT_TRUE(again.ok) << "the form converted back does not read";
-      EXPECT_EQ(std::vector<size_t>(first.counts.begin(), first.counts.begin() + 7),
-                std::vector<size_t>(again.counts.begin(), again.counts.begin() + 7));
+      EXPECT_EQ(Differences(first.shared, again.shared), std::vector<std::string>{})
+          << "values both forms hold were lost on the way";
     }
   }
 

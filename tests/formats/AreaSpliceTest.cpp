@@ -27,11 +27,7 @@ namespace {
 
 const std::string kRoot = TARNWICK_SOURCE_DIR;
 
-std::string Saved(CTarnwickDoc& doc) {
-  std::string bytes;
-  WriteArea(doc, bytes);
-  return bytes;
-}
+std::string Saved(const CTarnwickDoc& doc) { return WriteArea(doc, AreaSaveOptions(doc)).bytes; }
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -87,7 +83,7 @@ void LoadTables(CHeadlessWorkspace& workspace, EAreaType type, const std::string
     ASSERT_TRUE(LoadCommandsFile(workspace, smaugFolder + "/commands.dat"));
     ASSERT_TRUE(LoadSkillsFile(workspace, smaugFolder + "/skills.dat"));
   } else {
-    ASSERT_TRUE(LoadConfigFile(workspace, kRoot + "/config/rom24.dat"));
+    ASSERT_TRUE(LoadConfigFile(workspace, kRoot + "/config/rom24.dat", EAreaType::Rom));
   }
 }
 

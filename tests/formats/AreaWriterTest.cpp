@@ -44,8 +44,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
 class AreaWriterTest : public ::testing::Test {
  public:
   // The tests build new areas, which take the line ends of the setting; the lines below are
-  // those of CR LF files.
-  AreaWriterTest() { SetNewFileLineEnds(workspace_.Settings(), ELineEnd::CrLf); }
+  // those of CR LF files. Both forms write with the built-in tables, whose names the lines
+  // below give (the ROM configuration has tests of its own).
+  AreaWriterTest() {
+    SetNewFileLineEnds(workspace_.Settings(), ELineEnd::CrLf);
+    workspace_.romTables.ResetTablesToDefaults();
+  }
 
   CArea& Header() {
     if (!doc_.areaHeader) doc_.areaHeader = std::make_unique<CArea>(doc_);
@@ -97,11 +101,13 @@ class AreaWriterTest : public ::testing::Test {
     workspace_.serverData.skills.push_back(skill);
   }
 
+  std::string warnings_;  // of the last Save
+
   std::string Save(EAreaType type) {
     doc_.areaType = type;
-    std::string output;
-    WriteArea(doc_, output);
-    return output;
+    SAreaWriteResult result = WriteArea(doc_, AreaSaveOptions(doc_));
+    warnings_ = result.warnings;
+    return result.bytes;
   }
   // The lines of the one mobile, object or room of a saved area: from "#vnum" to the line
   // before the section's "#0".
@@ -162,8 +168,7 @@ TEST_F(AreaWriterTest, SmaugAreaWithOnlyRoomsWritesHeaderRoomsAndEnd) {
                                  "1 -1 100 2", "E", "sign~", "It says hello.~", "M 7 2 3 X", "S", "#0", "",
                                  "#$"}));
   EXPECT_EQ(workspace_.Progress().calls, (std::vector<std::string>{"begin Saving area 1", "set 1", "end"}));
-  EXPECT_EQ(doc_.operationWord, "saving");
-  EXPECT_EQ(doc_.warningCount, 0);
+  EXPECT_EQ(warnings_, "");
 }
 
 TEST_F(AreaWriterTest, SmaugHeaderOfAVersionWritesVersionClimateAndNeighbors) {
@@ -375,10 +380,9 @@ TEST_F(AreaWriterTest, SmaugRoomSectorAndExitDirectionOutsideTheirListsFallBackW
   std::vector<std::string> lines = SplitLines(ItemBlock(kSmaug, 100));
   EXPECT_EQ(lines[3], "0 0 0 0 0 0");
   EXPECT_EQ(lines[4], "D0");
-  EXPECT_EQ(doc_.warnings, "** Room: #100 A room: Sector 99 not in sector list, defaulting to first one\r\n** Exit: " +
+  EXPECT_EQ(warnings_, "** Room: #100 A room: Sector 99 not in sector list, defaulting to first one\r\n** Exit: " +
                                exit.GetSummary() +
                                ": Exit direction 11 not in direction list, defaulting to first one\r\n");
-  EXPECT_EQ(doc_.warningCount, 2);
 }
 
 // ---- ROM items ---------------------------------------------------------------------------
@@ -395,7 +399,7 @@ TEST_F(AreaWriterTest, RomHeaderTakesTheTitleAndTheWidestVnumRange) {
   area.roomLowVnum = 9900;
   area.roomHighVnum = 9950;
   EXPECT_EQ(Save(kRom), Lines({"#AREA", "town.are~", "Town~", "{ 1 50} Me~", "100 9950", "", "#$"}));
-  EXPECT_EQ(area.fileName, "town.are");
+  EXPECT_EQ(area.fileName, "");
   // The range is worked out for the file; the header keeps what it had, so that a save
   // followed by an undo leaves no trace in the next save.
   EXPECT_EQ(area.romLowVnum, 0);
@@ -403,6 +407,35 @@ TEST_F(AreaWriterTest, RomHeaderTakesTheTitleAndTheWidestVnumRange) {
 
   area.fileName = "kept.are";
   EXPECT_EQ(SplitLines(Save(kRom))[1], "kept.are~");
+}
+
+// The save's choices come in as options, and what the writer fills in for the file (a file
+// name, a material) stays out of the document.
+TEST_F(AreaWriterTest, WritingLeavesTheDocumentAsItWasAndFollowsTheOptions) {
+  Header().name = "Town";
+  CMobile& mobile = AddMobile(1, "a mob");
+  mobile.material.clear();
+  AddProgram(mobile.programs, mobile, 8, "say mob");
+  doc_.areaType = kRom;
+  doc_.warnings = "old\r\n";
+  SAreaWriteOptions options = AreaSaveOptions(doc_);
+  options.lineEnds = ELineEnd::Lf;
+  options.saveRomPrograms = true;
+  options.fileName = "new.are";
+  SAreaWriteResult first = WriteArea(doc_, options);
+  EXPECT_TRUE(first.bytes.starts_with("#AREA\nnew.are~\nTown~\n")) << first.bytes;
+  EXPECT_NE(first.bytes.find("\n> greet_prog 100~\nsay mob~\n|\n"), std::string::npos) << first.bytes;
+  EXPECT_NE(first.bytes.find(" tiny 0\n> greet_prog"), std::string::npos) << "no material is written as 0";
+  EXPECT_EQ(Header().fileName, "");
+  EXPECT_EQ(mobile.material, "");
+  EXPECT_EQ(doc_.warnings, "old\r\n");
+  EXPECT_EQ(WriteArea(doc_, options).bytes, first.bytes);
+
+  options.saveRomPrograms = false;
+  SAreaWriteResult without = WriteArea(doc_, options);
+  EXPECT_EQ(without.bytes.find("greet_prog"), std::string::npos);
+  EXPECT_NE(without.warnings.find("Programs are not saved in ROM areas"), std::string::npos) << without.warnings;
+  EXPECT_EQ(without.warningCount, 1);
 }
 
 TEST_F(AreaWriterTest, RomMobileWritesNamesLettersTenthsOfArmourAndRemoveLines) {
@@ -449,8 +482,8 @@ TEST_F(AreaWriterTest, RomMobileWritesNamesLettersTenthsOfArmourAndRemoveLines) 
             Lines({"#3001", "guard~", "the guard~", "A guard stands here.", "~", "He looks tough.", "~", "elf~",
                    "AB 0 -300 5", "10 2 2d8+20 1d1+0 1d6+-1 slash", "-1 0 0 2", "D 0 a 0",
                    "standing 'mortally wounded' female 50", "A B large 0", "F act A", "F par AB"}));
-  EXPECT_EQ(m.material, "0");
-  EXPECT_EQ(doc_.warningCount, 0);
+  EXPECT_EQ(m.material, "") << "the document keeps no material";
+  EXPECT_EQ(warnings_, "");
 }
 
 TEST_F(AreaWriterTest, RomMobileValuesMissingFromTheirListsWarnInLineOrder) {
@@ -467,13 +500,12 @@ TEST_F(AreaWriterTest, RomMobileValuesMissingFromTheirListsWarnInLineOrder) {
   EXPECT_EQ(lines[12], "dead dead none 0");
   EXPECT_EQ(lines[13], "0 0 tiny 0");
   const char* prefix = "** Mobile: #3001 the guard: ";
-  EXPECT_EQ(doc_.warnings, std::string(prefix) + "Race 99 not in race list, defaulting to first one\r\n" + prefix +
+  EXPECT_EQ(warnings_, std::string(prefix) + "Race 99 not in race list, defaulting to first one\r\n" + prefix +
                                "Attack type 999 not in attack list, defaulting to first one\r\n" + prefix +
                                "Position 99 not in position list, defaulting to first one\r\n" + prefix +
                                "Default position 98 not in position list, defaulting to first one\r\n" + prefix +
                                "Sex 9 not in sex list, defaulting to first one\r\n" + prefix +
                                "Size 9 not in size list, defaulting to first one\r\n");
-  EXPECT_EQ(doc_.warningCount, 6);
 }
 
 TEST_F(AreaWriterTest, RomProgramsAreWrittenOnlyWithTheSetting) {
@@ -531,7 +563,7 @@ TEST_F(AreaWriterTest, RomObjectWritesFlagAffectsBeforeDescriptions) {
             Lines({"#200", "plate~", "a plate~", "A plate lies here.~", "steel~", "armor AC AD", "1 2 3 4 5",
                    "5 30 200 A", "A", "18 -5", "F", "V 0 0 C", "F", "R 2 3 A", "F", "A 5 -1 B", "E", "plate~",
                    "Shiny.~"}));
-  EXPECT_EQ(doc_.warnings, "** Object: #200 a plate: Affect kind 5 cannot be saved in a ROM area, affect not saved\r\n");
+  EXPECT_EQ(warnings_, "** Object: #200 a plate: Affect kind 5 cannot be saved in a ROM area, affect not saved\r\n");
 }
 
 TEST_F(AreaWriterTest, RomObjectValuesByItemType) {
@@ -570,7 +602,7 @@ TEST_F(AreaWriterTest, RomObjectValuesByItemType) {
     std::vector<std::string> lines = SplitLines(ItemBlock(kRom, 7));
     EXPECT_EQ(lines[5], std::string(each.typeWord) + " 0 0");
     EXPECT_EQ(lines[6], each.line);
-    EXPECT_EQ(doc_.warnings, *each.warning ? Format("** Object: #7 thing: %s\r\n", each.warning) : "");
+    EXPECT_EQ(warnings_, *each.warning ? Format("** Object: #7 thing: %s\r\n", each.warning) : "");
   }
 }
 
@@ -724,7 +756,7 @@ TEST_F(AreaWriterTest, SpecialsListOnlyMobilesWithASpecial) {
   std::string output = Save(kSmaug);
   EXPECT_EQ(output.substr(output.find("#SPECIALS")),
             Lines({"#SPECIALS", "M 2 spec_breath_any   ; mob two", "M 3 (none)   ; mob three", "S", "", "#$"}));
-  EXPECT_EQ(doc_.warnings, "** Mobile: #3 mob three: Special 999 not in special list, defaulting to first one\r\n");
+  EXPECT_EQ(warnings_, "** Mobile: #3 mob three: Special 999 not in special list, defaulting to first one\r\n");
 }
 
 // What no reader reads back is left out with a warning, and the save still loads: a keeper of 0
@@ -751,7 +783,7 @@ TEST_F(AreaWriterTest, WhatTheFileCannotHoldIsLeftOutWithAWarning) {
   EXPECT_NE(saved.find("#RESETS\r\nO 0 1 1 1  "), std::string::npos) << saved;
   EXPECT_EQ(saved.find("#SHOPS"), std::string::npos) << "no shop to write";
   EXPECT_EQ(saved.find("#REPAIRS"), std::string::npos) << "no repair shop to write";
-  EXPECT_EQ(SplitLines(doc_.warnings),
+  EXPECT_EQ(SplitLines(warnings_),
             (std::vector<std::string>{"** Program: in_file 100: Program type 0 cannot be read back, program not saved",
                                       "** Program: Unknown=77 100: Program type 77 cannot be read back, program not saved",
                                       "** Reset: X 0 1 1 1: Reset command 'X' is not one the server reads, reset not saved",
@@ -835,15 +867,13 @@ TEST_F(AreaWriterTest, DocumentsThatCannotBeWrittenFailWithTheirMessage) {
     doc_.areaType = each.type;
     std::string output = "stale";
     try {
-      WriteArea(doc_, output);
+      output = WriteArea(doc_, AreaSaveOptions(doc_)).bytes;
       ADD_FAILURE() << "no failure";
     } catch (const CErrorException& error) {
       EXPECT_EQ(error.Message(), each.message);
     }
-    ASSERT_EQ(workspace_.Prompter().messages.size(), 1u);
-    EXPECT_EQ(workspace_.Prompter().messages[0].text, each.message);
-    EXPECT_EQ(workspace_.Prompter().messages[0].icon, EIcon::Exclamation);
-    EXPECT_EQ(doc_.warnings, "");
+    EXPECT_TRUE(workspace_.Prompter().messages.empty()) << "the caller shows the failure";
+    EXPECT_EQ(doc_.warnings, "old warning\r\n") << "the document is left as it was";
     std::vector<std::string> calls = workspace_.Progress().calls;
     EXPECT_EQ(!calls.empty(), each.progressBegun);
     if (!calls.empty()) {
@@ -869,7 +899,7 @@ TEST_F(AreaWriterTest, SaveReplacesTheFileOnlyWhenTheWholeAreaWasWritten) {
   Header().version = 0;
   ASSERT_TRUE(SaveAreaFile(doc_, path));
   std::string expected;
-  WriteArea(doc_, expected);
+  expected = WriteArea(doc_, AreaSaveOptions(doc_)).bytes;
   EXPECT_EQ(testsupport::ReadFile(path), expected);
   EXPECT_FALSE(doc_.IsModified());
 }

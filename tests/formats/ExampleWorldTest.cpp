@@ -32,7 +32,7 @@ class ExampleWorldTest : public ::testing::TestWithParam<SExampleArea> {
  protected:
   void SetUp() override {
     const SExampleArea& example = GetParam();
-    ASSERT_TRUE(LoadConfigFile(workspace_, kRoot + "/" + example.config));
+    ASSERT_TRUE(LoadConfigFile(workspace_, kRoot + "/" + example.config, example.type));
     if (example.serverTables) {
       ASSERT_TRUE(LoadCommandsFile(workspace_, kRoot + "/examples/smaug/commands.dat"));
       ASSERT_TRUE(LoadSocialsFile(workspace_, kRoot + "/examples/smaug/socials.dat"));
@@ -48,10 +48,9 @@ class ExampleWorldTest : public ::testing::TestWithParam<SExampleArea> {
     if (!LoadArea(doc, bytes)) return {};
     if (warnings) *warnings = doc.warnings;
     doc.areaType = writeType;
-    std::string output;
-    WriteArea(doc, output);
-    if (warnings) *warnings += doc.warnings;
-    return output;
+    SAreaWriteResult result = WriteArea(doc, AreaSaveOptions(doc));
+    if (warnings) *warnings += result.warnings;
+    return result.bytes;
   }
 
   CHeadlessWorkspace workspace_;

@@ -221,13 +221,6 @@ TEST_F(DocumentTest, Warnings) {
             "** Reset: Object: #9999 (not in area) => #9998 (not in area)\r\n"
             "plain line\r\n");
   EXPECT_EQ(doc->warningCount, 3);
-
-  doc->ClearWarnings();
-  doc->reader.Begin("", "#MOBILES\r\n#3001\r\n");
-  doc->reader.ReadLine();
-  doc->AddWarning("Load_shops: Mobile %i is not defined.", 3000);
-  EXPECT_EQ(doc->warnings, "[line 1] \"#MOBILES\" - Load_shops: Mobile 3000 is not defined.\r\n");
-  EXPECT_EQ(doc->warningCount, 1);
 }
 
 TEST_F(DocumentTest, SkillNamesByAreaType) {

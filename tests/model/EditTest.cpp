@@ -360,7 +360,7 @@ class EditTest : public ::testing::Test {
     workspace_ = std::make_unique<CHeadlessWorkspace>();
     SetSaveRomPrograms(workspace_->Settings(), true);
     if (!world.config.empty()) {
-      ASSERT_TRUE(LoadConfigFile(*workspace_, world.config));
+      ASSERT_TRUE(LoadConfigFile(*workspace_, world.config, world.type));
     }
     if (!world.serverData.empty()) {
       ASSERT_TRUE(LoadCommandsFile(*workspace_, world.serverData + "/commands.dat"));
@@ -381,7 +381,7 @@ class EditTest : public ::testing::Test {
 
   std::string Save() {
     std::string bytes;
-    WriteArea(*doc_, bytes);
+    bytes = WriteArea(*doc_, AreaSaveOptions(*doc_)).bytes;
     return bytes;
   }
 
@@ -780,7 +780,7 @@ TEST_F(ReadBackTest, FormValuesAreHeldAsTheSaveReadsThemBack) {
     EXPECT_EQ(field->Get(*item), c.held) << "held";
 
     std::string saved;
-    WriteArea(*doc, saved);
+    saved = WriteArea(*doc, AreaSaveOptions(*doc)).bytes;
     CTarnwickDoc again(workspace);
     again.areaType = c.type;
     ASSERT_TRUE(LoadArea(again, saved)) << saved;
@@ -802,15 +802,16 @@ TEST_F(ReadBackTest, ChangingTheTypeHoldsWhatTheNewFormReadsBack) {
   toSmaug->Apply();
   EXPECT_EQ(object.weight, 1);
   EXPECT_EQ(object.longDescription, "A sword lies here.");
-  EXPECT_EQ(mobile.act, (uint64_t{1} << 40) | 2) << "SMAUG holds 64 bits of actions";
+  EXPECT_EQ(mobile.act, 2u) << "an action ROM has no name for has no SMAUG counterpart";
   std::string saved;
-  WriteArea(*doc, saved);
+  saved = WriteArea(*doc, AreaSaveOptions(*doc)).bytes;
   CTarnwickDoc again(workspace);
   again.areaType = EAreaType::Smaug;
   ASSERT_TRUE(LoadArea(again, saved));
   EXPECT_EQ(again.FindObject(3010)->weight, 1);
   EXPECT_EQ(again.FindObject(3010)->longDescription, "A sword lies here.");
   toSmaug->Revert();
+  EXPECT_EQ(mobile.act, (uint64_t{1} << 40) | 2);
   EXPECT_EQ(object.weight, 0);
   EXPECT_EQ(object.longDescription, "a sword lies here.");
 
@@ -832,7 +833,7 @@ TEST_F(AreaTest, UndoingAVnumChangeAmongDuplicatesRestoresTheLookups) {
   ShowTree();
   auto save = [this] {
     std::string bytes;
-    WriteArea(*doc, bytes);
+    bytes = WriteArea(*doc, AreaSaveOptions(*doc)).bytes;
     return bytes;
   };
   const std::string before = save();

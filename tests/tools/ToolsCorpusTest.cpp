@@ -150,7 +150,7 @@ TEST_F(ToolsCorpusTest, SmaugAreas) {
 }
 
 TEST_F(ToolsCorpusTest, RomAreas) {
-  ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+  ASSERT_TRUE(LoadConfigFile(workspace_, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat", EAreaType::Rom));
   OpenAll(EAreaType::Rom, corpus_ + "/rom24");
   CheckAll();
 }

@@ -73,7 +73,7 @@ class FormFieldsTest : public CViewsTestBase {
 
   // The ROM example area, read with the ROM configuration.
   std::unique_ptr<SArea> OpenRomExample() {
-    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat")) return nullptr;
+    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat", EAreaType::Rom)) return nullptr;
     auto area = std::make_unique<SArea>(*workspace_, ExampleArea("/examples/rom/tarnwick_rom.are"), services_,
                                         EAreaType::Rom);
     return area->loaded ? std::move(area) : nullptr;
@@ -170,7 +170,7 @@ class FormFieldsTest : public CViewsTestBase {
   // form keeps it; choosing the entry of the same value under its table name drops it, and undo
   // brings it back.
   void wordFromTheFileIsAnEntryOfItsList() {
-    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat")) QFAIL("no ROM configuration");
+    if (!LoadConfigFile(*workspace_, TARNWICK_SOURCE_DIR "/config/rom24.dat", EAreaType::Rom)) QFAIL("no ROM configuration");
     const std::string bytes =
         "#AREA\nhobbits.are~\nHobbiton~\nTester~\n6000 6099\n\n#MOBILES\n#6000\nhobbit~\na hobbit~\n"
         "A hobbit is here.\n~\n~\nhobbit~\nA 0 0 0\n1 0 1d1+0 1d1+0 1d1+0 punch\n0 0 0 0\n0 0 0 0\n"
@@ -203,7 +203,7 @@ class FormFieldsTest : public CViewsTestBase {
     QVERIFY(area);
     CAffect* affect = area->doc.FindObject(7201)->affects.front().get();
     QCOMPARE(affect->where, 3);  // resist
-    const CTables& tables = workspace_->tables;
+    const CTables& tables = workspace_->romTables;
     auto namesOf = [&tables](EFlags table) {
       QStringList names;
       for (int bit = 0; bit < 32; ++bit)
@@ -223,7 +223,7 @@ class FormFieldsTest : public CViewsTestBase {
     QVERIFY(!ShowsLabel(form, "Affect what:"));
     QCOMPARE(affect->where, 3);
 
-    workspace_->tables.Flags(EFlags::Affect).SetName(31, "Top");
+    workspace_->romTables.Flags(EFlags::Affect).SetName(31, "Top");
     const uint64_t before = affect->bitvector;
     where->setCurrentIndex(where->findText("affects"));
     Part<QCheckBox>(form, "bitvectorBit31")->setChecked(true);

@@ -53,7 +53,7 @@ struct SArea {
   ~SArea() { delete view; }
   std::string Saved() {
     std::string out;
-    WriteArea(doc, out);
+    out = WriteArea(doc, AreaSaveOptions(doc)).bytes;
     return out;
   }
   CFormView* Form() const { return view->ItemForm(); }

@@ -208,6 +208,8 @@ class WorkbenchTest : public CViewsTestBase {
   void resetFormArg4InRomAreas() {
     auto area = OpenMarsh();
     QVERIFY(area);
+    // The open form is stored on the way: it keeps within ROM's limits as within SMAUG's.
+    area->doc.workspace.romLimits = area->doc.workspace.limits;
     area->doc.areaType = EAreaType::Rom;
     ResetAt(area->doc, 0)->argument4 = 1;
     ResetAt(area->doc, 0)->Show();

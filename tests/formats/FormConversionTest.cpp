@@ -1,0 +1,215 @@
+// Converting areas between the SMAUG and the ROM form by meaning: the mappings of coded values,
+// the structural rules, the warnings for what has no counterpart, and that the result reads
+// back in the target form.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "AreaReaderTest.h"
+#include "formats/AreaWriter.h"
+#include "model/FormConversion.h"
+#include "model/ItemWarnings.h"
+#include "serverdata/ServerTables.h"
+
+namespace {
+
+using namespace areatest;
+
+std::string NameIn(const CTables& tables, EList list, std::optional<int32_t> value) {
+  return value ? tables.List(list).NameOf(*value, false) : "(left out)";
+}
+
+class FormConversionTest : public AreaReaderTest {
+ protected:
+  void SetUp() override {
+    for (const auto& [slot, name] : {std::pair{70, "acid blast"}, {20, "sanctuary"}, {300, "dragonskin"}}) {
+      CSkill skill;
+      skill.slot = slot;
+      skill.name = name;
+      workspace.serverData.skills.push_back(skill);
+    }
+  }
+
+  // Converts the document into the form and writes it there; the conversion's and the save's
+  // warnings in warnings_.
+  std::string Converted(CTarnwickDoc& doc, EAreaType to) {
+    CItemWarnings conversion;
+    ConvertAreaForm(doc, to, conversion);
+    SAreaWriteOptions options = AreaSaveOptions(doc);
+    options.fileName = "converted.are";
+    SAreaWriteResult result = WriteArea(doc, options);
+    warnings_ = conversion.text + result.warnings;
+    return result.bytes;
+  }
+  bool Warned(const std::string& part) const { return warnings_.find(part) != std::string::npos; }
+
+  std::string warnings_;
+};
+
+// One row per coded field and meaning: the name in the source form, the name in the target
+// form (or none, for a value with no counterpart).
+TEST_F(FormConversionTest, CodedValuesGoToTheEntryOfTheSameMeaning) {
+  struct SCase {
+    EList list;
+    EAreaType from;
+    const char* name;
+    const char* expected;
+  };
+  const SCase cases[] = {
+      {EList::Item, kRom, "drink", "drinkcon"},        {EList::Item, kSmaug, "drinkcon", "drink"},
+      {EList::Item, kRom, "npc_corpse", "corpse"},     {EList::Item, kSmaug, "corpse_pc", "pc_corpse"},
+      {EList::Item, kRom, "map", "map"},               {EList::Item, kRom, "portal", "portal"},
+      {EList::Item, kRom, "jewelry", "(left out)"},    {EList::Item, kSmaug, "herb", "(left out)"},
+      {EList::Position, kRom, "stand", "standing"},    {EList::Position, kSmaug, "resting", "rest"},
+      {EList::Sector, kSmaug, "In rough water", "water noswim"}, {EList::Sector, kRom, "inside", "In a room"},
+      {EList::Sector, kSmaug, "Underwater", "(left out)"},
+      {EList::Special, kRom, "spec_nasty", "(left out)"}, {EList::Special, kSmaug, "spec_fido", "spec_fido"},
+      {EList::Sex, kRom, "female", "female"},          {EList::Liquid, kSmaug, "dark ale", "dark ale"},
+      {EList::Weapon, kRom, "polearm", "polearm"},     {EList::AttackList, kRom, "slash", "slash"},
+      {EList::Race, kSmaug, "dwarf", "dwarf"},         {EList::Race, kSmaug, "halfling", "(left out)"},
+      {EList::RomSkill, kSmaug, "acid blast", "acid blast"},
+  };
+  for (const SCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    EAreaType to = each.from == kRom ? kSmaug : kRom;
+    const CTables& target = workspace.TablesFor(to);
+    EXPECT_EQ(NameIn(target, each.list, ValueOfMeaning(each.list, each.name, each.from, target)), each.expected);
+  }
+}
+
+TEST_F(FormConversionTest, FlagsGoToTheBitOfTheSameMeaning) {
+  struct SCase {
+    EFlags table;
+    EAreaType from;
+    const char* name;
+    const char* expected;
+  };
+  const SCase cases[] = {
+      {EFlags::Act, kSmaug, "Stayarea", "Stay_area"}, {EFlags::Act, kRom, "Stay_area", "Stayarea"},
+      {EFlags::Room, kRom, "No_mob", "Nomob"},        {EFlags::Object, kSmaug, "Antigood", "Anti_good"},
+      {EFlags::Exit, kSmaug, "nopass", "nopass"},     {EFlags::Act, kSmaug, "Mountable", "(left out)"},
+  };
+  for (const SCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    const CTables& target = workspace.TablesFor(each.from == kRom ? kSmaug : kRom);
+    std::optional<int> bit = BitOfMeaning(each.table, each.name, each.from, target);
+    EXPECT_EQ(bit ? target.Flags(each.table).Name(*bit) : "(left out)", each.expected);
+  }
+}
+
+TEST_F(FormConversionTest, WeaponClassComesFromTheAttackType) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"slash", "sword"}, {"pierce", "dagger"}, {"crush", "mace"}, {"chop", "axe"}, {"whip", "whip"}, {"bite", "exotic"}};
+  for (const auto& [attack, weaponClass] : cases) EXPECT_STREQ(WeaponClassOfAttack(attack), weaponClass) << attack;
+}
+
+const char* const kSmaugArea[] = {
+    "#AREA Reed Marsh~", "", "#AUTHOR Tarn~", "", "#RANGES", "5 20 0 65", "$", "",
+    "#RESETMSG Frogs croak.~", "", "#FLAGS", "0 15", "", "#ECONOMY 0 0", "",
+    "#MOBILES", "#100", "heron~", "a heron~", "A heron stands here.", "~", "Tall.", "~",
+    "67 0 0 C", "5 20 0 1d1+10 1d4+1", "0 0", "112 112 2", "13 13 13 13 13 13 13", "0 0 0 0 0",
+    "0 3 0 0 1 1 0", "0 0 0 0 0 0 0 0", "> greet_prog 50~", "say Hello.", "~", "|", "#0", "",
+    "#OBJECTS", "#200", "potion~", "a potion~", "A potion.~", "~", "10 0 1", "5 70 20 300", "1 10 0",
+    "#201", "sword~", "a sword~", "A sword.~", "~", "5 0 8193", "12 2 4 3", "5 10 0",
+    "#202", "flask~", "a flask~", "A flask.~", "~", "17 0 1", "10 10 4 0", "1 10 0", "#0", "",
+    "#ROOMS", "#300", "Marsh~", "Wet.", "~", "0 4 6", "D0", "~", "door~", "35 -1 300", "D6", "~", "~",
+    "0 -1 300", "S", "#0", "",
+    "#RESETS", "M 0 100 1 300", "T 0 1 2 3", "D 0 300 6 1", "S", "",
+    "#REPAIRS", "100 5 9 0 100 1 7 19", "0", "",
+    "#$",
+};
+
+TEST_F(FormConversionTest, SmaugAreaConvertedToRomLoadsThereWithWarningsForWhatIsLeftOut) {
+  std::string text;
+  for (const char* line : kSmaugArea) text += std::string(line) + "\r\n";
+  CTarnwickDoc& smaug = LoadOk(kSmaug, text);
+  std::string rom = Converted(smaug, kRom);
+  CTarnwickDoc& back = LoadOk(kRom, rom);
+  EXPECT_EQ(back.warnings, "") << rom;
+  const CTables& romTables = workspace.TablesFor(kRom);
+
+  // The header: the file being written names it; the level range goes into the credits.
+  EXPECT_TRUE(rom.starts_with("#AREA\nconverted.are~\nReed Marsh~\n{ 5 20} Tarn~\n")) << rom;
+  EXPECT_TRUE(Warned("reset message \"Frogs croak.\"")) << warnings_;
+
+  const CMobile& heron = *back.mobileList.front();
+  EXPECT_EQ(romTables.List(EList::Position).NameOf(heron.position, false), "stand");  // 112
+  EXPECT_EQ(romTables.List(EList::Size).NameOf(heron.size, false), "medium");
+  EXPECT_EQ(romTables.List(EList::Sex).NameOf(heron.sex, false), "female");
+  EXPECT_TRUE(Warned("program not saved")) << warnings_;
+
+  const CMUDObject& potion = *back.FindObject(200);
+  EXPECT_EQ(potion.values[1], romTables.List(EList::RomSkill).ValueOf("acid blast"));
+  EXPECT_EQ(potion.values[2], romTables.List(EList::RomSkill).ValueOf("sanctuary"));
+  EXPECT_EQ(potion.values[3], -1);
+  EXPECT_TRUE(Warned("Spell \"dragonskin\" has no ROM counterpart")) << warnings_;
+  const CMUDObject& sword = *back.FindObject(201);
+  EXPECT_EQ(romTables.List(EList::Weapon).NameOf(sword.values[0], false), "sword");
+  EXPECT_EQ(romTables.List(EList::AttackList).NameOf(sword.values[3], false), "slash");
+  EXPECT_EQ(romTables.List(EList::Item).NameOf(back.FindObject(202)->itemType, false), "drink");
+
+  // The door keeps a lock code (pickproof); the closed bit and the seventh direction go.
+  const CRoom& marsh = *back.FindRoom(300);
+  ASSERT_EQ(marsh.exits.size(), 1u);
+  EXPECT_EQ(RomLockOf(marsh.exits.front()->flags), 2);
+  EXPECT_TRUE(Warned("Exit direction 6 has no ROM counterpart, exit not saved")) << warnings_;
+  EXPECT_TRUE(Warned("Door reset of exit direction 6 has no ROM counterpart, reset not saved")) << warnings_;
+  EXPECT_TRUE(Warned("Reset command 'T' has no ROM counterpart")) << warnings_;
+  EXPECT_TRUE(Warned("Repair shops have no ROM counterpart")) << warnings_;
+  EXPECT_EQ(rom.find("#REPAIRS"), std::string::npos);
+}
+
+const char* const kRomArea[] = {
+    "#AREA", "marsh.are~", "Reed Marsh~", "{ 5 20} Tarn~", "100 399", "",
+    "#MOBILES", "#100", "heron~", "a heron~", "A heron stands here.", "~", "Tall.", "~", "human~",
+    "AB 0 0 0", "5 0 1d1+10 1d1+0 1d4+1 bite", "0 0 0 0", "0 0 0 0", "stand stand female 0",
+    "0 0 large 0", "#0", "",
+    "#OBJECTS", "#200", "gem~", "a gem~", "A gem.~", "stone~", "gem 0 A", "0 0 0 0 0", "1 1 10 P",
+    "#201", "spear~", "a spear~", "A spear.~", "iron~", "weapon 0 AN", "spear 2 4 pierce C", "5 5 10 P",
+    "#202", "pill~", "a pill~", "A pill.~", "herb~", "pill 0 A", "5 'acid blast' 'word of recall' '' ''", "1 1 10 P",
+    "#0", "",
+    "#ROOMS", "#300", "Marsh~", "Wet.", "~", "0 0 3", "D0", "~", "door~", "3 -1 300", "H 150", "S", "#0", "",
+    "#SPECIALS", "M 100 spec_nasty", "S", "",
+    "#$",
+};
+
+TEST_F(FormConversionTest, RomAreaConvertedToSmaugLoadsThereWithWarningsForWhatIsLeftOut) {
+  std::string text;
+  for (const char* line : kRomArea) text += std::string(line) + "\r\n";
+  CTarnwickDoc& rom = LoadOk(kRom, text);
+  ASSERT_EQ(rom.warnings, "");
+  std::string smaug = Converted(rom, kSmaug);
+  CTarnwickDoc& back = LoadOk(kSmaug, smaug);
+  EXPECT_EQ(back.warnings, "") << smaug;
+  const CTables& smaugTables = workspace.TablesFor(kSmaug);
+
+  ASSERT_TRUE(back.areaHeader);
+  EXPECT_EQ(back.areaHeader->lowSoftRange, 5);
+  EXPECT_EQ(back.areaHeader->highSoftRange, 20);
+  EXPECT_EQ(back.areaHeader->author, "Tarn");
+
+  const CMobile& heron = *back.mobileList.front();
+  EXPECT_EQ(smaugTables.List(EList::Position).NameOf(heron.position, false), "standing");
+  EXPECT_EQ(heron.special, 0);
+  EXPECT_TRUE(Warned("Special \"spec_nasty\" has no SMAUG counterpart, left out")) << warnings_;
+  EXPECT_TRUE(Warned("size large")) << warnings_;
+
+  EXPECT_EQ(smaugTables.List(EList::Item).NameOf(back.FindObject(200)->itemType, false), "treasure");
+  EXPECT_TRUE(Warned("Item type \"gem\" has no SMAUG counterpart, written as \"treasure\"")) << warnings_;
+  const CMUDObject& spear = *back.FindObject(201);
+  EXPECT_EQ(smaugTables.List(EList::AttackList).NameOf(spear.values[3], false), "pierce");
+  EXPECT_TRUE(Warned("Weapon flags")) << warnings_;
+  const CMUDObject& pill = *back.FindObject(202);
+  EXPECT_EQ(pill.values[1], 70);
+  EXPECT_EQ(pill.values[2], -1);
+  EXPECT_TRUE(Warned("Spell \"word of recall\" has no SMAUG counterpart")) << warnings_;
+
+  const CRoom& marsh = *back.FindRoom(300);
+  EXPECT_EQ(smaugTables.List(EList::Sector).NameOf(marsh.sector, false), "In a forest");
+  EXPECT_TRUE(Warned("heal rate 150")) << warnings_;
+  const uint64_t nopassDoor = 1 | (uint64_t{1} << 10);
+  EXPECT_EQ(marsh.exits.front()->flags, nopassDoor);
+}
+
+}  // namespace
