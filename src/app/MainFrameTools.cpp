@@ -2,6 +2,7 @@
 // clipboard commands, moving between the panes of an area window, and help.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -22,9 +23,11 @@
 #include "app/QtText.h"
 #include "app/TarnwickApp.h"
 #include "app/WalkthroughDlg.h"
+#include "views/MapView.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tools/AreaListing.h"
+#include "tools/ExportFiles.h"
 #include "tools/ListingPrint.h"
 
 namespace {
@@ -91,6 +94,22 @@ void CMainFrame::OnExportXml() {
     if (app_.Prompter().MessageBox(question, EIcon::Question, EButtons::YesNo) != EAnswer::Yes) return;
   }
   ExportXmlTo(doc, ToPath(folder), xmlResetIds_);
+}
+
+void CMainFrame::ExportMap(bool allLevels) {
+  CChildFrame* child = ActiveChild();
+  if (!child || !child->SaveForms()) return;
+  CTarnwickDoc& doc = child->Document();
+  QString start = doc.pathName.empty() ? QDir::currentPath() : ToQString(doc.pathName + ".svg");
+  QString path = QFileDialog::getSaveFileName(this, "Export map", start, "SVG image (*.svg);;PNG image (*.png)");
+  if (path.isEmpty()) return;
+  CMapView& map = *child->Map();
+  if (path.endsWith(".png", Qt::CaseInsensitive)) {
+    if (!map.SavePng(path, allLevels))
+      app_.Prompter().MessageBox(Format("Unable to write file: %s", ToPath(path).c_str()), EIcon::Exclamation);
+    return;
+  }
+  WriteOutputFile(app_.Prompter(), ToPath(path), map.Svg(allLevels));
 }
 
 QPrinter& CMainFrame::Printer() {
