@@ -1,5 +1,6 @@
 // `map AREA OUT.svg|OUT.png [--level N]`: draws the area's map, every level stacked (or the
 // one level asked for), as an SVG or PNG picture. Moved rooms are read from the area's side file.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,14 +32,14 @@ int RunMapCommand(SCliContext& context) {
   for (int each : layout.levels)
     if (levelText.empty() || each == level) levels.push_back(DrawMapLevel(layout, each));
   if (levels.empty()) {
-    context.prompter.MessageBox(Format("The area has no rooms on level %lld", level), EIcon::Exclamation);
+    std::fprintf(stderr, "tarnwick-cli: map: the area has no rooms on level %lld\n", level);
     return kCliFileError;
   }
   if (png) {
     std::string error;
     if (WriteMapPng(levels, paths[1], error)) return kCliDone;
-    context.prompter.MessageBox(Format("Unable to write file: %s\n%s", paths[1].c_str(), error.c_str()),
-                                EIcon::Exclamation);
+    CPrompter& prompter = context.prompter;
+    prompter.MessageBox(Format("Unable to write file: %s\n%s", paths[1].c_str(), error.c_str()), EIcon::Exclamation);
     return kCliFileError;
   }
   const std::string title = area->areaHeader ? area->areaHeader->name : area->title;

@@ -18,13 +18,17 @@ size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-TEST(MapCliTest, DrawsACorpusAreaAsSvg) {
+std::string RomOptions() {
+  return "--type rom --config " + ShellQuote(std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat") + " ";
+}
+
+TEST(MapCliTest, DrawsACorpusAreaAsSvgAndPng) {
   const std::string corpus = testsupport::CorpusDir();
   if (corpus.empty()) GTEST_SKIP() << "no corpus";
   const std::string area = corpus + "/rom24/midgaard.are";
   const std::string dir = testsupport::TempDir();
   const std::string out = dir + "/midgaard.svg";
-  testsupport::CliResult result = RunCli("--type rom map " + ShellQuote(area) + " " + ShellQuote(out));
+  testsupport::CliResult result = RunCli(RomOptions() + "map " + ShellQuote(area) + " " + ShellQuote(out));
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string svg = testsupport::ReadFile(out);
   EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << svg.substr(0, 200);
@@ -42,12 +46,12 @@ TEST(MapCliTest, DrawsACorpusAreaAsSvg) {
   EXPECT_EQ(Count(svg, "<rect x="), expected + 1);  // and the background
   EXPECT_GT(Count(svg, "<g id=\"level"), 1u);
 
-  result = RunCli("--type rom map " + ShellQuote(area) + " " + ShellQuote(out) + " --level 0");
+  result = RunCli(RomOptions() + "map " + ShellQuote(area) + " " + ShellQuote(out) + " --level 0");
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(Count(testsupport::ReadFile(out), "<g id=\"level"), 1u);
-  result = RunCli("--type rom map " + ShellQuote(area) + " " + ShellQuote(out) + " --level 99");
+  result = RunCli(RomOptions() + "map " + ShellQuote(area) + " " + ShellQuote(out) + " --level 99");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "The area has no rooms on level 99\n");
+  EXPECT_EQ(result.err, "tarnwick-cli: map: the area has no rooms on level 99\n");
 }
 
 TEST(MapCliTest, WrongCallsAreUsageErrors) {

@@ -12,6 +12,7 @@
 #include "formats/AreaReader.h"
 #include "model/ModelFixture.h"
 #include "support/TestSupport.h"
+#include "tables/ConfigFile.h"
 #include "tools/MapDrawing.h"
 #include "tools/MapLayout.h"
 #include "tools/MapPositionsFile.h"
@@ -210,6 +211,9 @@ TEST(MapCorpusTest, EveryAreaLaysOutWholly) {
   namespace fs = std::filesystem;
   for (auto [folder, type] : {std::pair{"smaug14", EAreaType::Smaug}, std::pair{"rom24", EAreaType::Rom}}) {
     CHeadlessWorkspace workspace;
+    if (type == EAreaType::Rom) {
+      ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
+    }
     std::vector<std::unique_ptr<CTarnwickDoc>> areas;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(fs::path(corpus) / folder))
@@ -220,7 +224,8 @@ TEST(MapCorpusTest, EveryAreaLaysOutWholly) {
       area->areaType = type;
       if (LoadAreaFile(*area, file.string())) areas.push_back(std::move(area));
     }
-    ASSERT_FALSE(areas.empty()) << folder;
+    // A few real-world files do not load, and say so; the rest are mapped.
+    EXPECT_GE(areas.size() + 3, files.size()) << folder;
     for (const auto& area : areas) {
       SCOPED_TRACE(area->pathName);
       SMapLayout layout = LayOutMap(*area);
