@@ -21,6 +21,7 @@
 #include "tools/MapDrawing.h"
 #include "tools/MapLayout.h"
 
+class CEdit;
 class CTarnwickView;
 class CTarnwickDoc;
 class CExit;
@@ -100,7 +101,7 @@ class CMapView : public QWidget, private CDocumentObserver {
   int SelectedExit() const;
   void DigOrLink(int room, int32_t direction, int target);
   void Link(int room, int32_t direction, int target);
-  void Push(std::unique_ptr<class CEdit> edit);
+  void Push(std::unique_ptr<CEdit> edit);
   void MoveRoom(int room, const SMapCell& cell);
 
   CTarnwickDoc& doc_;

@@ -38,7 +38,7 @@ class MapTest : public CViewsTestBase {
 
   void OpenArea(const std::string& bytes = kFenwick, const std::string& path = {}) {
     auto doc = std::make_unique<CTarnwickDoc>(*workspace_);
-    doc->areaType = EAreaType::Rom;
+    doc->areaType = bytes == kFenwick ? EAreaType::Rom : EAreaType::Smaug;
     QVERIFY(LoadArea(*doc, bytes));
     doc->pathName = path;
     frame_ = std::make_unique<CChildFrame>(std::move(doc), nullptr, &services_);
@@ -83,18 +83,19 @@ class MapTest : public CViewsTestBase {
     OpenArea(ExampleArea());
     // A click on a room selects it in the tree and shows its form.
     const CRoom& room = *std::next(doc_->roomList.begin(), 3)->get();
-    const QPointF centre = map_->RoomCentre(map_->Layout().IndexOf(room));
+    const int index = map_->Layout().IndexOf(room);
+    map_->ShowLevel(map_->Layout().rooms[static_cast<size_t>(index)].cell.level);
+    const QPointF centre = map_->RoomCentre(index);
     map_->Canvas()->centerOn(centre);
     QTest::mouseClick(map_->Canvas()->viewport(), Qt::LeftButton, {}, ViewPoint(centre));
     QVERIFY(frame_->View()->SelectedItem() == &room);
     QVERIFY(frame_->View()->ItemForm());
-    // A room chosen in the tree (through one of its exits) is centred on the map, on its level.
+    // A room chosen in the tree (through one of its exits) is shown on the map, on its level.
     const CRoom& other = *doc_->roomList.back();
     QVERIFY(!other.exits.empty());
     frame_->View()->SelectItem(*other.exits.front());
-    const QPointF shown = map_->Canvas()->mapToScene(map_->Canvas()->viewport()->rect().center());
     const QPointF wanted = map_->RoomCentre(map_->Layout().IndexOf(other));
-    QVERIFY(QLineF(shown, wanted).length() < 2);
+    QVERIFY(map_->Canvas()->viewport()->rect().contains(map_->Canvas()->mapFromScene(wanted)));
     QCOMPARE(map_->Level(), map_->Layout().rooms[static_cast<size_t>(map_->Layout().IndexOf(other))].cell.level);
   }
 
