@@ -38,7 +38,8 @@ TEST(MapCliTest, DrawsACorpusAreaAsSvgAndPng) {
   const size_t rooms = text.find("#ROOMS"), end = text.find("#0", text.find("#ROOMS"));
   std::string section = text.substr(rooms, end - rooms);
   size_t expected = 0;
-  for (std::sregex_iterator it(section.begin(), section.end(), std::regex("\n#([0-9]+)")), last; it != last; ++it) {
+  const std::regex roomLine("\n#([0-9]+)");
+  for (std::sregex_iterator it(section.begin(), section.end(), roomLine), last; it != last; ++it) {
     ++expected;
     EXPECT_EQ(Count(svg, ">#" + (*it)[1].str() + "<"), 1u) << (*it)[1].str();
   }
@@ -49,6 +50,10 @@ TEST(MapCliTest, DrawsACorpusAreaAsSvgAndPng) {
   result = RunCli(RomOptions() + "map " + ShellQuote(area) + " " + ShellQuote(out) + " --level 0");
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(Count(testsupport::ReadFile(out), "<g id=\"level"), 1u);
+  const std::string png = dir + "/midgaard.png";
+  result = RunCli(RomOptions() + "map " + ShellQuote(area) + " " + ShellQuote(png) + " --level 0");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(testsupport::ReadFile(png).starts_with("\x89PNG\r\n"));
   result = RunCli(RomOptions() + "map " + ShellQuote(area) + " " + ShellQuote(out) + " --level 99");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "tarnwick-cli: map: the area has no rooms on level 99\n");
