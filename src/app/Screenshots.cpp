@@ -212,7 +212,8 @@ bool ShootMapWindow(CMainFrame& frame, CChildFrame& child, const QString& dir, c
 
 // Midgaard of the real-world ROM areas (when they are there) on its map, the temple selected;
 // and a small area dug from one room on the map: a room east, one north of that, a link back
-// to the first room, names set, one room moved by hand.
+// to the first room, names set. (Its rooms 100 and 109 leave free vnums between them, so no
+// dig asks to widen the range.)
 bool ShootMaps(CMainFrame& frame, const QString& dir) {
   bool ok = true;
   const QByteArray corpus = qgetenv("TARNWICK_CORPUS");
@@ -231,7 +232,8 @@ bool ShootMaps(CMainFrame& frame, const QString& dir) {
   CChildFrame* child = OpenTemporaryArea(
       frame, folder, "fenwick.are",
       "#AREA\nfenwick.are~\nFenwick~\n{ 1 10} Builder Fenwick~\n100 199\n\n#ROOMS\n"
-      "#100\nThe Village Green~\nGrass all round.\n~\n0 0 2\nS\n#0\n\n#$\n");
+      "#100\nThe Village Green~\nGrass all round.\n~\n0 0 2\nS\n"
+      "#109\nThe Far Field~\nFurrows to the horizon.\n~\n0 0 2\nS\n#0\n\n#$\n");
   if (!child) return false;
   CMapView& map = *child->Map();
   CTarnwickDoc& doc = child->Document();
