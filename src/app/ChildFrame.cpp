@@ -6,6 +6,7 @@
 
 #include "app/QtText.h"
 #include "formats/OpenSave.h"
+#include "views/MapView.h"
 
 CChildFrame::CChildFrame(std::unique_ptr<CTarnwickDoc> document, QWidget* parent, SViewServices* services)
     : QWidget(parent), document_(std::move(document)),
@@ -17,17 +18,24 @@ CChildFrame::CChildFrame(std::unique_ptr<CTarnwickDoc> document, QWidget* parent
   auto* formPane = new QWidget(splitter_);
   formPane->setObjectName("formPane");
   view_ = new CTarnwickView(*document_, formPane, services ? *services : *ownServices_, splitter_);
+  map_ = new CMapView(*document_, *view_, splitter_);
   splitter_->addWidget(view_);
   splitter_->addWidget(formPane);
+  splitter_->addWidget(map_);
   splitter_->setStretchFactor(1, 1);
-  splitter_->setSizes({300, 500});
+  splitter_->setStretchFactor(2, 1);
+  splitter_->setSizes({300, 500, 400});
+  connect(view_, &CTarnwickView::currentItemChanged, map_, &CMapView::ShowItem);
   UpdateCaption();
 }
 
 // The tree and its forms go before the document they show.
 CChildFrame::~CChildFrame() { delete splitter_; }
 
-void CChildFrame::ShowItems() { view_->Rebuild(); }
+void CChildFrame::ShowItems() {
+  view_->Rebuild();
+  map_->Refresh();
+}
 
 void CChildFrame::UpdateCaption() {
   setWindowTitle(ToQString(document_->title));

@@ -1,12 +1,13 @@
 #pragma once
-// One open area: the window that owns its document, split into the area tree on the left
-// and the form of the selected node on the right.
+// One open area: the window that owns its document, split into the area tree on the left,
+// the form of the selected node in the middle and the area's map on the right.
 #include <QWidget>
 #include <memory>
 
 #include "model/TarnwickDoc.h"
 #include "views/TarnwickView.h"
 
+class CMapView;
 class QSplitter;
 
 class CChildFrame : public QWidget {
@@ -19,6 +20,7 @@ class CChildFrame : public QWidget {
 
   CTarnwickDoc& Document() { return *document_; }
   CTarnwickView* View() const { return view_; }
+  CMapView* Map() const { return map_; }
   QSplitter* Splitter() const { return splitter_; }
 
   // Fills the tree from the document (after a load).
@@ -41,4 +43,5 @@ class CChildFrame : public QWidget {
   std::unique_ptr<SViewServices> ownServices_;
   QSplitter* splitter_;
   CTarnwickView* view_;
+  CMapView* map_;
 };

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "app/ChildFrame.h"
+#include "views/MapView.h"
 #include "app/MainFrame.h"
 #include "model/Item.h"
 #include "views/FormView.h"
@@ -88,6 +89,7 @@ QString DialogTopic(const QWidget& widget) {
 QString AreaWindowTopic(CChildFrame& child, QWidget* focus) {
   CTarnwickView* tree = child.View();
   if (!focus || focus == tree || tree->isAncestorOf(focus)) return "area-tree";
+  if (child.Map()->isAncestorOf(focus)) return "map";
   CMUDitem* item = tree->SelectedItem();
   if (!item) return "area-tree";
   CFormView* form = tree->ItemForm();

@@ -86,6 +86,10 @@ class CMainFrame : public QMainWindow {
   void OnAreaSummary();
   void OnExportMushcode();
   void OnExportXml();
+  void OnExportMapLevel() { ExportMap(false); }
+  void OnExportMapArea() { ExportMap(true); }
+  // The area's map as SVG or PNG, by the name the user gives.
+  void ExportMap(bool allLevels);
   void OnWalkthrough();
   void OnGenerateName();
   void OnReloadNames();

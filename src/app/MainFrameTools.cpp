@@ -2,6 +2,7 @@
 // clipboard commands, moving between the panes of an area window, and help.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -22,9 +23,11 @@
 #include "app/QtText.h"
 #include "app/TarnwickApp.h"
 #include "app/WalkthroughDlg.h"
+#include "views/MapView.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "tools/AreaListing.h"
+#include "tools/ExportFiles.h"
 #include "tools/ListingPrint.h"
 
 namespace {
@@ -93,6 +96,23 @@ void CMainFrame::OnExportXml() {
   ExportXmlTo(doc, ToPath(folder), xmlResetIds_);
 }
 
+void CMainFrame::ExportMap(bool allLevels) {
+  CChildFrame* child = ActiveChild();
+  if (!child || !child->SaveForms()) return;
+  CTarnwickDoc& doc = child->Document();
+  QString start = doc.pathName.empty() ? QDir::currentPath() : ToQString(doc.pathName + ".svg");
+  QString path = QFileDialog::getSaveFileName(this, "Export map", start, "SVG image (*.svg);;PNG image (*.png)");
+  if (path.isEmpty()) return;
+  CMapView& map = *child->Map();
+  if (path.endsWith(".png", Qt::CaseInsensitive)) {
+    if (!map.SavePng(path, allLevels))
+      app_.Prompter().MessageBox(Format("Unable to write file: %s", ToPath(path).c_str()), EIcon::Exclamation,
+                                 EButtons::Ok);
+    return;
+  }
+  WriteOutputFile(app_.Prompter(), ToPath(path), map.Svg(allLevels));
+}
+
 QPrinter& CMainFrame::Printer() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return *printer_;
@@ -124,26 +144,31 @@ bool CMainFrame::CanCut() const { return Editable(FocusedTextBox()); }
 bool CMainFrame::CanCopy() const { return FocusedTextBox() != nullptr; }
 bool CMainFrame::CanPaste() const { return Editable(FocusedTextBox()); }
 
-// An area window has two panes, the tree and the form: F6 and Shift+F6 go to the other one.
-void CMainFrame::MovePaneFocus(bool) {
+// An area window has three panes, the tree, the form and the map: F6 goes to the next one and
+// Shift+F6 to the one before; from outside them both go to the tree.
+void CMainFrame::MovePaneFocus(bool forward) {
   CChildFrame* child = ActiveChild();
   if (!child) return;
-  QWidget* tree = child->View();
-  QWidget* form = child->Splitter()->widget(1);
+  QWidget* const panes[] = {child->View(), child->Splitter()->widget(1), child->Map()};
   QWidget* focus = QApplication::focusWidget();
-  if (focus != tree) {
-    tree->setFocus(Qt::OtherFocusReason);
+  int next = 0;
+  for (int pane = 0; pane < 3; ++pane)
+    if (focus && (focus == panes[pane] || panes[pane]->isAncestorOf(focus))) next = (pane + (forward ? 1 : 2)) % 3;
+  if (next == 2) {
+    child->Map()->Canvas()->setFocus(Qt::OtherFocusReason);
     return;
   }
+  QWidget* pane = panes[next];
   // The form's first control that takes the keyboard.
-  for (QWidget* next = form->nextInFocusChain(); next && next != form; next = next->nextInFocusChain()) {
-    if (!form->isAncestorOf(next)) continue;
-    if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
-      next->setFocus(Qt::TabFocusReason);
+  for (QWidget* control = pane->nextInFocusChain(); next == 1 && control && control != pane;
+       control = control->nextInFocusChain()) {
+    if (!pane->isAncestorOf(control)) continue;
+    if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+      control->setFocus(Qt::TabFocusReason);
       return;
     }
   }
-  form->setFocus(Qt::OtherFocusReason);
+  pane->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::OnNextPane() { MovePaneFocus(true); }

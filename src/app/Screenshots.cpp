@@ -6,8 +6,10 @@
 #include <QListWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -41,6 +43,10 @@
 #include "formats/OpenSave.h"
 #include "model/ReferenceLines.h"
 #include "views/AddExitDlg.h"
+#include "views/EditCommand.h"
+#include "views/MapView.h"
+#include "model/Edit.h"
+#include "model/FieldTable.h"
 #include "tables/ConfigFile.h"
 #include "views/Choosers.h"
 #include "views/FormView.h"
@@ -180,6 +186,71 @@ bool ShootOwnWords(CMainFrame& frame, const QString& dir) {
   bool ok = ShootForms(frame, *child, {{FirstOf(doc.mobileList), "rom-own-words-mobile"},
                                        {FirstOf(doc.objectList), "rom-own-words-object"}},
                        dir);
+  frame.OnClose();
+  return ok;
+}
+
+// A ROM area file in a temporary folder, opened; none when it cannot be.
+CChildFrame* OpenTemporaryArea(CMainFrame& frame, QTemporaryDir& folder, const char* name, const char* text) {
+  QString path = folder.filePath(name);
+  QFile file(path);
+  if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) return nullptr;
+  file.write(text);
+  file.close();
+  if (!frame.OpenFileAs(ToPath(path), EAreaType::Rom)) return nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<CWarningsDlg*>(window)) window->close();
+  return frame.ActiveChild();
+}
+
+// The area window with its map pane given most of the room.
+bool ShootMapWindow(CMainFrame& frame, CChildFrame& child, const QString& dir, const QString& name) {
+  frame.resize(1500, 900);
+  child.showMaximized();
+  child.Splitter()->setSizes({220, 380, 900});
+  QApplication::processEvents();
+  return Shoot(frame, dir, name);
+}
+
+// Midgaard of the real-world ROM areas (when they are there) on its map, the temple selected;
+// and a small area dug from one room on the map: a room east, one north of that, a link back
+// to the first room, names set. (Its rooms 100 and 109 leave free vnums between them, so no
+// dig asks to widen the range.)
+bool ShootMaps(CMainFrame& frame, const QString& dir) {
+  bool ok = true;
+  const QByteArray corpus = qgetenv("TARNWICK_CORPUS");
+  QString midgaard = corpus.isEmpty() ? CTarnwickApp::DataFile("../shared/corpus/rom24/midgaard.are")
+                                      : QString::fromLocal8Bit(corpus) + "/rom24/midgaard.are";
+  if (!midgaard.isEmpty() && QFileInfo::exists(midgaard) && frame.OpenFileAs(ToPath(midgaard), EAreaType::Rom)) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (qobject_cast<CWarningsDlg*>(window)) window->close();
+    if (CChildFrame* child = frame.ActiveChild()) {
+      if (CRoom* temple = child->Document().FindRoom(3001)) child->View()->SelectItem(*temple);
+      ok = ShootMapWindow(frame, *child, dir, "map-midgaard") && ok;
+      frame.OnClose();
+    }
+  }
+  QTemporaryDir folder;
+  CChildFrame* child = OpenTemporaryArea(
+      frame, folder, "fenwick.are",
+      "#AREA\nfenwick.are~\nFenwick~\n{ 1 10} Builder Fenwick~\n100 199\n\n#ROOMS\n"
+      "#100\nThe Village Green~\nGrass all round.\n~\n0 0 2\nS\n"
+      "#109\nThe Far Field~\nFurrows to the horizon.\n~\n0 0 2\nS\n#0\n\n#$\n");
+  if (!child) return false;
+  CMapView& map = *child->Map();
+  CTarnwickDoc& doc = child->Document();
+  map.Select(map.Layout().IndexOf(100));
+  map.DigFromSelected(1);  // east: 101
+  map.DigFromSelected(0);  // north of 101: 102
+  map.DragEnded(map.Layout().IndexOf(102), map.RoomCentre(map.Layout().IndexOf(100)), false);  // 102 southwest to 100
+  const char* names[] = {"The Village Green", "Mill Lane", "The Old Mill"};
+  const SField* nameField = FieldTableOf(EItemView::Room).Find("name");
+  for (int32_t vnum = 100; vnum <= 102; ++vnum)
+    if (CRoom* room = doc.FindRoom(vnum); room && nameField)
+      PushEdit(child->View()->UndoStack(), MakeSetFieldsEdit(*room, {{nameField, std::string(names[vnum - 100])}}));
+  map.Select(map.Layout().IndexOf(102));
+  ok = ShootMapWindow(frame, *child, dir, "map-dug") && ok;
+  doc.SetModifiedFlag(false);  // the picture is taken: the area closes unsaved, without asking
   frame.OnClose();
   return ok;
 }
@@ -364,6 +435,7 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
            ok;
     }
     ok = ShootOwnWords(frame, dir) && ok;
+    ok = ShootMaps(frame, dir) && ok;
   }
   return ok;
 }

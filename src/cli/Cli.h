@@ -138,6 +138,7 @@ int RunConvertCommand(SCliContext& context);
 int RunWalkCommand(SCliContext& context);
 int RunExportMushCommand(SCliContext& context);
 int RunExportXmlCommand(SCliContext& context);
+int RunMapCommand(SCliContext& context);
 int RunListCommand(SCliContext& context);
 int RunSummaryCommand(SCliContext& context);
 int RunNamesCommand(SCliContext& context);

@@ -19,6 +19,7 @@ const SCliCommand kCommands[] = {
     {"walk", "AREA [--vnums] [--equipment] [--room VNUM]", RunWalkCommand},
     {"export-mush", "AREA OUT", RunExportMushCommand},
     {"export-xml", "AREA DIR", RunExportXmlCommand},
+    {"map", "AREA OUT.svg|OUT.png [--level N]", RunMapCommand},
     {"list", "AREA OUT [--programs]", RunListCommand},
     {"summary", "AREA", RunSummaryCommand},
     {"names", "NAMESFILE [--count N] [--seed S]", RunNamesCommand},

@@ -126,6 +126,12 @@ struct SNewExit {
 // none without exits.
 std::unique_ptr<CEdit> MakeAddExitsEdit(const std::vector<SNewExit>& exits);
 
+// Digs a room from `from` in the direction (one with a way back): a new room with the area's
+// first free vnum, as Add puts it (a full range widened on the user's word), and the exits both
+// ways, as one step ("Dig room #3002"). None when the direction has no way back or there is no
+// free vnum.
+std::unique_ptr<CEdit> MakeDigEdit(CRoom& from, int32_t direction);
+
 // Adds a copy of the item where its Duplicate puts it (mobiles, objects and rooms with the
 // first free vnum and copies of their children, analysed again where programs are; a full
 // range is widened on the user's word as for Add). None for the kinds that cannot be

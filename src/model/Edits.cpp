@@ -58,11 +58,13 @@ class CSlotsEdit final : public CEdit {
   bool adds_;
 };
 
-// Edits applied in order and reverted in reverse, as one step named after the last.
+// Edits applied in order and reverted in reverse, as one step named after the last (or as given).
 class CEditSequence final : public CEdit {
  public:
   explicit CEditSequence(std::vector<std::unique_ptr<CEdit>> edits)
       : CEdit(edits.back()->Text(), edits.back()->Document()), edits_(std::move(edits)) {}
+  CEditSequence(std::string text, std::vector<std::unique_ptr<CEdit>> edits)
+      : CEdit(std::move(text), edits.back()->Document()), edits_(std::move(edits)) {}
 
  protected:
   void DoApply() override {
@@ -400,6 +402,24 @@ std::unique_ptr<CEdit> MakeAddExitsEdit(const std::vector<SNewExit>& exits) {
   }
   if (slots.empty()) return nullptr;
   return std::make_unique<CSlotsEdit>("Add exit", exits.front().room->document, std::move(slots), true);
+}
+
+std::unique_ptr<CEdit> MakeDigEdit(CRoom& from, int32_t direction) {
+  const int32_t back = ReverseDirection(direction);
+  if (back < 0) return nullptr;
+  CTarnwickDoc& doc = from.document;
+  std::optional<int32_t> widenTo;
+  CRoom* room = nullptr;
+  auto slot = NewListed<CRoom>(doc, doc.roomList, &CTarnwickDoc::FreeRoomPlace, &room, &widenTo);
+  if (!slot) return nullptr;
+  std::vector<std::unique_ptr<CEdit>> steps;
+  if (widenTo)
+    if (auto widen = MakeWidenRangeEdit(doc, EVnumKind::Room, *widenTo)) steps.push_back(std::move(widen));
+  const std::string text = "Dig " + ItemLabel(*room);
+  // The room goes in before its exit does.
+  steps.push_back(AddingEdit(text, doc, std::move(slot)));
+  steps.push_back(MakeAddExitsEdit({{&from, direction, room->vnum}, {room, back, from.vnum}}));
+  return std::make_unique<CEditSequence>(text, std::move(steps));
 }
 
 std::unique_ptr<CEdit> MakeDuplicateEdit(CMUDitem& item) {

@@ -12,7 +12,21 @@
 
 #include "model/TarnwickDoc.h"
 #include "tables/Tables.h"
+#include "platform/Text.h"
 #include "views/ViewText.h"
+
+bool ConfirmAnotherExit(QWidget* parent, const CRoom& room, int32_t direction, bool namingRoom) {
+  const CExit* existing = CTarnwickDoc::FindExit(&room, direction);
+  if (!existing) return true;
+  const std::string way = room.document.workspace.tables.List(EList::Direction).NameOf(direction, false);
+  const std::string question =
+      namingRoom ? Format("Room %s already has an exit in the direction: %s\n\nDo you want to add another \"%s\" exit?",
+                          room.GetSummary().c_str(), existing->GetSummary().c_str(), way.c_str())
+                 : Format("There is already an exit in the direction: %s\n\nDo you want to add another \"%s\" exit?",
+                          existing->GetSummary().c_str(), way.c_str());
+  QMessageBox box(QMessageBox::Question, "Tarnwick", FromBytes(question), QMessageBox::Yes | QMessageBox::No, parent);
+  return box.exec() == QMessageBox::Yes;
+}
 
 CAddExitDlg::CAddExitDlg(const CRoom& room, bool makeReverse, QWidget* parent)
     : QDialog(parent), exits_(new QListWidget(this)), direction_(new QComboBox(this)),

@@ -11,6 +11,11 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 
+// Asks before a room gets a second exit in one direction: "There is already an exit in the
+// direction: ..." for the room the builder works on, "Room ... already has an exit ..." for the
+// room at the other end (namingRoom). True when the room has no exit that way, or on Yes.
+bool ConfirmAnotherExit(QWidget* parent, const CRoom& room, int32_t direction, bool namingRoom);
+
 class CAddExitDlg : public QDialog {
   Q_OBJECT
  public:

@@ -154,11 +154,7 @@ void CRoomWorkbench::AddExit() {
   if (dialog.exec() != QDialog::Accepted) return;
   if (context_.makeReverseExit) *context_.makeReverseExit = dialog.MakeReverse();
   const int32_t direction = dialog.Direction();
-  if (const CExit* existing = CTarnwickDoc::FindExit(&room_, direction)) {
-    std::string question = Format("There is already an exit in the direction: %s\n\nDo you want to add another \"%s\" exit?",
-                                  existing->GetSummary().c_str(), directions.NameOf(direction, false).c_str());
-    if (!AskYesNo(this, question)) return;
-  }
+  if (!ConfirmAnotherExit(this, room_, direction, false)) return;
   CChooseRoomDlg chooser(doc, -1, this);
   if (chooser.exec() != QDialog::Accepted) return;
   const int32_t toVnum = chooser.Vnum();
@@ -175,13 +171,7 @@ void CRoomWorkbench::AddExit() {
       WarnBox(this, Format("Cannot create reverse exit - no direction leads back from %s",
                         directions.NameOf(direction, false).c_str()));
     } else {
-      if (const CExit* existing = CTarnwickDoc::FindExit(target, back)) {
-        std::string backName = directions.NameOf(back, false);
-        std::string question =
-            Format("Room %s already has an exit in the direction: %s\n\nDo you want to add another \"%s\" exit?",
-                   target->GetSummary().c_str(), existing->GetSummary().c_str(), backName.c_str());
-        if (!AskYesNo(this, question)) return;
-      }
+      if (!ConfirmAnotherExit(this, *target, back, true)) return;
       (&target->document == &doc ? here : elsewhere).push_back({target, back, room_.vnum});
     }
   }

@@ -178,6 +178,7 @@ void CTarnwickView::currentChanged(const QModelIndex& current, const QModelIndex
   QTreeView::currentChanged(target, previous);
   ShowFormFor(target);
   CommandsChanged();
+  emit currentItemChanged(SelectedItem());
 }
 
 void CTarnwickView::DropForm() {

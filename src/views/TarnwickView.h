@@ -90,6 +90,10 @@ class CTarnwickView : public QTreeView, private CDocumentObserver {
   // Brings the window that shows this tree to the front, unless it is the active one already.
   void ActivateFrame();
 
+ signals:
+  // The selected row changed and its form is shown; the item is none for a section row.
+  void currentItemChanged(CMUDitem* item);
+
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;

@@ -1,0 +1,258 @@
+#include "tools/MapDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "model/TarnwickDoc.h"
+#include "platform/Text.h"
+
+namespace {
+
+// By the sector list's order: inside, city, field, forest, hills, mountain, water, rough
+// water, underwater, air, desert, somewhere, ocean floor, underground.
+constexpr uint32_t kSectorColours[] = {0xe8e0d0, 0xc8c8d8, 0xcfe8a8, 0x8fc88f, 0xc8b890, 0xb0a8a0, 0x9cc8f0,
+                                       0x6fa0e0, 0x5080c0, 0xe8f4ff, 0xf0e0a0, 0xe0d0f0, 0x7090b0, 0xa09080};
+constexpr uint32_t kOtherSector = 0xdddddd;
+
+constexpr uint32_t kExitColour = 0x303030;
+constexpr uint32_t kOtherAreaColour = 0x2060c0;
+constexpr uint32_t kNowhereColour = 0xd00000;
+constexpr uint32_t kOffLevelColour = 0x707070;
+
+constexpr size_t kNameLength = 14;
+// How far along its direction an exit leaves its room before it turns to its target.
+constexpr double kElbow = 0.42 * kMapCellSize;
+constexpr double kStubLength = 0.3 * kMapCellSize;
+
+// The direction an exit is drawn in on the level: the compass ones as on the grid; up, down
+// and the others slanted so that they do not hide a compass exit.
+SMapPoint Heading(int32_t direction) {
+  static constexpr SMapPoint kUp{0.45, -1}, kDown{-0.45, 1}, kOther{-1, -0.45};
+  if (direction == 4) return kUp;
+  if (direction == 5) return kDown;
+  const SMapCell* step = DirectionStep(direction);
+  if (!step) return kOther;
+  return {static_cast<double>(step->x), static_cast<double>(step->y)};
+}
+
+SMapPoint Along(const SMapPoint& from, const SMapPoint& heading, double length) {
+  const double norm = std::hypot(heading.x, heading.y);
+  return {from.x + heading.x / norm * length, from.y + heading.y / norm * length};
+}
+
+// Where a line from the centre of a room box along `heading` leaves the box.
+SMapPoint BoxEdge(const SMapPoint& centre, const SMapPoint& heading) {
+  const double halfWidth = kMapRoomWidth / 2, halfHeight = kMapRoomHeight / 2;
+  double scale = 1e9;
+  if (heading.x != 0) scale = std::min(scale, halfWidth / std::abs(heading.x));
+  if (heading.y != 0) scale = std::min(scale, halfHeight / std::abs(heading.y));
+  return {centre.x + heading.x * scale, centre.y + heading.y * scale};
+}
+
+SMapPoint Towards(const SMapPoint& from, const SMapPoint& to) { return {to.x - from.x, to.y - from.y}; }
+
+SMapPoint Middle(const SMapPoint& a, const SMapPoint& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+std::string ShortName(const std::string& name) {
+  if (name.size() <= kNameLength) return name;
+  return name.substr(0, kNameLength - 3) + "...";
+}
+
+std::string StubLabel(const SMapLayout& layout, const SMapExit& exit) {
+  switch (exit.kind) {
+    case EMapExitKind::OtherArea:
+      return Format("%i (%s)", exit.toVnum, exit.otherArea.c_str());
+    case EMapExitKind::ToNothing:
+      return Format("%i", exit.toVnum);
+    default: {
+      const SMapCell& cell = layout.rooms[static_cast<size_t>(exit.to)].cell;
+      return Format("%i (level %i)", exit.toVnum, cell.level);
+    }
+  }
+}
+
+SMapExitPath DrawExit(const SMapLayout& layout, int index) {
+  const SMapExit& exit = layout.exits[static_cast<size_t>(index)];
+  const SMapRoom& from = layout.rooms[static_cast<size_t>(exit.from)];
+  const SMapPoint centre = CellCentre(from.cell);
+  const SMapPoint heading = Heading(exit.direction);
+  SMapExitPath path;
+  path.exit = index;
+  path.bars = exit.locked ? 2 : exit.door ? 1 : 0;
+  path.points.push_back(BoxEdge(centre, heading));
+  const SMapRoom* to = exit.to >= 0 ? &layout.rooms[static_cast<size_t>(exit.to)] : nullptr;
+  const bool sameLevel = to && to->cell.level == from.cell.level;
+  if (!sameLevel) {
+    path.points.push_back(Along(path.points.front(), heading, kStubLength));
+    path.dashed = exit.kind != EMapExitKind::ToNothing;
+    path.colour = exit.kind == EMapExitKind::ToNothing   ? kNowhereColour
+                  : exit.kind == EMapExitKind::OtherArea ? kOtherAreaColour
+                                                         : kOffLevelColour;
+    path.label = StubLabel(layout, exit);
+    return path;
+  }
+  path.colour = kExitColour;
+  const SMapPoint target = CellCentre(to->cell);
+  if (to == &from) {  // an exit into its own room: a loop out and back
+    const SMapPoint out = Along(path.points.front(), heading, kStubLength);
+    path.points.push_back(out);
+    path.points.push_back(Along(out, {heading.y, -heading.x}, kStubLength / 2));
+    path.points.push_back(BoxEdge(centre, Towards(centre, path.points.back())));
+    path.arrow = true;
+    return path;
+  }
+  if (exit.bent) path.points.push_back(Along(centre, heading, kElbow));
+  if (exit.kind == EMapExitKind::TwoWay) {
+    // Each half is drawn by its own exit, and the halves meet in the middle.
+    const SMapExit& back = layout.exits[static_cast<size_t>(exit.partner)];
+    const SMapPoint ownEnd = exit.bent ? path.points.back() : path.points.front();
+    const SMapPoint backEnd =
+        back.bent ? Along(target, Heading(back.direction), kElbow) : BoxEdge(target, Heading(back.direction));
+    path.points.push_back(Middle(ownEnd, backEnd));
+    return path;
+  }
+  const SMapPoint last = path.points.back();
+  path.points.push_back(BoxEdge(target, exit.bent ? Towards(target, last) : Towards(target, centre)));
+  path.arrow = true;
+  return path;
+}
+
+void Extend(SMapLevelDrawing& drawing, const SMapPoint& point, double margin) {
+  drawing.topLeft.x = std::min(drawing.topLeft.x, point.x - margin);
+  drawing.topLeft.y = std::min(drawing.topLeft.y, point.y - margin);
+  drawing.bottomRight.x = std::max(drawing.bottomRight.x, point.x + margin);
+  drawing.bottomRight.y = std::max(drawing.bottomRight.y, point.y + margin);
+}
+
+// XML text of Latin-1 bytes: UTF-8, with markup characters escaped and control bytes dropped.
+std::string XmlText(const std::string& bytes) {
+  std::string text;
+  for (unsigned char byte : bytes) {
+    switch (byte) {
+      case '&': text += "&amp;"; break;
+      case '<': text += "&lt;"; break;
+      case '>': text += "&gt;"; break;
+      case '"': text += "&quot;"; break;
+      default:
+        if (byte < 0x20) break;
+        if (byte < 0x80) {
+          text += static_cast<char>(byte);
+        } else {
+          text += static_cast<char>(0xc0 | (byte >> 6));
+          text += static_cast<char>(0x80 | (byte & 0x3f));
+        }
+    }
+  }
+  return text;
+}
+
+std::string Colour(uint32_t rgb) { return Format("#%06x", rgb & 0xffffffu); }
+
+std::string PointsText(const std::vector<SMapPoint>& points, double dy) {
+  std::string text;
+  for (const SMapPoint& point : points) text += Format("%s%.1f,%.1f", text.empty() ? "" : " ", point.x, point.y + dy);
+  return text;
+}
+
+void WriteExit(std::string& svg, const SMapExitPath& path, double dy) {
+  svg += Format("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"2\"%s%s/>\n",
+                PointsText(path.points, dy).c_str(), Colour(path.colour).c_str(),
+                path.dashed ? " stroke-dasharray=\"6,4\"" : "", path.arrow ? " marker-end=\"url(#arrow)\"" : "");
+  const SMapPoint& start = path.points[0];
+  const SMapPoint heading = Towards(start, path.points[1]);
+  for (int bar = 0; bar < path.bars; ++bar) {
+    const SMapPoint at = Along(start, heading, 8.0 + 6.0 * bar);
+    const SMapPoint a = Along(at, {heading.y, -heading.x}, 9), b = Along(at, {-heading.y, heading.x}, 9);
+    svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"3\"/>\n", a.x,
+                  a.y + dy, b.x, b.y + dy, path.bars > 1 ? "#a02020" : "#805020");
+  }
+  if (!path.label.empty()) {
+    const SMapPoint& end = path.points.back();
+    svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"10\" fill=\"%s\">%s</text>\n", end.x + 3, end.y + dy - 3,
+                  Colour(path.colour).c_str(), XmlText(path.label).c_str());
+  }
+}
+
+void WriteRoom(std::string& svg, const SMapRoomBox& box, double dy) {
+  const double left = box.centre.x - kMapRoomWidth / 2, top = box.centre.y - kMapRoomHeight / 2 + dy;
+  svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" rx=\"4\" fill=\"%s\" stroke=\"#404040\"/>\n",
+                left, top, kMapRoomWidth, kMapRoomHeight, Colour(box.fill).c_str());
+  svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"11\" font-weight=\"bold\" text-anchor=\"middle\">%s</text>\n",
+                box.centre.x, top + 18, XmlText(box.vnumText).c_str());
+  svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"10\" text-anchor=\"middle\">%s</text>\n", box.centre.x,
+                top + 34, XmlText(box.nameText).c_str());
+}
+
+}  // namespace
+
+uint32_t SectorColour(int32_t sector) {
+  if (sector < 0 || sector >= static_cast<int32_t>(std::size(kSectorColours))) return kOtherSector;
+  return kSectorColours[sector];
+}
+
+SMapPoint CellCentre(const SMapCell& cell) { return {cell.x * kMapCellSize, cell.y * kMapCellSize}; }
+
+SMapCell CellAt(const SMapPoint& point, int level) {
+  return {static_cast<int>(std::lround(point.x / kMapCellSize)), static_cast<int>(std::lround(point.y / kMapCellSize)),
+          level};
+}
+
+SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level) {
+  SMapLevelDrawing drawing;
+  drawing.level = level;
+  bool first = true;
+  for (size_t index = 0; index < layout.rooms.size(); ++index) {
+    const SMapRoom& room = layout.rooms[index];
+    if (room.cell.level != level) continue;
+    SMapRoomBox box{static_cast<int>(index), CellCentre(room.cell), SectorColour(room.room->sector),
+                    Format("#%i", room.vnum), ShortName(room.room->name)};
+    if (first) drawing.topLeft = drawing.bottomRight = box.centre;
+    first = false;
+    Extend(drawing, box.centre, kMapCellSize / 2);
+    drawing.rooms.push_back(std::move(box));
+  }
+  for (size_t index = 0; index < layout.exits.size(); ++index) {
+    if (layout.rooms[static_cast<size_t>(layout.exits[index].from)].cell.level != level) continue;
+    drawing.exits.push_back(DrawExit(layout, static_cast<int>(index)));
+    for (const SMapPoint& point : drawing.exits.back().points) Extend(drawing, point, kMapCellSize / 2);
+  }
+  return drawing;
+}
+
+std::string MapSvg(const std::vector<SMapLevelDrawing>& levels, const std::string& title) {
+  constexpr double kCaption = 30;
+  double left = 0, right = 0, height = kCaption;
+  for (const SMapLevelDrawing& level : levels) {
+    left = std::min(left, level.topLeft.x);
+    right = std::max(right, level.bottomRight.x);
+    height += kCaption + level.bottomRight.y - level.topLeft.y;
+  }
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += Format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%.1f 0 %.1f %.1f\" width=\"%.0f\" height=\"%.0f\" "
+                "font-family=\"sans-serif\">\n",
+                left, right - left, height, right - left, height);
+  svg += "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"8\" markerHeight=\"8\" "
+         "orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"#303030\"/></marker></defs>\n";
+  svg += Format("<rect x=\"%.1f\" y=\"0\" width=\"%.1f\" height=\"%.1f\" fill=\"white\"/>\n", left, right - left, height);
+  svg += Format("<text x=\"%.1f\" y=\"20\" font-size=\"16\" font-weight=\"bold\">%s</text>\n", left + 8,
+                XmlText(title).c_str());
+  double top = kCaption;
+  for (const SMapLevelDrawing& level : levels) {
+    svg += Format("<g id=\"level%i\">\n", level.level);
+    svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"13\">Level %i</text>\n", left + 8, top + 18, level.level);
+    const double dy = top + kCaption - level.topLeft.y;
+    for (const SMapExitPath& path : level.exits) WriteExit(svg, path, dy);
+    for (const SMapRoomBox& box : level.rooms) WriteRoom(svg, box, dy);
+    svg += "</g>\n";
+    top += kCaption + level.bottomRight.y - level.topLeft.y;
+  }
+  svg += "</svg>\n";
+  return svg;
+}
+
+// Stands in where the program is built without Qt; the Qt painter's definition wins otherwise.
+__attribute__((weak)) bool WriteMapPng(const std::vector<SMapLevelDrawing>&, const std::string&, std::string& error) {
+  error = "PNG pictures need a build with Qt";
+  return false;
+}

@@ -1,0 +1,401 @@
+#include "views/MapView.h"
+
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QPainterPathStroker>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "model/Edit.h"
+#include "model/TarnwickDoc.h"
+#include "text/FileIO.h"
+#include "tools/MapPositionsFile.h"
+#include "views/AddExitDlg.h"
+#include "views/EditCommand.h"
+#include "views/MapPainter.h"
+#include "views/TarnwickView.h"
+#include "views/ViewText.h"
+
+namespace {
+
+// What a scene item stands for: its kind and its index in the layout.
+enum EItemData { kKindData = 0, kIndexData = 1 };
+enum EItemKind { kRoomItem = 1, kExitItem = 2 };
+
+// A press that moves less than this is a click, not a drag.
+constexpr int kDragDistance = 8;
+
+QPointF ToQt(const SMapPoint& point) { return {point.x, point.y}; }
+
+void Tag(QGraphicsItem* item, EItemKind kind, int index) {
+  item->setData(kKindData, kind);
+  item->setData(kIndexData, index);
+}
+
+// A room box of the scene, painted as the PNG export paints it.
+class CRoomItem final : public QGraphicsRectItem {
+ public:
+  CRoomItem(SMapRoomBox box, bool selected)
+      : QGraphicsRectItem(box.centre.x - kMapRoomWidth / 2, box.centre.y - kMapRoomHeight / 2, kMapRoomWidth,
+                          kMapRoomHeight),
+        box_(std::move(box)), selected_(selected) {
+    Tag(this, kRoomItem, box_.room);
+    setZValue(1);
+  }
+  QRectF boundingRect() const override { return rect().adjusted(-3, -3, 3, 3); }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    PaintMapRoom(*painter, box_, selected_);
+  }
+
+ private:
+  SMapRoomBox box_;
+  bool selected_;
+};
+
+// An exit's path; it is hit within a few pixels of its line.
+class CExitItem final : public QGraphicsPathItem {
+ public:
+  CExitItem(SMapExitPath path, bool selected) : path_(std::move(path)), selected_(selected) {
+    QPainterPath line(ToQt(path_.points.front()));
+    for (size_t point = 1; point < path_.points.size(); ++point) line.lineTo(ToQt(path_.points[point]));
+    setPath(line);
+    Tag(this, kExitItem, path_.exit);
+  }
+  QRectF boundingRect() const override {
+    QRectF bounds = path().boundingRect().adjusted(-14, -14, 14, 14);
+    if (!path_.label.empty()) bounds |= QRectF(ToQt(path_.points.back()), QSizeF(260, 20)).translated(0, -16);
+    return bounds;
+  }
+  QPainterPath shape() const override {
+    QPainterPathStroker stroker;
+    stroker.setWidth(10);
+    return stroker.createStroke(path());
+  }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    PaintMapExit(*painter, path_, selected_);
+  }
+
+ private:
+  SMapExitPath path_;
+  bool selected_;
+};
+
+// The scene of one level, the selected room and exit marked.
+void FillScene(QGraphicsScene& scene, const SMapLevelDrawing& drawing, int selectedRoom, int selectedExit) {
+  scene.clear();
+  scene.setBackgroundBrush(Qt::white);
+  for (const SMapExitPath& path : drawing.exits) scene.addItem(new CExitItem(path, path.exit == selectedExit));
+  for (const SMapRoomBox& box : drawing.rooms) scene.addItem(new CRoomItem(box, box.room == selectedRoom));
+  scene.setSceneRect(QRectF(ToQt(drawing.topLeft), ToQt(drawing.bottomRight)));
+}
+
+// The direction from one point to another, by the nearest of the eight compass headings.
+int32_t CompassDirection(const QPointF& from, const QPointF& to) {
+  const double angle = std::atan2(-(to.y() - from.y()), to.x() - from.x());  // counter-clockwise from east
+  static constexpr int32_t kOctants[] = {1, 6, 0, 7, 3, 9, 2, 8};  // E NE N NW W SW S SE
+  const int octant = static_cast<int>(std::lround(angle / (M_PI / 4)) + 8) % 8;
+  return kOctants[octant];
+}
+
+}  // namespace
+
+// The canvas ---------------------------------------------------------------------------------
+
+CMapCanvas::CMapCanvas(CMapView& map, QGraphicsScene* scene, QWidget* parent)
+    : QGraphicsView(scene, parent), map_(map) {
+  setObjectName("mapCanvas");
+  setDragMode(QGraphicsView::ScrollHandDrag);
+  setRenderHint(QPainter::Antialiasing);
+  setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+  setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void CMapCanvas::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = mapToScene(event->position().toPoint());
+  pressedRoom_ = event->button() == Qt::LeftButton ? map_.RoomAtPoint(at) : -1;
+  if (pressedRoom_ < 0) {
+    for (QGraphicsItem* item : scene()->items(at))
+      if (item->data(kKindData).toInt() == kExitItem) {
+        map_.SelectExit(item->data(kIndexData).toInt());
+        return;
+      }
+    QGraphicsView::mousePressEvent(event);
+    return;
+  }
+  pressedAt_ = event->position().toPoint();
+  map_.Select(pressedRoom_);
+}
+
+void CMapCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (pressedRoom_ < 0) {
+    QGraphicsView::mouseMoveEvent(event);
+    return;
+  }
+  if ((event->position().toPoint() - pressedAt_).manhattanLength() < kDragDistance) return;
+  const QLineF line(map_.RoomCentre(pressedRoom_), mapToScene(event->position().toPoint()));
+  if (!rubber_) rubber_ = scene()->addLine(line, QPen(QColor(0x10, 0x60, 0xe0), 2, Qt::DashLine));
+  else rubber_->setLine(line);
+}
+
+void CMapCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  const int room = std::exchange(pressedRoom_, -1);
+  if (rubber_) {
+    delete rubber_;
+    rubber_ = nullptr;
+  }
+  if (room < 0) {
+    QGraphicsView::mouseReleaseEvent(event);
+    return;
+  }
+  if ((event->position().toPoint() - pressedAt_).manhattanLength() < kDragDistance) return;
+  map_.DragEnded(room, mapToScene(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void CMapCanvas::keyPressEvent(QKeyEvent* event) {
+  enum { kNorth = 0, kEast, kSouth, kWest, kUp, kDown, kNortheast, kNorthwest, kSoutheast, kSouthwest };
+  static const std::pair<int, int32_t> kKeys[] = {
+      {Qt::Key_Up, kNorth},   {Qt::Key_8, kNorth},        {Qt::Key_Right, kEast},   {Qt::Key_6, kEast},
+      {Qt::Key_Down, kSouth}, {Qt::Key_2, kSouth},        {Qt::Key_Left, kWest},    {Qt::Key_4, kWest},
+      {Qt::Key_9, kNortheast}, {Qt::Key_7, kNorthwest},   {Qt::Key_3, kSoutheast},  {Qt::Key_1, kSouthwest},
+      {Qt::Key_PageUp, kUp},  {Qt::Key_PageDown, kDown},
+  };
+  if (event->key() == Qt::Key_Delete) {
+    map_.DeleteSelected();
+    return;
+  }
+  if (event->modifiers() & Qt::ControlModifier) {
+    for (const auto& [key, direction] : kKeys)
+      if (event->key() == key) {
+        map_.DigFromSelected(direction);
+        return;
+      }
+  }
+  QGraphicsView::keyPressEvent(event);
+}
+
+void CMapCanvas::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QGraphicsView::wheelEvent(event);
+    return;
+  }
+  const double factor = std::pow(1.0015, event->angleDelta().y());
+  const double zoom = transform().m11() * factor;
+  if (zoom > 0.05 && zoom < 8) scale(factor, factor);
+}
+
+// The map -------------------------------------------------------------------------------------
+
+CMapView::CMapView(CTarnwickDoc& doc, CTarnwickView& tree, QWidget* parent)
+    : QWidget(parent), doc_(doc), tree_(tree), levels_(new QComboBox(this)),
+      hint_(new QLabel("Drag from a room to dig or link; Shift+drag moves it; Ctrl+wheel zooms", this)),
+      scene_(new QGraphicsScene(this)), canvas_(new CMapCanvas(*this, scene_, this)) {
+  setObjectName("mapView");
+  levels_->setObjectName("mapLevel");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QHBoxLayout;
+  auto* label = new QLabel("&Level:", this);
+  label->setBuddy(levels_);
+  bar->addWidget(label);
+  bar->addWidget(levels_);
+  bar->addWidget(hint_, 1);
+  layout->addLayout(bar);
+  layout->addWidget(canvas_, 1);
+  connect(levels_, &QComboBox::activated, this, [this](int index) { ShowLevel(levels_->itemData(index).toInt()); });
+  doc_.AddObserver(*this);
+  Refresh();
+}
+
+void CMapView::Refresh() {
+  kept_ = ReadMapPositions(MapPositionsPath(doc_.pathName));
+  Relayout();
+}
+
+CMapView::~CMapView() { doc_.RemoveObserver(*this); }
+
+void CMapView::ItemInserted(CMUDitem& item, const CMUDitem*) {
+  stale_ = true;
+  if (item.viewClass == EItemView::Room) inserted_ = static_cast<CRoom*>(&item);
+}
+
+void CMapView::ChangesDone() {
+  if (std::exchange(stale_, false)) Relayout();
+}
+
+void CMapView::Relayout() {
+  layout_ = LayOutMap(doc_, kept_);
+  levels_->clear();
+  for (int level : layout_.levels) levels_->addItem(QString("Level %1").arg(level), level);
+  if (!std::binary_search(layout_.levels.begin(), layout_.levels.end(), level_))
+    level_ = layout_.levels.empty() ? 0 : (std::binary_search(layout_.levels.begin(), layout_.levels.end(), 0) ? 0 : layout_.levels.front());
+  levels_->setCurrentIndex(levels_->findData(level_));
+  Draw();
+}
+
+int CMapView::SelectedRoom() const {
+  for (size_t room = 0; room < layout_.rooms.size(); ++room)
+    if (layout_.rooms[room].room == selectedRoom_) return static_cast<int>(room);
+  return -1;
+}
+
+int CMapView::SelectedExit() const {
+  for (size_t exit = 0; exit < layout_.exits.size(); ++exit)
+    if (layout_.exits[exit].exit == selectedExit_) return static_cast<int>(exit);
+  return -1;
+}
+
+void CMapView::Draw() {
+  const QPointF centre = canvas_->mapToScene(canvas_->viewport()->rect().center());
+  FillScene(*scene_, DrawMapLevel(layout_, level_), SelectedRoom(), SelectedExit());
+  canvas_->centerOn(centre);
+}
+
+void CMapView::ShowLevel(int level) {
+  if (level == level_) return;
+  level_ = level;
+  levels_->setCurrentIndex(levels_->findData(level));
+  Draw();
+}
+
+QPointF CMapView::RoomCentre(int room) const {
+  return ToQt(CellCentre(layout_.rooms[static_cast<size_t>(room)].cell));
+}
+
+int CMapView::RoomAtPoint(const QPointF& point) const {
+  const int room = layout_.RoomAt(CellAt({point.x(), point.y()}, level_));
+  if (room < 0) return -1;
+  const QPointF offset = point - RoomCentre(room);
+  return std::abs(offset.x()) <= kMapRoomWidth / 2 && std::abs(offset.y()) <= kMapRoomHeight / 2 ? room : -1;
+}
+
+void CMapView::ShowItem(const CMUDitem* item) {
+  const CMUDitem* roomItem = item && item->viewClass != EItemView::Room ? item->parentItem : item;
+  const int room = roomItem && roomItem->viewClass == EItemView::Room
+                       ? layout_.IndexOf(static_cast<const CRoom&>(*roomItem))
+                       : -1;
+  if (room < 0) return;
+  selectedRoom_ = roomItem;
+  selectedExit_ = item->viewClass == EItemView::RoomExit ? item : nullptr;
+  level_ = layout_.rooms[static_cast<size_t>(room)].cell.level;
+  levels_->setCurrentIndex(levels_->findData(level_));
+  FillScene(*scene_, DrawMapLevel(layout_, level_), room, SelectedExit());
+  canvas_->centerOn(RoomCentre(room));
+}
+
+void CMapView::Select(int room) {
+  if (room < 0) return;
+  tree_.SelectItem(*layout_.rooms[static_cast<size_t>(room)].room);
+  ShowItem(layout_.rooms[static_cast<size_t>(room)].room);
+  canvas_->setFocus();
+}
+
+void CMapView::SelectExit(int exit) {
+  const CExit* item = layout_.exits[static_cast<size_t>(exit)].exit;
+  tree_.SelectItem(*item);
+  ShowItem(item);
+  canvas_->setFocus();
+}
+
+void CMapView::Push(std::unique_ptr<CEdit> edit) {
+  if (!edit || !tree_.SaveForm()) return;
+  inserted_ = nullptr;
+  PushEdit(tree_.UndoStack(), std::move(edit));
+  if (CRoom* room = std::exchange(inserted_, nullptr)) {
+    tree_.SelectItem(*room);
+    ShowItem(room);
+  }
+}
+
+void CMapView::Link(int room, int32_t direction, int target) {
+  CRoom& from = const_cast<CRoom&>(*layout_.rooms[static_cast<size_t>(room)].room);
+  CRoom& to = const_cast<CRoom&>(*layout_.rooms[static_cast<size_t>(target)].room);
+  const int32_t back = ReverseDirection(direction);
+  if (back < 0 || &from == &to) return;
+  if (!ConfirmAnotherExit(this, from, direction, false) || !ConfirmAnotherExit(this, to, back, true)) return;
+  Push(MakeAddExitsEdit({{&from, direction, to.vnum}, {&to, back, from.vnum}}));
+}
+
+void CMapView::DigOrLink(int room, int32_t direction, int target) {
+  if (target >= 0) {
+    Link(room, direction, target);
+    return;
+  }
+  CRoom& from = const_cast<CRoom&>(*layout_.rooms[static_cast<size_t>(room)].room);
+  if (!ConfirmAnotherExit(this, from, direction, false)) return;
+  Push(MakeDigEdit(from, direction));
+}
+
+void CMapView::DragEnded(int room, const QPointF& to, bool moving) {
+  const SMapCell from = layout_.rooms[static_cast<size_t>(room)].cell;
+  if (moving) {
+    MoveRoom(room, CellAt({to.x(), to.y()}, level_));
+    return;
+  }
+  const int32_t direction = CompassDirection(RoomCentre(room), to);
+  const int onto = RoomAtPoint(to);
+  if (onto >= 0) {
+    if (onto != room) Link(room, direction, onto);
+    return;
+  }
+  DigOrLink(room, direction, layout_.RoomAt(Neighbour(from, direction)));
+}
+
+void CMapView::DigFromSelected(int32_t direction) {
+  const int room = SelectedRoom();
+  if (room < 0 || !DirectionStep(direction)) return;
+  DigOrLink(room, direction, layout_.RoomAt(Neighbour(layout_.rooms[static_cast<size_t>(room)].cell, direction)));
+}
+
+void CMapView::DeleteSelected() {
+  const int exit = SelectedExit(), room = SelectedRoom();
+  const CMUDitem* item = exit >= 0   ? static_cast<const CMUDitem*>(layout_.exits[static_cast<size_t>(exit)].exit)
+                         : room >= 0 ? layout_.rooms[static_cast<size_t>(room)].room
+                                     : nullptr;
+  if (!item) return;
+  tree_.SelectItem(*item);
+  tree_.OnRemove();
+}
+
+void CMapView::MoveRoom(int room, const SMapCell& cell) {
+  if (layout_.RoomAt(cell) >= 0) return;
+  // The first move keeps the whole drawing as it stands, so that only the moved room changes.
+  if (kept_.empty())
+    for (const SMapRoom& each : layout_.rooms) kept_[each.vnum] = each.cell;
+  kept_[layout_.rooms[static_cast<size_t>(room)].vnum] = cell;
+  const std::string path = MapPositionsPath(doc_.pathName);
+  std::string error;
+  if (!path.empty() && !WriteFileAtomically(path, MapPositionsText(kept_), error)) {
+    QMessageBox box(QMessageBox::Warning, "Tarnwick", FromBytes("Unable to write file: " + path + "\n" + error),
+                    QMessageBox::Ok, this);
+    box.exec();
+  }
+  Relayout();
+  ShowItem(layout_.rooms[static_cast<size_t>(room)].room);
+}
+
+std::vector<SMapLevelDrawing> CMapView::Drawings(bool allLevels) const {
+  std::vector<SMapLevelDrawing> levels;
+  for (int level : layout_.levels)
+    if (allLevels || level == level_) levels.push_back(DrawMapLevel(layout_, level));
+  return levels;
+}
+
+std::string CMapView::Svg(bool allLevels) const {
+  return MapSvg(Drawings(allLevels), doc_.areaHeader ? doc_.areaHeader->name : doc_.title);
+}
+
+bool CMapView::SavePng(const QString& path, bool allLevels) const {
+  std::string error;
+  return WriteMapPng(Drawings(allLevels), path.toLocal8Bit().toStdString(), error);
+}

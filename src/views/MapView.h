@@ -1,0 +1,121 @@
+#pragma once
+// The area window's map: the rooms of one level on their grid cells with their exits, a level
+// switcher above. It follows the document's change notices, so edits made anywhere (and undo)
+// show at once. Clicking a room or an exit selects it in the tree (which shows its form); a
+// room selected in the tree is centred here.
+//
+// Digging, each one step on the window's undo stack:
+// - drag from a room towards a free neighbouring cell, or press Ctrl with a direction key
+//   (arrows, keypad digits, Page Up and Page Down for up and down): a new room there with the
+//   exits both ways;
+// - drag from a room onto another room (or towards a neighbouring cell a room holds): exits
+//   both ways between them, asking first where one of them has an exit that way already;
+// - Delete: removes the selected room or exit as the tree's Remove does.
+// Shift+drag moves a room to another cell; the cells of moved rooms are kept in the side file
+// beside the area file.
+#include <QGraphicsView>
+#include <QWidget>
+#include <memory>
+
+#include "model/DocumentObserver.h"
+#include "tools/MapDrawing.h"
+#include "tools/MapLayout.h"
+
+class CEdit;
+class CTarnwickView;
+class CTarnwickDoc;
+class CExit;
+class CRoom;
+class QComboBox;
+class QGraphicsLineItem;
+class QGraphicsScene;
+class QLabel;
+
+class CMapView;
+
+// The drawing surface: turns presses, drags and keys into the map's gestures.
+class CMapCanvas : public QGraphicsView {
+  Q_OBJECT
+ public:
+  CMapCanvas(CMapView& map, QGraphicsScene* scene, QWidget* parent);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  CMapView& map_;
+  int pressedRoom_ = -1;
+  QPoint pressedAt_;
+  QGraphicsLineItem* rubber_ = nullptr;
+};
+
+class CMapView : public QWidget, private CDocumentObserver {
+  Q_OBJECT
+ public:
+  CMapView(CTarnwickDoc& doc, CTarnwickView& tree, QWidget* parent = nullptr);
+  ~CMapView() override;
+
+  const SMapLayout& Layout() const { return layout_; }
+  // Reads the side file again and lays the area out anew (after a load).
+  void Refresh();
+  int Level() const { return level_; }
+  void ShowLevel(int level);
+  QComboBox* LevelBox() const { return levels_; }
+  CMapCanvas* Canvas() const { return canvas_; }
+  // The room (or the room of the exit, the exit itself marked) shown, centred; nothing for
+  // other items.
+  void ShowItem(const CMUDitem* item);
+  // The map of the levels as files: SVG, or PNG (drawn from the same scene).
+  std::string Svg(bool allLevels) const;
+  bool SavePng(const QString& path, bool allLevels) const;
+
+  // The gestures, by room index of the layout.
+  void Select(int room);
+  void SelectExit(int exit);
+  // A drag from the room ending at the scene point: dig, link, or (moving) a new cell.
+  void DragEnded(int room, const QPointF& to, bool moving);
+  // Digs (or links, when a room holds that cell) from the selected room.
+  void DigFromSelected(int32_t direction);
+  void DeleteSelected();
+  // The scene position of a room; for tests.
+  QPointF RoomCentre(int room) const;
+  int RoomAtPoint(const QPointF& point) const;
+
+ private:
+  // CDocumentObserver: every change marks the map stale; it is laid out again once done.
+  void ItemInserted(CMUDitem& item, const CMUDitem* previous) override;
+  void ItemAboutToBeRemoved(CMUDitem& item) override { stale_ = true; (void)item; }
+  void ItemChanged(CMUDitem&) override { stale_ = true; }
+  void ItemMoved(CMUDitem&, const CMUDitem*) override { stale_ = true; }
+  void AreaReplaced() override { stale_ = true; }
+  void ChangesDone() override;
+
+  void Relayout();
+  void Draw();
+  std::vector<SMapLevelDrawing> Drawings(bool allLevels) const;
+  int SelectedRoom() const;
+  int SelectedExit() const;
+  void DigOrLink(int room, int32_t direction, int target);
+  void Link(int room, int32_t direction, int target);
+  void Push(std::unique_ptr<CEdit> edit);
+  void MoveRoom(int room, const SMapCell& cell);
+
+  CTarnwickDoc& doc_;
+  CTarnwickView& tree_;
+  QComboBox* levels_;
+  QLabel* hint_;
+  QGraphicsScene* scene_;
+  CMapCanvas* canvas_;
+  SMapLayout layout_;
+  MapPositions kept_;
+  int level_ = 0;
+  // The selection, compared by address only: an item an edit took out may be gone.
+  const CMUDitem* selectedRoom_ = nullptr;
+  const CMUDitem* selectedExit_ = nullptr;
+  bool stale_ = false;
+  CRoom* inserted_ = nullptr;  // the last room an edit put in, to select after a dig
+};
