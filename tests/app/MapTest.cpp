@@ -48,11 +48,7 @@ class MapTest : public CViewsTestBase {
     doc_ = &frame_->Document();
     map_ = frame_->Map();
   }
-  std::string Saved() const {
-    std::string out;
-    WriteArea(*doc_, out);
-    return out;
-  }
+  std::string Saved() const { return WriteArea(*doc_, AreaSaveOptions(*doc_)).bytes; }
   QUndoStack& Undo() const { return frame_->View()->UndoStack(); }
   int Index(int32_t vnum) const { return map_->Layout().IndexOf(vnum); }
   SMapCell CellOf(int32_t vnum) const { return map_->Layout().rooms[static_cast<size_t>(Index(vnum))].cell; }

@@ -95,7 +95,9 @@ class CSharedDump {
     }
     int index = 0;
     for (const auto& reset : doc_.resetList)
-      if (std::string_view("MOPGEDR").find(reset->command) != std::string_view::npos)
+      // Door resets of the directions past ROM's six go with their exits.
+      if (std::string_view("MOPGEDR").find(reset->command) != std::string_view::npos &&
+          !(reset->command == 'D' && (reset->argument2 < 0 || reset->argument2 >= 6)))
         Add(Format("reset%d", index++), "",
             Format("%c %d %d %d %d", reset->command, reset->extra, reset->argument1, reset->argument2,
                    reset->command == 'E' ? 0 : reset->argument3));

@@ -12,7 +12,6 @@
 #include "formats/AreaReader.h"
 #include "model/ModelFixture.h"
 #include "support/TestSupport.h"
-#include "tables/ConfigFile.h"
 #include "tools/MapDrawing.h"
 #include "tools/MapLayout.h"
 #include "tools/MapPositionsFile.h"
@@ -210,10 +209,8 @@ TEST(MapCorpusTest, EveryAreaLaysOutWholly) {
   if (corpus.empty()) GTEST_SKIP() << "no corpus";
   namespace fs = std::filesystem;
   for (auto [folder, type] : {std::pair{"smaug14", EAreaType::Smaug}, std::pair{"rom24", EAreaType::Rom}}) {
+    // ROM areas read with ROM's built-in tables.
     CHeadlessWorkspace workspace;
-    if (type == EAreaType::Rom) {
-      ASSERT_TRUE(LoadConfigFile(workspace, std::string(TARNWICK_SOURCE_DIR) + "/config/rom24.dat"));
-    }
     std::vector<std::unique_ptr<CTarnwickDoc>> areas;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(fs::path(corpus) / folder))
