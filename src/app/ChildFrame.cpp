@@ -22,9 +22,10 @@ CChildFrame::CChildFrame(std::unique_ptr<CTarnwickDoc> document, QWidget* parent
   splitter_->addWidget(view_);
   splitter_->addWidget(formPane);
   splitter_->addWidget(map_);
-  splitter_->setStretchFactor(1, 1);
+  // The form keeps the width its fields need; a wider window widens the map.
+  splitter_->setStretchFactor(1, 0);
   splitter_->setStretchFactor(2, 1);
-  splitter_->setSizes({300, 500, 400});
+  splitter_->setSizes({220, 600, 360});
   connect(view_, &CTarnwickView::currentItemChanged, map_, &CMapView::ShowItem);
   UpdateCaption();
 }

@@ -201,6 +201,10 @@ CMapView::CMapView(CTarnwickDoc& doc, CTarnwickView& tree, QWidget* parent)
       hint_(new QLabel("Drag from a room to dig or link; Shift+drag moves it; Ctrl+wheel zooms", this)),
       scene_(new QGraphicsScene(this)), canvas_(new CMapCanvas(*this, scene_, this)) {
   setObjectName("mapView");
+  // The hint wraps rather than widen the pane beyond what the form beside it leaves.
+  hint_->setWordWrap(true);
+  hint_->setMinimumWidth(1);
+  canvas_->setMinimumWidth(160);
   levels_->setObjectName("mapLevel");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
