@@ -12,7 +12,7 @@
 
 class CItemWarnings;
 class CTarnwickDoc;
-class CServerTables;
+struct CServerTables;
 
 // Rewrites the document's values from its own form into `to` and sets its area type; the
 // warnings list everything that had no counterpart. Nothing happens when the forms are the
