@@ -55,6 +55,8 @@ constexpr const char* kSmaugPositions[] = {
 
 // A full SMAUG weapon's condition (value 0), which a ROM weapon's class makes way for.
 constexpr int32_t kSmaugFullWeaponCondition = 12;
+// The directions ROM knows: north to down.
+constexpr int32_t kRomDirections = 6;
 // ROM's exit line holds a lock code: a door, pickproof, nopass, nothing else.
 constexpr const char* kRomExitBits[] = {"isdoor", "pickproof", "nopass"};
 // The heal and mana rate of a ROM room without "H" and "M" lines.
@@ -456,6 +458,12 @@ class CFormConverter {
     if (reset.command == 'E') reset.argument3 = Coded(reset, "Wear location", EList::WearList, reset.argument3);
     if (ToRom()) {
       reset.argument4 = RomArgument4(reset);
+      // ROM shuffles at most its six directions and stops at boot on more.
+      if (reset.command == 'R' && reset.argument2 > kRomDirections) {
+        warnings_.Add(&reset, "Exits to shuffle %i are more than ROM's %i, written as %i", reset.argument2,
+                      kRomDirections, kRomDirections);
+        reset.argument2 = kRomDirections;
+      }
       return;
     }
     // ROM's fourth argument limits a mobile's number in its room ("M"), or gives how many

@@ -161,7 +161,7 @@ const char* const kSmaugArea[] = {
     "#203", "bench~", "a bench~", "A bench.~", "~", "12 0 0", "3 0 0 0", "50 10 0", "#0", "",
     "#ROOMS", "#300", "Marsh~", "Wet.", "~", "0 4 6", "D0", "~", "door~", "35 -1 300", "D6", "~", "~",
     "0 -1 300", "S", "#0", "",
-    "#RESETS", "M 0 100 3 300", "T 0 1 2 3", "D 0 300 6 1", "S", "",
+    "#RESETS", "M 0 100 3 300", "T 0 1 2 3", "D 0 300 6 1", "R 0 300 10", "S", "",
     "#REPAIRS", "100 5 9 0 100 1 7 19", "0", "",
     "#MUDPROGS", "M 100 heron.prg", "S", "",
     "#$",
@@ -189,6 +189,9 @@ TEST_F(FormConversionTest, SmaugAreaConvertedToRomLoadsThereWithWarningsForWhatI
   EXPECT_TRUE(Warned("Level 65 is above ROM's highest level, written as 60")) << warnings_;
   // ROM loads the mobile up to its world limit in its room, as SMAUG does.
   EXPECT_EQ(back.resetList.front()->argument4, 3);
+  EXPECT_EQ(back.resetList.back()->command, 'R');
+  EXPECT_EQ(back.resetList.back()->argument2, 6);
+  EXPECT_TRUE(Warned("Exits to shuffle 10 are more than ROM's 6, written as 6")) << warnings_;
 
   const CMUDObject& potion = *back.FindObject(200);
   EXPECT_EQ(potion.values[1], romTables.List(EList::RomSkill).ValueOf("acid blast"));
