@@ -310,8 +310,8 @@ class CFormConverter {
     }
   }
 
-  // An apply of the same name; one with no counterpart is left out, as the target's server
-  // would read a meaningless affect.
+  // The apply of the same name. One with no counterpart is left out: written with another
+  // location, the target's server would apply something else or nothing.
   void Affect(CAffect& affect) {
     if (affect.location == 0 || affect.where != 1) return;
     bool named = false;
@@ -346,9 +346,9 @@ class CFormConverter {
                      shown.c_str());
       value = 0;
     }
+    if (lost.empty()) return;
     type.front() = ToUpperChar(type.front());
-    if (!lost.empty())
-      warnings_.Add(&object, "%s values %s have no %s counterpart, left out", type.c_str(), lost.c_str(), To());
+    warnings_.Add(&object, "%s values %s have no %s counterpart, left out", type.c_str(), lost.c_str(), To());
   }
 
   void Values(CMUDObject& object, int32_t fromType) {
