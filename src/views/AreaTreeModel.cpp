@@ -70,10 +70,24 @@ const std::vector<std::unique_ptr<CAreaTreeModel::SNode>>& CAreaTreeModel::Child
   return node.children;
 }
 
+size_t CAreaTreeModel::RowsInDocument(const SNode& node) const {
+  if (node.parent == &root_) return SectionSize(doc_, static_cast<ESection>(node.row));
+  size_t rows = 0;
+  ForEachChild(*node.item, [&rows](CMUDitem&) { ++rows; });
+  return rows;
+}
+
 bool CAreaTreeModel::HasRowsInDocument(const SNode& node) const {
-  if (node.filled) return !node.children.empty();
-  if (node.parent == &root_) return SectionSize(doc_, static_cast<ESection>(node.row)) > 0;
-  return HasChildren(*node.item);
+  return node.filled ? !node.children.empty() : RowsInDocument(node) > 0;
+}
+
+bool CAreaTreeModel::FillForNotice(SNode& parent, const CMUDitem& item, bool inserted) {
+  if (!parent.filled) {
+    // Views have seen no rows under it, only whether it has any: that answer alone may change.
+    if (RowsInDocument(parent) != 1) return false;
+    Fill(parent, inserted ? &item : nullptr);
+  }
+  return true;
 }
 
 void CAreaTreeModel::Forget(const SNode& node) {
@@ -142,9 +156,9 @@ QModelIndex CAreaTreeModel::IndexOfNode(const SNode* node) const {
   return createIndex(node->row, 0, node);
 }
 
-void CAreaTreeModel::NoteNamed(const SNode& node) {
-  if (!node.vnum) return;
-  if (std::optional<EVnumKind> kind = VnumKindOf(node.item->viewClass)) named_.emplace(*kind, *node.vnum);
+void CAreaTreeModel::NoteNamed(const CMUDitem& item, std::optional<int32_t> vnum) {
+  if (!vnum) return;
+  if (std::optional<EVnumKind> kind = VnumKindOf(item.viewClass)) named_.emplace(*kind, *vnum);
 }
 
 // Notices ---------------------------------------------------------------------------------
@@ -158,26 +172,27 @@ void CAreaTreeModel::ItemInserted(CMUDitem& item, const CMUDitem* previous) {
     emit dataChanged(row, row);
     return;
   }
-  // Under a node whose rows are not made yet nothing has been shown: the rows are made now,
-  // without the item, so that its row comes with the signals the views expect.
   SNode* parent = ParentNodeOf(item);
-  if (!parent) return;
-  Fill(*parent, &item);
-  if (NodeOf(&item)) return;
+  if (!parent || !FillForNotice(*parent, item, true) || NodeOf(&item)) {
+    NoteNamed(item, OwnVnum(item));
+    return;
+  }
   int row = RowFor(item, previous, *parent, nullptr);
   beginInsertRows(IndexOfNode(parent), row, row);
   auto node = MakeNode(item, *parent);
-  NoteNamed(*node);
+  NoteNamed(item, node->vnum);
   parent->children.insert(parent->children.begin() + row, std::move(node));
   Renumber(*parent, static_cast<size_t>(row));
   endInsertRows();
 }
 
 void CAreaTreeModel::ItemAboutToBeRemoved(CMUDitem& item) {
-  // Under a made node the item's row is made too, so that its removal is announced.
-  if (SNode* parent = item.viewClass == EItemView::Area ? nullptr : ParentNodeOf(item)) Fill(*parent);
-  SNode* node = NodeOf(&item);
-  if (!node) return;
+  SNode* parent = item.viewClass == EItemView::Area ? nullptr : ParentNodeOf(item);
+  SNode* node = !parent || FillForNotice(*parent, item, false) ? NodeOf(&item) : nullptr;
+  if (!node) {
+    NoteNamed(item, OwnVnum(item));
+    return;
+  }
   if (item.viewClass == EItemView::Area) {
     node->item = nullptr;
     nodes_.erase(&item);
@@ -185,13 +200,13 @@ void CAreaTreeModel::ItemAboutToBeRemoved(CMUDitem& item) {
     emit dataChanged(row, row);
     return;
   }
-  NoteNamed(*node);
-  SNode& parent = *node->parent;
+  NoteNamed(item, node->vnum);
+  SNode& from = *node->parent;
   int row = node->row;
-  beginRemoveRows(IndexOfNode(&parent), row, row);
+  beginRemoveRows(IndexOfNode(&from), row, row);
   Forget(*node);
-  parent.children.erase(parent.children.begin() + row);
-  Renumber(parent, static_cast<size_t>(row));
+  from.children.erase(from.children.begin() + row);
+  Renumber(from, static_cast<size_t>(row));
   endRemoveRows();
 }
 
@@ -202,9 +217,9 @@ void CAreaTreeModel::ItemChanged(CMUDitem& item) {
     if (OwnVnum(item)) namedUnknown_ = true;
     return;
   }
-  NoteNamed(*node);
+  NoteNamed(item, node->vnum);
   node->vnum = OwnVnum(item);
-  NoteNamed(*node);
+  NoteNamed(item, node->vnum);
   QModelIndex row = IndexOfNode(node);
   emit dataChanged(row, row, {Qt::DisplayRole});
 }

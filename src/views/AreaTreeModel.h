@@ -82,7 +82,12 @@ class CAreaTreeModel : public QAbstractItemModel, private CDocumentObserver {
   // item whose insertion is about to be announced).
   const std::vector<std::unique_ptr<SNode>>& Children(SNode& node) const;
   void Fill(SNode& node, const CMUDitem* skipping = nullptr) const;
+  size_t RowsInDocument(const SNode& node) const;
   bool HasRowsInDocument(const SNode& node) const;
+  // Before a notice of the item coming (inserted) or going under the parent: whether the
+  // parent's rows are to follow it. Rows not yet made stay unmade unless the parent gains its
+  // first row or loses its last, which views see; then they are made, without an item coming.
+  bool FillForNotice(SNode& parent, const CMUDitem& item, bool inserted);
   // Where the item goes among its parent's rows: after `previous` when that has a row there,
   // else after the last of the parent's children shown before it in tree order (first when
   // none). `skipping` is left out of the count (a row being moved).
@@ -91,9 +96,9 @@ class CAreaTreeModel : public QAbstractItemModel, private CDocumentObserver {
   std::unique_ptr<SNode> MakeNode(CMUDitem& item, SNode& parent) const;
   void Forget(const SNode& node);
   static void Renumber(SNode& parent, size_t from);
-  // Labels that name a mobile, object or room follow it: its vnums are noted now and the rows
-  // that name them are refreshed when the change is done.
-  void NoteNamed(const SNode& node);
+  // Labels that name a mobile, object or room follow it: its vnums (as last seen) are noted
+  // now and the rows that name them are refreshed when the change is done.
+  void NoteNamed(const CMUDitem& item, std::optional<int32_t> vnum);
   // Every row made so far reads afresh (after a change whose old vnum is unknown).
   void RefreshAllRows(const SNode& parent);
 
