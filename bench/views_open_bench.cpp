@@ -24,11 +24,13 @@
 
 #include "analysis/HeadlessWorkspace.h"
 #include "app/AppSettings.h"
+#include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/TarnwickApp.h"
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
 #include "serverdata/ServerDataFiles.h"
+#include "views/AreaTreeModel.h"
 #include "world_generator.h"
 
 namespace {
@@ -53,9 +55,9 @@ int Fail(const char* what) {
 }
 
 // What a child prints: the processor time of the measured step, the peak resident memory of
-// the process, and its resident memory just before the step (kB).
-void PrintMeasure(double cpu, long beforeKb) {
-  std::printf("%.6f %ld %ld\n", cpu, StatusKilobytes("VmHWM:"), beforeKb);
+// the process, its resident memory just before the step (kB), and the tree nodes made.
+void PrintMeasure(double cpu, long beforeKb, size_t treeNodes = 0) {
+  std::printf("%.6f %ld %ld %zu\n", cpu, StatusKilobytes("VmHWM:"), beforeKb, treeNodes);
 }
 
 // ---- Child modes -----------------------------------------------------------------------------
@@ -122,7 +124,9 @@ int OpenMode(int argc, char** argv, const std::string& tables, const std::string
   const double start = CpuSeconds();
   if (!app.MainFrame().OpenFile(path)) return Fail("open failed");
   RunUntilIdle();
-  PrintMeasure(CpuSeconds() - start, before);
+  const double cpu = CpuSeconds() - start;
+  CChildFrame* child = app.MainFrame().ActiveChild();
+  PrintMeasure(cpu, before, child ? child->View()->Model().NodeCount() : 0);
   return 0;
 }
 
@@ -132,6 +136,7 @@ struct SMeasure {
   double cpu = 0;
   long peakKb = 0;
   long beforeKb = 0;
+  size_t treeNodes = 0;
 };
 
 std::string Quote(const std::string& text) {
@@ -146,8 +151,8 @@ bool RunChild(const std::string& arguments, SMeasure& measure) {
   std::string command = Self() + " " + arguments;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return false;
-  int got = std::fscanf(pipe, "%lf %ld %ld", &measure.cpu, &measure.peakKb, &measure.beforeKb);
-  return pclose(pipe) == 0 && got == 3;
+  int got = std::fscanf(pipe, "%lf %ld %ld %zu", &measure.cpu, &measure.peakKb, &measure.beforeKb, &measure.treeNodes);
+  return pclose(pipe) == 0 && got == 4;
 }
 
 template <class T>
@@ -203,6 +208,7 @@ int Driver(int runs, int32_t rooms, const std::string& tables, std::string folde
                 addedMb / fileMb);
   }
   std::printf("editor open / cli load, cpu: %.2f (median of pairs)\n", Median(ratios));
+  std::printf("tree nodes made by the open: %zu\n", opens.front().treeNodes);
   std::printf("peak MB: the whole process; added MB: the peak less what the process held before the step\n");
   if (!keep) std::filesystem::remove_all(folder);
   return 0;
