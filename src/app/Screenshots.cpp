@@ -217,12 +217,13 @@ bool ShootMaps(CMainFrame& frame, const QString& dir) {
       frame.OnClose();
     }
   }
-  // A new area with its header: the empty map asks for the first room.
+  // A new area: its empty map asks for the header, then, with the header, for the first room.
   frame.OnNew();
   CChildFrame* child = frame.ActiveChild();
   if (!child) return false;
   CTarnwickDoc& doc = child->Document();
   QUndoStack& undo = child->View()->UndoStack();
+  ok = ShootMapWindow(frame, *child, dir, "map-empty-no-header") && ok;
   PushEdit(undo, MakeAddEdit(doc, EItemView::Area));
   if (!doc.areaHeader) return false;
   PushEdit(undo, MakeSetFieldsEdit(*doc.areaHeader, {{FieldTableOf(EItemView::Area).Find("name"), std::string("Fenwick")}}));

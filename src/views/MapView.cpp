@@ -348,6 +348,7 @@ void CMapView::Relayout() {
   if (!std::binary_search(layout_.levels.begin(), layout_.levels.end(), level_))
     level_ = layout_.levels.empty() ? 0 : (std::binary_search(layout_.levels.begin(), layout_.levels.end(), 0) ? 0 : layout_.levels.front());
   levels_->setCurrentIndex(levels_->findData(level_));
+  levels_->setEnabled(!layout_.levels.empty());
   Draw();
 }
 
