@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "analysis/HeadlessWorkspace.h"
@@ -81,16 +82,19 @@ void BM_OneFieldEdit3000Rooms(benchmark::State& state) {
   CTarnwickDoc doc(workspace);
   CWorldGenerator(doc).Generate(kArea);
   SAreaPanes panes(doc);
-  CRoom& room = *doc.roomList[doc.roomList.size() / 2];
+  CRoom& room = **std::next(doc.roomList.begin(), static_cast<long>(doc.roomList.size() / 2));
   const bool exit = state.range(0) == 1;
   CMUDitem& item = exit ? static_cast<CMUDitem&>(*room.exits.front()) : room;
   const SField* field = FieldTableOf(item.viewClass).Find(exit ? "flags" : "name");
   std::unique_ptr<CEdit> edit =
-      exit ? MakeSetFieldsEdit(item, {{field, int64_t{room.exits.front()->flags ^ 1}}})
+      exit ? MakeSetFieldsEdit(item, {{field, static_cast<int64_t>(room.exits.front()->flags ^ 1)}})
            : MakeSetFieldsEdit(item, {{field, std::string("A room renamed")}});
+  // Each change is followed by the window's turn of the event loop, as in the editor.
   for (auto _ : state) {
     edit->Apply();
+    QApplication::processEvents();
     edit->Revert();
+    QApplication::processEvents();
   }
   state.SetLabel(exit ? "exit flags: layout" : "room name: its box");
 }

@@ -103,6 +103,14 @@ class CExitItem final : public QGraphicsPathItem {
   bool selected_;
 };
 
+// The parent of a level's items; it draws nothing itself.
+class CLevelItems final : public QGraphicsItem {
+ public:
+  CLevelItems() { setFlag(ItemHasNoContents); }
+  QRectF boundingRect() const override { return {}; }
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
 // The direction from one point to another, by the nearest of the eight compass headings.
 int32_t CompassDirection(const QPointF& from, const QPointF& to) {
   const double angle = std::atan2(-(to.y() - from.y()), to.x() - from.x());  // counter-clockwise from east
@@ -374,15 +382,21 @@ void CMapView::Draw() {
 // The scene of one level, the selected room and exit marked.
 void CMapView::FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int selectedExit) {
   roomItems_.clear();
+  // Every item of the level hangs from one parent: the scene lets go of thousands of them in
+  // one pass that way, where clearing it removes them one by one from its own lists.
+  delete std::exchange(levelItems_, nullptr);
   scene_->clear();
   scene_->setBackgroundBrush(Qt::white);
-  for (const SMapExitPath& path : drawing.exits) scene_->addItem(new CExitItem(path, path.exit == selectedExit));
+  levelItems_ = new CLevelItems;
+  for (const SMapExitPath& path : drawing.exits)
+    (new CExitItem(path, path.exit == selectedExit))->setParentItem(levelItems_);
   for (const SMapRoomBox& box : drawing.rooms) {
     auto* item = new CMapRoomItem(box, box.room == selectedRoom);
     item->setToolTip(RoomTitle(box.room));
+    item->setParentItem(levelItems_);
     roomItems_.emplace(box.room, item);
-    scene_->addItem(item);
   }
+  scene_->addItem(levelItems_);
   scene_->setSceneRect(QRectF(ToQt(drawing.topLeft), ToQt(drawing.bottomRight)));
   if (layout_.rooms.empty()) AddFirstRoomPrompt();
   UpdateHint();
@@ -392,16 +406,17 @@ void CMapView::FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int 
 void CMapView::AddFirstRoomPrompt() {
   const QPointF centre = ToQt(CellCentre({0, 0, 0}));
   const QRectF box(centre - QPointF(kMapRoomWidth / 2, kMapRoomHeight / 2), QSizeF(kMapRoomWidth, kMapRoomHeight));
-  scene_->addRect(box, QPen(QColor(0x10, 0x60, 0xe0), 2, Qt::DashLine));
-  QGraphicsSimpleTextItem* plus = scene_->addSimpleText("+");
+  (new QGraphicsRectItem(box, levelItems_))->setPen(QPen(QColor(0x10, 0x60, 0xe0), 2, Qt::DashLine));
+  auto* plus = new QGraphicsSimpleTextItem("+", levelItems_);
   QFont font = plus->font();
   font.setPointSize(20);
   plus->setFont(font);
   plus->setBrush(QColor(0x10, 0x60, 0xe0));
   plus->setPos(centre - plus->boundingRect().center());
-  QGraphicsSimpleTextItem* text = scene_->addSimpleText(
+  auto* text = new QGraphicsSimpleTextItem(
       doc_.areaHeader ? "Click to make the first room"
-                      : "This area has no header yet: select Area in the tree\nand add it (Area > Add), then click here");
+                      : "This area has no header yet: select Area in the tree\nand add it (Area > Add), then click here",
+      levelItems_);
   text->setPos(centre.x() - text->boundingRect().width() / 2, box.bottom() + 12);
   scene_->setSceneRect(scene_->itemsBoundingRect().adjusted(-40, -40, 40, 40));
 }

@@ -159,6 +159,7 @@ class CMapView : public QWidget, private CDocumentObserver {
   // Kept cells of rooms an edit took out, by room: undo and redo bring back the same room, and
   // it takes its cell again; a new room that reuses the vnum meanwhile does not.
   std::unordered_map<const CRoom*, SMapCell> parked_;
+  QGraphicsItem* levelItems_ = nullptr;  // the parent of every item of the level shown
   // The boxes on the scene by room index of the layout.
   std::unordered_map<int, CMapRoomItem*> roomItems_;
 };
