@@ -382,8 +382,7 @@ void CMapView::Draw() {
 // The scene of one level, the selected room and exit marked.
 void CMapView::FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int selectedExit) {
   roomItems_.clear();
-  // Every item of the level hangs from one parent: the scene lets go of thousands of them in
-  // one pass that way, where clearing it removes them one by one from its own lists.
+  // Every item of the level hangs from one parent, which takes them all along when it goes.
   delete std::exchange(levelItems_, nullptr);
   scene_->clear();
   scene_->setBackgroundBrush(Qt::white);
