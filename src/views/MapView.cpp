@@ -38,6 +38,8 @@ enum EItemKind { kRoomItem = 1, kExitItem = 2 };
 
 // A press that moves less than this is a click, not a drag.
 constexpr int kDragDistance = 8;
+// How many rings of cells beyond the rooms the map scrolls to.
+constexpr int kFreeRing = 2;
 
 QPointF ToQt(const SMapPoint& point) { return {point.x, point.y}; }
 
@@ -135,10 +137,10 @@ CMapCanvas::CMapCanvas(CMapView& map, QGraphicsScene* scene, QWidget* parent)
 
 void CMapCanvas::mousePressEvent(QMouseEvent* event) {
   const QPointF at = mapToScene(event->position().toPoint());
-  madeRoom_ = false;
+  madeRoomAt_.reset();
   if (event->button() == Qt::LeftButton && map_.Layout().rooms.empty()) {
     // The empty map says "Click to make the first room".
-    madeRoom_ = true;
+    madeRoomAt_ = event->position().toPoint();
     map_.MakeRoomAt({0, 0, 0});
     return;
   }
@@ -182,9 +184,12 @@ void CMapCanvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CMapCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
-  const std::optional<SMapCell> cell = map_.FreeCellAt(mapToScene(event->position().toPoint()));
-  // The press of this double-click made the first room already.
-  if (event->button() != Qt::LeftButton || std::exchange(madeRoom_, false) || !cell) {
+  const QPoint at = event->position().toPoint();
+  const std::optional<SMapCell> cell = map_.FreeCellAt(mapToScene(at));
+  // The first click of this double-click made the first room already.
+  const std::optional<QPoint> madeAt = std::exchange(madeRoomAt_, std::nullopt);
+  const bool secondClick = madeAt && (at - *madeAt).manhattanLength() < kDragDistance;
+  if (event->button() != Qt::LeftButton || secondClick || !cell) {
     QGraphicsView::mouseDoubleClickEvent(event);
     return;
   }
@@ -396,7 +401,9 @@ void CMapView::FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int 
     roomItems_.emplace(box.room, item);
   }
   scene_->addItem(levelItems_);
-  scene_->setSceneRect(QRectF(ToQt(drawing.topLeft), ToQt(drawing.bottomRight)));
+  // Free cells around the rooms stay in reach for a new room.
+  const double margin = kFreeRing * kMapCellSize;
+  scene_->setSceneRect(QRectF(ToQt(drawing.topLeft), ToQt(drawing.bottomRight)).adjusted(-margin, -margin, margin, margin));
   if (layout_.rooms.empty()) AddFirstRoomPrompt();
   UpdateHint();
 }

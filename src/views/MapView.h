@@ -61,7 +61,7 @@ class CMapCanvas : public QGraphicsView {
  private:
   CMapView& map_;
   int pressedRoom_ = -1;
-  bool madeRoom_ = false;  // the last press made the first room
+  std::optional<QPoint> madeRoomAt_;  // where the last press made the first room
   QPoint pressedAt_;
   QGraphicsLineItem* rubber_ = nullptr;
 };

@@ -32,6 +32,7 @@
 #include "formats/AreaWriter.h"
 #include "model/FieldTable.h"
 #include "model/TarnwickDoc.h"
+#include "tools/MapPositionsFile.h"
 #include "views/AddExitDlg.h"
 #include "views/AreaTreeModel.h"
 #include "views/ChoiceDialogs.h"
@@ -281,6 +282,31 @@ class BuildAreaTest : public CEditorTestBase {
     for (const char* text : {">#9900<", ">#9901<", ">#9902<", ">The Jetty<", ">The Reed Bank<", ">The Hut<"})
       QVERIFY2(svg.contains(text), text);
     QCOMPARE(svg.count("<polyline"), 6);
+  }
+
+  // A room placed on a free cell of a new area, which has no file yet: its cell goes into the
+  // side file beside the area when the area is first saved.
+  void placedRoomKeptBesideTheSavedArea() {
+    Trigger("fileNew");
+    Click("Area");
+    Add();
+    CMapView& map = *Frame().ActiveChild()->Map();
+    QWidget* viewport = map.Canvas()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+    const SMapCell away{2, 2, 0};  // two cells beyond the rooms the map scrolls to
+    const SMapPoint point = CellCentre(away);
+    map.Canvas()->centerOn(point.x, point.y);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, map.Canvas()->mapFromScene(QPointF(point.x, point.y)));
+    QCOMPARE(map.Layout().rooms.size(), size_t{2});
+
+    const QString path = files_.filePath("placed.are");
+    CModalScript saveAs;
+    saveAs.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, path); });
+    Trigger("fileSaveAs");
+    QTRY_VERIFY(saveAs.Done());
+    const MapPositions kept = ReadMapPositions(MapPositionsPath(path.toStdString()));
+    QVERIFY(kept.count(9901));
+    QCOMPARE(kept.at(9901), away);
   }
 
   void buildSaveAndReopen() {
