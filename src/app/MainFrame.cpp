@@ -38,6 +38,7 @@
 #include "analysis/Renumber.h"
 #include "model/Edit.h"
 #include "views/EditCommand.h"
+#include "views/MapView.h"
 #include "views/TableListDlgs.h"
 #include "views/TarnwickView.h"
 #include "formats/OpenSave.h"
@@ -239,6 +240,7 @@ void CMainFrame::SaveActive(bool saveAs) {
   bool saved = saveAs ? SaveAreaDocumentAs(doc, forms, convert) : SaveAreaDocumentInPlace(doc, forms, convert);
   if (!saved) return;
   child->View()->UndoStack().setClean();
+  child->Map()->SaveKeptCells();  // a new area's rooms placed by hand, now beside its file
   child->UpdateCaption();
   AddRecentFile(doc.pathName);
   SetTitleForArea(&doc);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QPlainTextEdit>
@@ -193,19 +194,6 @@ bool ShootOwnWords(CMainFrame& frame, const QString& dir) {
   return ok;
 }
 
-// A ROM area file in a temporary folder, opened; none when it cannot be.
-CChildFrame* OpenTemporaryArea(CMainFrame& frame, QTemporaryDir& folder, const char* name, const char* text) {
-  QString path = folder.filePath(name);
-  QFile file(path);
-  if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) return nullptr;
-  file.write(text);
-  file.close();
-  if (!frame.OpenFileAs(ToPath(path), EAreaType::Rom)) return nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (qobject_cast<CWarningsDlg*>(window)) window->close();
-  return frame.ActiveChild();
-}
-
 // The area window with its map pane given most of the room.
 bool ShootMapWindow(CMainFrame& frame, CChildFrame& child, const QString& dir, const QString& name) {
   frame.resize(1500, 900);
@@ -216,9 +204,8 @@ bool ShootMapWindow(CMainFrame& frame, CChildFrame& child, const QString& dir, c
 }
 
 // Midgaard of the real-world ROM areas (when they are there) on its map, the temple selected;
-// and a small area dug from one room on the map: a room east, one north of that, a link back
-// to the first room, names set. (Its rooms 100 and 109 leave free vnums between them, so no
-// dig asks to widen the range.)
+// the empty map of a new area with its header; and that area built on the map: its first
+// room, a room dug east, one north of that, a link back to the first room, names set.
 bool ShootMaps(CMainFrame& frame, const QString& dir) {
   bool ok = true;
   const QByteArray corpus = qgetenv("TARNWICK_CORPUS");
@@ -233,25 +220,29 @@ bool ShootMaps(CMainFrame& frame, const QString& dir) {
       frame.OnClose();
     }
   }
-  QTemporaryDir folder;
-  CChildFrame* child = OpenTemporaryArea(
-      frame, folder, "fenwick.are",
-      "#AREA\nfenwick.are~\nFenwick~\n{ 1 10} Builder Fenwick~\n100 199\n\n#ROOMS\n"
-      "#100\nThe Village Green~\nGrass all round.\n~\n0 0 2\nS\n"
-      "#109\nThe Far Field~\nFurrows to the horizon.\n~\n0 0 2\nS\n#0\n\n#$\n");
+  // A new area: its empty map asks for the header, then, with the header, for the first room.
+  frame.OnNew();
+  CChildFrame* child = frame.ActiveChild();
   if (!child) return false;
-  CMapView& map = *child->Map();
   CTarnwickDoc& doc = child->Document();
-  map.Select(map.Layout().IndexOf(100));
-  map.DigFromSelected(1);  // east: 101
-  map.DigFromSelected(0);  // north of 101: 102
-  map.DragEnded(map.Layout().IndexOf(102), map.RoomCentre(map.Layout().IndexOf(100)), false);  // 102 southwest to 100
+  QUndoStack& undo = child->View()->UndoStack();
+  ok = ShootMapWindow(frame, *child, dir, "map-empty-no-header") && ok;
+  PushEdit(undo, MakeAddEdit(doc, EItemView::Area));
+  if (!doc.areaHeader) return false;
+  PushEdit(undo, MakeSetFieldsEdit(*doc.areaHeader, {{FieldTableOf(EItemView::Area).Find("name"), std::string("Fenwick")}}));
+  child->View()->SelectItem(*doc.areaHeader);
+  ok = ShootMapWindow(frame, *child, dir, "map-empty") && ok;
+  CMapView& map = *child->Map();
+  map.MakeRoomAt({0, 0, 0});  // 9900
+  map.DigFromSelected(1);     // east: 9901
+  map.DigFromSelected(0);     // north of 9901: 9902
+  map.DragEnded(map.Layout().IndexOf(9902), map.RoomCentre(map.Layout().IndexOf(9900)), false);  // southwest to 9900
   const char* names[] = {"The Village Green", "Mill Lane", "The Old Mill"};
   const SField* nameField = FieldTableOf(EItemView::Room).Find("name");
-  for (int32_t vnum = 100; vnum <= 102; ++vnum)
+  for (int32_t vnum = 9900; vnum <= 9902; ++vnum)
     if (CRoom* room = doc.FindRoom(vnum); room && nameField)
-      PushEdit(child->View()->UndoStack(), MakeSetFieldsEdit(*room, {{nameField, std::string(names[vnum - 100])}}));
-  map.Select(map.Layout().IndexOf(102));
+      PushEdit(undo, MakeSetFieldsEdit(*room, {{nameField, std::string(names[vnum - 9900])}}));
+  map.Select(map.Layout().IndexOf(9902));
   ok = ShootMapWindow(frame, *child, dir, "map-dug") && ok;
   doc.SetModifiedFlag(false);  // the picture is taken: the area closes unsaved, without asking
   frame.OnClose();

@@ -198,6 +198,12 @@ SMapCell CellAt(const SMapPoint& point, int level) {
           level};
 }
 
+SMapRoomBox DrawMapRoom(const SMapLayout& layout, int index) {
+  const SMapRoom& room = layout.rooms[static_cast<size_t>(index)];
+  return {index, CellCentre(room.cell), SectorColour(room.room->sector), Format("#%i", room.vnum),
+          ShortName(room.room->name)};
+}
+
 SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level) {
   SMapLevelDrawing drawing;
   drawing.level = level;
@@ -205,8 +211,7 @@ SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level) {
   for (size_t index = 0; index < layout.rooms.size(); ++index) {
     const SMapRoom& room = layout.rooms[index];
     if (room.cell.level != level) continue;
-    SMapRoomBox box{static_cast<int>(index), CellCentre(room.cell), SectorColour(room.room->sector),
-                    Format("#%i", room.vnum), ShortName(room.room->name)};
+    SMapRoomBox box = DrawMapRoom(layout, static_cast<int>(index));
     if (first) drawing.topLeft = drawing.bottomRight = box.centre;
     first = false;
     Extend(drawing, box.centre, kMapCellSize / 2);

@@ -52,6 +52,9 @@ SMapPoint CellCentre(const SMapCell& cell);
 // The cell under a drawing point of a level.
 SMapCell CellAt(const SMapPoint& point, int level);
 
+// The box of one room of the layout, with its name and sector as the room holds them now.
+SMapRoomBox DrawMapRoom(const SMapLayout& layout, int room);
+
 // Everything of one level: its rooms, and every exit of its rooms.
 SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level);
 

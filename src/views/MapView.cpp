@@ -1,6 +1,8 @@
 #include "views/MapView.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFont>
 #include <QGraphicsItem>
 #include <QPainterPathStroker>
 #include <QGraphicsScene>
@@ -8,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@
 
 #include "model/Edit.h"
 #include "model/TarnwickDoc.h"
+#include "platform/Text.h"
 #include "text/FileIO.h"
 #include "tools/MapPositionsFile.h"
 #include "views/AddExitDlg.h"
@@ -34,6 +38,8 @@ enum EItemKind { kRoomItem = 1, kExitItem = 2 };
 
 // A press that moves less than this is a click, not a drag.
 constexpr int kDragDistance = 8;
+// How many rings of cells beyond the rooms the map scrolls to.
+constexpr int kFreeRing = 2;
 
 QPointF ToQt(const SMapPoint& point) { return {point.x, point.y}; }
 
@@ -42,10 +48,12 @@ void Tag(QGraphicsItem* item, EItemKind kind, int index) {
   item->setData(kIndexData, index);
 }
 
+}  // namespace
+
 // A room box of the scene, painted as the PNG export paints it.
-class CRoomItem final : public QGraphicsRectItem {
+class CMapRoomItem final : public QGraphicsRectItem {
  public:
-  CRoomItem(SMapRoomBox box, bool selected)
+  CMapRoomItem(SMapRoomBox box, bool selected)
       : QGraphicsRectItem(box.centre.x - kMapRoomWidth / 2, box.centre.y - kMapRoomHeight / 2, kMapRoomWidth,
                           kMapRoomHeight),
         box_(std::move(box)), selected_(selected) {
@@ -56,11 +64,18 @@ class CRoomItem final : public QGraphicsRectItem {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
     PaintMapRoom(*painter, box_, selected_);
   }
+  // A new name or sector: the box stays where it is.
+  void SetBox(SMapRoomBox box) {
+    box_ = std::move(box);
+    update();
+  }
 
  private:
   SMapRoomBox box_;
   bool selected_;
 };
+
+namespace {
 
 // An exit's path; it is hit within a few pixels of its line.
 class CExitItem final : public QGraphicsPathItem {
@@ -90,14 +105,13 @@ class CExitItem final : public QGraphicsPathItem {
   bool selected_;
 };
 
-// The scene of one level, the selected room and exit marked.
-void FillScene(QGraphicsScene& scene, const SMapLevelDrawing& drawing, int selectedRoom, int selectedExit) {
-  scene.clear();
-  scene.setBackgroundBrush(Qt::white);
-  for (const SMapExitPath& path : drawing.exits) scene.addItem(new CExitItem(path, path.exit == selectedExit));
-  for (const SMapRoomBox& box : drawing.rooms) scene.addItem(new CRoomItem(box, box.room == selectedRoom));
-  scene.setSceneRect(QRectF(ToQt(drawing.topLeft), ToQt(drawing.bottomRight)));
-}
+// The parent of a level's items; it draws nothing itself.
+class CLevelItems final : public QGraphicsItem {
+ public:
+  CLevelItems() { setFlag(ItemHasNoContents); }
+  QRectF boundingRect() const override { return {}; }
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
 
 // The direction from one point to another, by the nearest of the eight compass headings.
 int32_t CompassDirection(const QPointF& from, const QPointF& to) {
@@ -123,6 +137,13 @@ CMapCanvas::CMapCanvas(CMapView& map, QGraphicsScene* scene, QWidget* parent)
 
 void CMapCanvas::mousePressEvent(QMouseEvent* event) {
   const QPointF at = mapToScene(event->position().toPoint());
+  madeRoomAt_.reset();
+  if (event->button() == Qt::LeftButton && map_.Layout().rooms.empty()) {
+    // The empty map says "Click to make the first room".
+    madeRoomAt_ = event->position().toPoint();
+    map_.MakeRoomAt({0, 0, 0});
+    return;
+  }
   pressedRoom_ = event->button() == Qt::LeftButton ? map_.RoomAtPoint(at) : -1;
   if (pressedRoom_ < 0) {
     for (QGraphicsItem* item : scene()->items(at))
@@ -162,6 +183,27 @@ void CMapCanvas::mouseReleaseEvent(QMouseEvent* event) {
   map_.DragEnded(room, mapToScene(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
 }
 
+void CMapCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const std::optional<SMapCell> cell = map_.FreeCellAt(mapToScene(at));
+  // The first click of this double-click made the first room already.
+  const std::optional<QPoint> madeAt = std::exchange(madeRoomAt_, std::nullopt);
+  const bool secondClick = madeAt && (at - *madeAt).manhattanLength() < kDragDistance;
+  if (event->button() != Qt::LeftButton || secondClick || !cell) {
+    QGraphicsView::mouseDoubleClickEvent(event);
+    return;
+  }
+  map_.MakeRoomAt(*cell);
+}
+
+void CMapCanvas::contextMenuEvent(QContextMenuEvent* event) {
+  const std::optional<SMapCell> cell = map_.FreeCellAt(mapToScene(event->pos()));
+  if (!cell) return;
+  QMenu menu(this);
+  menu.addAction("&New room here", this, [this, cell] { map_.MakeRoomAt(*cell); });
+  menu.exec(event->globalPos());
+}
+
 void CMapCanvas::keyPressEvent(QKeyEvent* event) {
   enum { kNorth = 0, kEast, kSouth, kWest, kUp, kDown, kNortheast, kNorthwest, kSoutheast, kSouthwest };
   static const std::pair<int, int32_t> kKeys[] = {
@@ -198,7 +240,7 @@ void CMapCanvas::wheelEvent(QWheelEvent* event) {
 
 CMapView::CMapView(CTarnwickDoc& doc, CTarnwickView& tree, QWidget* parent)
     : QWidget(parent), doc_(doc), tree_(tree), levels_(new QComboBox(this)),
-      hint_(new QLabel("Drag from a room to dig or link; Shift+drag moves it; Ctrl+wheel zooms", this)),
+      hint_(new QLabel(this)),
       scene_(new QGraphicsScene(this)), canvas_(new CMapCanvas(*this, scene_, this)) {
   setObjectName("mapView");
   // The hint wraps rather than widen the pane beyond what the form beside it leaves.
@@ -228,13 +270,88 @@ void CMapView::Refresh() {
 
 CMapView::~CMapView() { doc_.RemoveObserver(*this); }
 
-void CMapView::ItemInserted(CMUDitem& item, const CMUDitem*) {
-  stale_ = true;
-  if (item.viewClass == EItemView::Room) inserted_ = static_cast<CRoom*>(&item);
+namespace {
+
+// Rooms, their exits and their map entries decide where rooms stand; nothing else does.
+bool Placing(const CMUDitem& item) {
+  return item.viewClass == EItemView::Room || item.viewClass == EItemView::RoomExit ||
+         item.viewClass == EItemView::RoomMap;
 }
 
+}  // namespace
+
+void CMapView::ItemInserted(CMUDitem& item, const CMUDitem*) {
+  if (item.viewClass == EItemView::Area) redraw_ = true;
+  if (!Placing(item)) return;
+  stale_ = true;
+  if (item.viewClass != EItemView::Room) return;
+  auto* room = static_cast<CRoom*>(&item);
+  inserted_ = room;
+  // The room MakeRoomAt makes, or a room an undo or redo brings back, takes its kept cell.
+  std::optional<SMapCell> cell = std::exchange(newRoomCell_, std::nullopt);
+  // The rooms shown stay where they are (the layout is still the one before the change).
+  if (cell) KeepDrawing();
+  if (auto parked = parked_.find(room); parked != parked_.end()) {
+    cell = parked->second;
+    parked_.erase(parked);
+  }
+  if (cell) {
+    kept_[room->vnum] = *cell;
+    keptChanged_ = true;
+  }
+}
+
+void CMapView::ItemAboutToBeRemoved(CMUDitem& item) {
+  if (item.viewClass == EItemView::Area) redraw_ = true;
+  if (!Placing(item)) return;
+  stale_ = true;
+  if (item.viewClass != EItemView::Room) return;
+  const auto* room = static_cast<const CRoom*>(&item);
+  if (auto kept = kept_.find(room->vnum); kept != kept_.end()) {
+    parked_[room] = kept->second;
+    kept_.erase(kept);
+    keptChanged_ = true;
+  }
+}
+
+void CMapView::ItemChanged(CMUDitem& item) {
+  if (item.viewClass != EItemView::Room) {
+    stale_ = stale_ || Placing(item);
+    return;
+  }
+  const auto& room = static_cast<const CRoom&>(item);
+  const int index = layout_.IndexOf(room);
+  const int32_t oldVnum = index >= 0 ? layout_.rooms[static_cast<size_t>(index)].vnum : room.vnum;
+  if (oldVnum == room.vnum) {
+    renamed_.insert(&room);
+    return;
+  }
+  // A new vnum: the kept cell goes with the room.
+  stale_ = true;
+  if (auto kept = kept_.find(oldVnum); kept != kept_.end()) {
+    kept_[room.vnum] = kept->second;
+    kept_.erase(oldVnum);
+    keptChanged_ = true;
+  }
+}
+
+void CMapView::ItemMoved(CMUDitem& item, const CMUDitem*) { stale_ = stale_ || Placing(item); }
+
 void CMapView::ChangesDone() {
-  if (std::exchange(stale_, false)) Relayout();
+  if (std::exchange(keptChanged_, false)) WriteKeptCells();
+  const std::set<const CRoom*> renamed = std::exchange(renamed_, {});
+  if (std::exchange(stale_, false)) {
+    redraw_ = false;
+    Relayout();
+    return;
+  }
+  if (std::exchange(redraw_, false) && layout_.rooms.empty()) Draw();
+  for (const CRoom* room : renamed) {
+    auto item = roomItems_.find(layout_.IndexOf(*room));
+    if (item == roomItems_.end()) continue;
+    item->second->SetBox(DrawMapRoom(layout_, item->first));
+    item->second->setToolTip(RoomTitle(item->first));
+  }
 }
 
 void CMapView::Relayout() {
@@ -244,6 +361,7 @@ void CMapView::Relayout() {
   if (!std::binary_search(layout_.levels.begin(), layout_.levels.end(), level_))
     level_ = layout_.levels.empty() ? 0 : (std::binary_search(layout_.levels.begin(), layout_.levels.end(), 0) ? 0 : layout_.levels.front());
   levels_->setCurrentIndex(levels_->findData(level_));
+  levels_->setEnabled(!layout_.levels.empty());
   Draw();
 }
 
@@ -261,8 +379,64 @@ int CMapView::SelectedExit() const {
 
 void CMapView::Draw() {
   const QPointF centre = canvas_->mapToScene(canvas_->viewport()->rect().center());
-  FillScene(*scene_, DrawMapLevel(layout_, level_), SelectedRoom(), SelectedExit());
-  canvas_->centerOn(centre);
+  FillScene(DrawMapLevel(layout_, level_), SelectedRoom(), SelectedExit());
+  if (layout_.rooms.empty()) canvas_->centerOn(ToQt(CellCentre({0, 0, 0})));
+  else canvas_->centerOn(centre);
+}
+
+// The scene of one level, the selected room and exit marked.
+void CMapView::FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int selectedExit) {
+  roomItems_.clear();
+  // Every item of the level hangs from one parent, which takes them all along when it goes.
+  delete std::exchange(levelItems_, nullptr);
+  scene_->clear();
+  scene_->setBackgroundBrush(Qt::white);
+  levelItems_ = new CLevelItems;
+  for (const SMapExitPath& path : drawing.exits)
+    (new CExitItem(path, path.exit == selectedExit))->setParentItem(levelItems_);
+  for (const SMapRoomBox& box : drawing.rooms) {
+    auto* item = new CMapRoomItem(box, box.room == selectedRoom);
+    item->setToolTip(RoomTitle(box.room));
+    item->setParentItem(levelItems_);
+    roomItems_.emplace(box.room, item);
+  }
+  scene_->addItem(levelItems_);
+  // Free cells around the rooms stay in reach for a new room.
+  const double margin = kFreeRing * kMapCellSize;
+  scene_->setSceneRect(QRectF(ToQt(drawing.topLeft), ToQt(drawing.bottomRight)).adjusted(-margin, -margin, margin, margin));
+  if (layout_.rooms.empty()) AddFirstRoomPrompt();
+  UpdateHint();
+}
+
+// A dashed box where the first room will stand, and what to do.
+void CMapView::AddFirstRoomPrompt() {
+  const QPointF centre = ToQt(CellCentre({0, 0, 0}));
+  const QRectF box(centre - QPointF(kMapRoomWidth / 2, kMapRoomHeight / 2), QSizeF(kMapRoomWidth, kMapRoomHeight));
+  (new QGraphicsRectItem(box, levelItems_))->setPen(QPen(QColor(0x10, 0x60, 0xe0), 2, Qt::DashLine));
+  auto* plus = new QGraphicsSimpleTextItem("+", levelItems_);
+  QFont font = plus->font();
+  font.setPointSize(20);
+  plus->setFont(font);
+  plus->setBrush(QColor(0x10, 0x60, 0xe0));
+  plus->setPos(centre - plus->boundingRect().center());
+  auto* text = new QGraphicsSimpleTextItem(
+      doc_.areaHeader ? "Click to make the first room"
+                      : "This area has no header yet: select Area in the tree\nand add it (Area > Add), then click here",
+      levelItems_);
+  text->setPos(centre.x() - text->boundingRect().width() / 2, box.bottom() + 12);
+  scene_->setSceneRect(scene_->itemsBoundingRect().adjusted(-40, -40, 40, 40));
+}
+
+// The room's vnum and whole name (the box may show it shortened).
+QString CMapView::RoomTitle(int room) const {
+  const SMapRoom& shown = layout_.rooms[static_cast<size_t>(room)];
+  return FromBytes(Format("#%i %s", shown.vnum, shown.room->name.c_str()));
+}
+
+void CMapView::UpdateHint() {
+  hint_->setText(layout_.rooms.empty() ? "Click the map to make the first room"
+                                       : "Drag from a room to dig or link; double-click a free cell for a new room; "
+                                         "Shift+drag moves a room; Ctrl+wheel zooms");
 }
 
 void CMapView::ShowLevel(int level) {
@@ -274,6 +448,11 @@ void CMapView::ShowLevel(int level) {
 
 QPointF CMapView::RoomCentre(int room) const {
   return ToQt(CellCentre(layout_.rooms[static_cast<size_t>(room)].cell));
+}
+
+QGraphicsItem* CMapView::RoomItem(int room) const {
+  auto item = roomItems_.find(room);
+  return item == roomItems_.end() ? nullptr : item->second;
 }
 
 int CMapView::RoomAtPoint(const QPointF& point) const {
@@ -293,7 +472,7 @@ void CMapView::ShowItem(const CMUDitem* item) {
   selectedExit_ = item->viewClass == EItemView::RoomExit ? item : nullptr;
   level_ = layout_.rooms[static_cast<size_t>(room)].cell.level;
   levels_->setCurrentIndex(levels_->findData(level_));
-  FillScene(*scene_, DrawMapLevel(layout_, level_), room, SelectedExit());
+  FillScene(DrawMapLevel(layout_, level_), room, SelectedExit());
   canvas_->centerOn(RoomCentre(room));
 }
 
@@ -373,19 +552,45 @@ void CMapView::DeleteSelected() {
 
 void CMapView::MoveRoom(int room, const SMapCell& cell) {
   if (layout_.RoomAt(cell) >= 0) return;
-  // The first move keeps the whole drawing as it stands, so that only the moved room changes.
-  if (kept_.empty())
-    for (const SMapRoom& each : layout_.rooms) kept_[each.vnum] = each.cell;
+  KeepDrawing();
   kept_[layout_.rooms[static_cast<size_t>(room)].vnum] = cell;
-  const std::string path = MapPositionsPath(doc_.pathName);
-  std::string error;
-  if (!path.empty() && !WriteFileAtomically(path, MapPositionsText(kept_), error)) {
-    QMessageBox box(QMessageBox::Warning, "Tarnwick", FromBytes("Unable to write file: " + path + "\n" + error),
-                    QMessageBox::Ok, this);
-    box.exec();
-  }
+  WriteKeptCells();
   Relayout();
   ShowItem(layout_.rooms[static_cast<size_t>(room)].room);
+}
+
+void CMapView::MakeRoomAt(const SMapCell& cell) {
+  if (layout_.RoomAt(cell) >= 0) return;
+  std::unique_ptr<CEdit> edit = MakeAddEdit(doc_, EItemView::Room);
+  if (!edit) return;
+  if (!layout_.rooms.empty()) newRoomCell_ = cell;
+  Push(std::move(edit));
+  newRoomCell_.reset();
+}
+
+void CMapView::KeepDrawing() {
+  for (const SMapRoom& each : layout_.rooms) kept_.emplace(each.vnum, each.cell);
+}
+
+void CMapView::WriteKeptCells() {
+  const std::string path = MapPositionsPath(doc_.pathName);
+  std::string error;
+  if (path.empty() || WriteFileAtomically(path, MapPositionsText(kept_), error)) return;
+  QMessageBox box(QMessageBox::Warning, "Tarnwick", FromBytes("Unable to write file: " + path + "\n" + error),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+void CMapView::SaveKeptCells() {
+  if (!kept_.empty()) WriteKeptCells();
+}
+
+std::optional<SMapCell> CMapView::FreeCellAt(const QPointF& point) const {
+  const SMapCell cell = CellAt({point.x(), point.y()}, level_);
+  if (layout_.RoomAt(cell) >= 0) return std::nullopt;
+  for (QGraphicsItem* item : scene_->items(point))
+    if (item->data(kKindData).toInt() == kExitItem) return std::nullopt;
+  return cell;
 }
 
 std::vector<SMapLevelDrawing> CMapView::Drawings(bool allLevels) const {

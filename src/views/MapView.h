@@ -10,12 +10,20 @@
 //   exits both ways;
 // - drag from a room onto another room (or towards a neighbouring cell a room holds): exits
 //   both ways between them, asking first where one of them has an exit that way already;
-// - Delete: removes the selected room or exit as the tree's Remove does.
-// Shift+drag moves a room to another cell; the cells of moved rooms are kept in the side file
-// beside the area file.
+// - Delete: removes the selected room or exit as the tree's Remove does;
+// - a click on the empty map of an area without rooms, a double-click on a free cell or "New
+//   room here" of its context menu: a new room on that cell with the area's next free vnum.
+// Shift+drag moves a room to another cell; the cells of moved rooms and of rooms made on a free
+// cell are kept in the side file beside the area file.
+//
+// Only changes of rooms, exits and map entries lay the area out again; a room's new name or
+// sector repaints that room alone.
 #include <QGraphicsView>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
 
 #include "model/DocumentObserver.h"
 #include "tools/MapDrawing.h"
@@ -27,11 +35,13 @@ class CTarnwickDoc;
 class CExit;
 class CRoom;
 class QComboBox;
+class QGraphicsItem;
 class QGraphicsLineItem;
 class QGraphicsScene;
 class QLabel;
 
 class CMapView;
+class CMapRoomItem;
 
 // The drawing surface: turns presses, drags and keys into the map's gestures.
 class CMapCanvas : public QGraphicsView {
@@ -43,12 +53,15 @@ class CMapCanvas : public QGraphicsView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
   CMapView& map_;
   int pressedRoom_ = -1;
+  std::optional<QPoint> madeRoomAt_;  // where the last press made the first room
   QPoint pressedAt_;
   QGraphicsLineItem* rubber_ = nullptr;
 };
@@ -81,21 +94,41 @@ class CMapView : public QWidget, private CDocumentObserver {
   // Digs (or links, when a room holds that cell) from the selected room.
   void DigFromSelected(int32_t direction);
   void DeleteSelected();
+  // A new room with the area's next free vnum, one undo step. On a map without rooms it is the
+  // first room, wherever the click was; elsewhere it takes the cell, which must be free, and
+  // the cell is kept (with the cells of every room shown, so that nothing else moves).
+  void MakeRoomAt(const SMapCell& cell);
+  // Writes the kept cells beside the area file; after a save, which may have given a new area
+  // its file.
+  void SaveKeptCells();
   // The scene position of a room; for tests.
   QPointF RoomCentre(int room) const;
+  // The box of the room on the scene; none when its level is not shown.
+  QGraphicsItem* RoomItem(int room) const;
   int RoomAtPoint(const QPointF& point) const;
+  // The cell under the point of the level shown when no room stands on it and no exit passes
+  // under the point; none otherwise.
+  std::optional<SMapCell> FreeCellAt(const QPointF& point) const;
 
  private:
-  // CDocumentObserver: every change marks the map stale; it is laid out again once done.
+  // CDocumentObserver: a change of rooms, exits or map entries marks the layout stale, a new
+  // name or sector the room's box; the map follows once the change is done.
   void ItemInserted(CMUDitem& item, const CMUDitem* previous) override;
-  void ItemAboutToBeRemoved(CMUDitem& item) override { stale_ = true; (void)item; }
-  void ItemChanged(CMUDitem&) override { stale_ = true; }
-  void ItemMoved(CMUDitem&, const CMUDitem*) override { stale_ = true; }
+  void ItemAboutToBeRemoved(CMUDitem& item) override;
+  void ItemChanged(CMUDitem& item) override;
+  void ItemMoved(CMUDitem& item, const CMUDitem*) override;
   void AreaReplaced() override { stale_ = true; }
   void ChangesDone() override;
 
   void Relayout();
   void Draw();
+  void FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int selectedExit);
+  void AddFirstRoomPrompt();
+  void UpdateHint();
+  QString RoomTitle(int room) const;
+  // Holds every room shown on its present cell, as the kept cells of the side file.
+  void KeepDrawing();
+  void WriteKeptCells();
   std::vector<SMapLevelDrawing> Drawings(bool allLevels) const;
   int SelectedRoom() const;
   int SelectedExit() const;
@@ -117,5 +150,16 @@ class CMapView : public QWidget, private CDocumentObserver {
   const CMUDitem* selectedRoom_ = nullptr;
   const CMUDitem* selectedExit_ = nullptr;
   bool stale_ = false;
+  bool redraw_ = false;       // the empty map's prompt follows the area header
+  bool keptChanged_ = false;  // the side file is behind
+  std::set<const CRoom*> renamed_;  // rooms whose box shows an old name or sector
   CRoom* inserted_ = nullptr;  // the last room an edit put in, to select after a dig
+  // The cell for the room MakeRoomAt's edit puts in.
+  std::optional<SMapCell> newRoomCell_;
+  // Kept cells of rooms an edit took out, by room: undo and redo bring back the same room, and
+  // it takes its cell again; a new room that reuses the vnum meanwhile does not.
+  std::unordered_map<const CRoom*, SMapCell> parked_;
+  QGraphicsItem* levelItems_ = nullptr;  // the parent of every item of the level shown
+  // The boxes on the scene by room index of the layout.
+  std::unordered_map<int, CMapRoomItem*> roomItems_;
 };

@@ -3,12 +3,15 @@
 // by exits both ways, a shopkeeper, a weapon with values and an affect, a loaf of bread, the
 // keeper loaded into a room with the weapon wielded and the bread given, bread on the floor, a
 // shop selling the weapon, a help and a greeting program. The area is saved in SMAUG form,
-// opened again, and every field of every item is compared with the area as built.
+// opened again, and every field of every item is compared with the area as built. A second
+// builder makes three rooms on the map alone (dig, name, link), undoes and redoes every step,
+// and exports the map.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsItem>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,20 +22,24 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <memory>
 
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/TarnwickApp.h"
 #include "app/WarningsDlg.h"
+#include "formats/AreaWriter.h"
 #include "model/FieldTable.h"
 #include "model/TarnwickDoc.h"
+#include "tools/MapPositionsFile.h"
 #include "views/AddExitDlg.h"
 #include "views/AreaTreeModel.h"
 #include "views/ChoiceDialogs.h"
 #include "views/Choosers.h"
 #include "views/FlagSetPage.h"
 #include "views/FormView.h"
+#include "views/MapView.h"
 #include "views/ReferencesPage.h"
 #include "views/RoomWorkbench.h"
 #include "views/TarnwickView.h"
@@ -174,6 +181,133 @@ class BuildAreaTest : public CEditorTestBase {
   }
 
   void cleanup() { StopApp(); }
+
+  // The three rooms of the workbench area, made on the map alone: the first by a click on the
+  // empty map, the second dug north from it by a drag, the third dug east from the second with
+  // Ctrl+Right, each named in its form as it is made, the third linked to the first by a drag
+  // onto it. Saved; every step undone and redone, each giving the same bytes both ways and the
+  // last the bytes saved; the map exported as SVG through File > Export > Map.
+  void buildThreeRoomsOnTheMap() {
+    Trigger("fileNew");
+    Click("Area");
+    Add();
+    Type("name", "Reed Hollow");
+    CChildFrame& child = *Frame().ActiveChild();
+    CTarnwickDoc& doc = child.Document();
+    CMapView& map = *child.Map();
+    QWidget* viewport = map.Canvas()->viewport();
+    auto index = [&map](int32_t vnum) { return map.Layout().IndexOf(vnum); };
+    auto cell = [&](int32_t vnum) { return map.Layout().rooms[static_cast<size_t>(index(vnum))].cell; };
+    auto at = [&map](const SMapCell& place) {
+      const SMapPoint point = CellCentre(place);
+      return map.Canvas()->mapFromScene(QPointF(point.x, point.y));
+    };
+    auto drag = [&](int32_t vnum, const SMapCell& to) {
+      map.Canvas()->centerOn(map.RoomCentre(index(vnum)));
+      QTest::mousePress(viewport, Qt::LeftButton, {}, at(cell(vnum)));
+      QTest::mouseMove(viewport, at(to));
+      QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(to));
+    };
+    auto nameInForm = [this, &child](int32_t vnum, const QString& name) {
+      QVERIFY(child.View()->SelectedItem() == child.Document().FindRoom(vnum));
+      Tab("Name");
+      Type("name", name);
+    };
+
+    QVERIFY(map.Layout().rooms.empty());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+    QCOMPARE(doc.roomList.size(), size_t{1});
+    nameInForm(9900, "The Jetty");
+    drag(9900, {0, -1, 0});
+    nameInForm(9901, "The Reed Bank");
+    // Leaving the form for the map saved the name, and its box shows it.
+    QCOMPARE(map.RoomItem(index(9900))->toolTip(), QString("#9900 The Jetty"));
+    QTest::keyClick(map.Canvas(), Qt::Key_Right, Qt::ControlModifier);
+    nameInForm(9902, "The Hut");
+    drag(9902, cell(9900));
+    QCOMPARE(map.RoomItem(index(9902))->toolTip(), QString("#9902 The Hut"));
+
+    const SMapCell first = cell(9900);
+    QCOMPARE(cell(9901), (SMapCell{first.x, first.y - 1, 0}));
+    QCOMPARE(cell(9902), (SMapCell{first.x + 1, first.y - 1, 0}));
+    auto exitsOf = [&doc](int32_t vnum) {
+      QStringList exits;
+      for (const auto& exit : doc.FindRoom(vnum)->exits) exits << QString::fromStdString(exit->GetSummary());
+      return exits;
+    };
+    QCOMPARE(exitsOf(9900), QStringList({"North to #9901 (The Reed Bank)", "Northeast to #9902 (The Hut)"}));
+    QCOMPARE(exitsOf(9901), QStringList({"South to #9900 (The Jetty)", "East to #9902 (The Hut)"}));
+    QCOMPARE(exitsOf(9902), QStringList({"West to #9901 (The Reed Bank)", "Southwest to #9900 (The Jetty)"}));
+    for (const SMapExit& exit : map.Layout().exits) {
+      QCOMPARE(exit.kind, EMapExitKind::TwoWay);
+      QVERIFY(!exit.bent);
+    }
+
+    const QString path = files_.filePath("mapbuilt.are");
+    CModalScript saveAs;
+    saveAs.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, path); });
+    Trigger("fileSaveAs");
+    QTRY_VERIFY(saveAs.Done());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+
+    // Every step back to the new area without a header, and forward again.
+    QUndoStack& undo = child.View()->UndoStack();
+    const int steps = undo.count();
+    auto written = [&doc] { return WriteArea(doc, AreaSaveOptions(doc)).bytes; };
+    std::vector<std::string> after(static_cast<size_t>(steps) + 1);
+    for (int step = steps; step >= 0; --step) {
+      undo.setIndex(step);
+      after[static_cast<size_t>(step)] = written();
+    }
+    QVERIFY(!doc.areaHeader);
+    QVERIFY(map.Layout().rooms.empty());
+    for (int step = 1; step <= steps; ++step) {
+      undo.setIndex(step);
+      QVERIFY2(written() == after[static_cast<size_t>(step)], qPrintable(undo.text(step - 1)));
+    }
+    QCOMPARE(QByteArray::fromStdString(after.back()), bytes);
+    QCOMPARE(cell(9900), first);
+    QCOMPARE(cell(9902), (SMapCell{first.x + 1, first.y - 1, 0}));
+
+    const QString svgPath = files_.filePath("mapbuilt.svg");
+    CModalScript exportMap;
+    exportMap.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, svgPath); });
+    Trigger("fileExportMapArea");
+    QTRY_VERIFY(exportMap.Done());
+    QFile svgFile(svgPath);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(svgFile.readAll());
+    for (const char* text : {">#9900<", ">#9901<", ">#9902<", ">The Jetty<", ">The Reed Bank<", ">The Hut<"})
+      QVERIFY2(svg.contains(text), text);
+    QCOMPARE(svg.count("<polyline"), 6);
+  }
+
+  // A room placed on a free cell of a new area, which has no file yet: its cell goes into the
+  // side file beside the area when the area is first saved.
+  void placedRoomKeptBesideTheSavedArea() {
+    Trigger("fileNew");
+    Click("Area");
+    Add();
+    CMapView& map = *Frame().ActiveChild()->Map();
+    QWidget* viewport = map.Canvas()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+    const SMapCell away{2, 2, 0};  // two cells beyond the rooms the map scrolls to
+    const SMapPoint point = CellCentre(away);
+    map.Canvas()->centerOn(point.x, point.y);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, map.Canvas()->mapFromScene(QPointF(point.x, point.y)));
+    QCOMPARE(map.Layout().rooms.size(), size_t{2});
+
+    const QString path = files_.filePath("placed.are");
+    CModalScript saveAs;
+    saveAs.Then<QFileDialog>([&](QFileDialog* dialog) { ChooseFile(dialog, path); });
+    Trigger("fileSaveAs");
+    QTRY_VERIFY(saveAs.Done());
+    const MapPositions kept = ReadMapPositions(MapPositionsPath(path.toStdString()));
+    QVERIFY(kept.count(9901));
+    QCOMPARE(kept.at(9901), away);
+  }
 
   void buildSaveAndReopen() {
     Trigger("fileNew");

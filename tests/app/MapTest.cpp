@@ -4,13 +4,19 @@
 // exit, each one undo step whose undo gives the area's bytes back; moving a room keeps its cell
 // in the side file; the map exported as SVG and PNG.
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGraphicsItem>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include "app/ChildFrame.h"
+#include "model/Edit.h"
+#include "views/EditCommand.h"
 #include "tools/MapPositionsFile.h"
 #include "views/MapView.h"
 #include "views/ViewsFixture.h"
@@ -23,6 +29,9 @@ const char* const kFenwick =
     "#ROOMS\n"
     "#100\nThe Green~\nGrass all round.\n~\n0 0 2\nS\n"
     "#0\n\n#$\n";
+
+// A ROM area header and no rooms yet: its rooms start at 9900, as a new area's do.
+const char* const kEmptyFenwick = "#AREA\nfenwick.are~\nFenwick~\n{ 1 10} Tester Fenwick~\n100 199\n\n#$\n";
 
 enum { kNorth = 0, kEast = 1, kSouth = 2, kWest = 3 };
 
@@ -38,7 +47,7 @@ class MapTest : public CViewsTestBase {
 
   void OpenArea(const std::string& bytes = kFenwick, const std::string& path = {}) {
     auto doc = std::make_unique<CTarnwickDoc>(*workspace_);
-    doc->areaType = bytes == kFenwick ? EAreaType::Rom : EAreaType::Smaug;
+    doc->areaType = bytes == kFenwick || bytes == kEmptyFenwick ? EAreaType::Rom : EAreaType::Smaug;
     QVERIFY(LoadArea(*doc, bytes));
     doc->pathName = path;
     frame_ = std::make_unique<CChildFrame>(std::move(doc), nullptr, &services_);
@@ -51,7 +60,10 @@ class MapTest : public CViewsTestBase {
   std::string Saved() const { return WriteArea(*doc_, AreaSaveOptions(*doc_)).bytes; }
   QUndoStack& Undo() const { return frame_->View()->UndoStack(); }
   int Index(int32_t vnum) const { return map_->Layout().IndexOf(vnum); }
-  SMapCell CellOf(int32_t vnum) const { return map_->Layout().rooms[static_cast<size_t>(Index(vnum))].cell; }
+  // The room's cell; a cell far off the map for a vnum the map does not show.
+  SMapCell CellOf(int32_t vnum) const {
+    return Index(vnum) < 0 ? SMapCell{-999, -999, -999} : map_->Layout().rooms[static_cast<size_t>(Index(vnum))].cell;
+  }
   QPoint ViewPoint(const QPointF& scenePoint) const { return map_->Canvas()->mapFromScene(scenePoint); }
   // A drag with the left button from the room's centre to the scene point.
   void Drag(int32_t vnum, const QPointF& to, Qt::KeyboardModifiers modifiers = {}) {
@@ -185,6 +197,96 @@ class MapTest : public CViewsTestBase {
     QCOMPARE(kept.at(101), target);
     CMapView again(*doc_, *frame_->View());
     QCOMPARE(again.Layout().rooms[static_cast<size_t>(again.Layout().IndexOf(101))].cell, target);
+  }
+
+  // The first room of an area: a click anywhere on its empty map, one undo step, the room
+  // selected for its form; the second click of a double-click makes no second room. A
+  // double-click on a free cell away from the rooms makes a room there without exits, kept in
+  // the side file; undo and redo bring it back to its cell, and a room dug after its undo that
+  // reuses its vnum stands where its exit leads.
+  void newRoomsOnFreeCells() {
+    const QString path = dir_.filePath("fenwick.are");
+    OpenArea(kEmptyFenwick, path.toStdString());
+    QVERIFY(map_->Layout().rooms.empty());
+    QWidget* viewport = map_->Canvas()->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, viewport->rect().center() + QPoint(40, 30));
+    QCOMPARE(doc_->roomList.size(), size_t{1});
+    QCOMPARE(Undo().count(), 1);
+    QCOMPARE(CellOf(9900), (SMapCell{0, 0, 0}));
+    QVERIFY(frame_->View()->SelectedItem() == doc_->FindRoom(9900));
+    QVERIFY(frame_->View()->ItemForm());
+
+    const SMapCell away{3, 2, 0};
+    map_->Canvas()->centerOn(CellPoint(away));
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, ViewPoint(CellPoint(away)));
+    QCOMPARE(Undo().count(), 2);
+    QCOMPARE(CellOf(9901), away);
+    QCOMPARE(CellOf(9900), (SMapCell{0, 0, 0}));
+    QVERIFY(doc_->FindRoom(9901)->exits.empty());
+    QCOMPARE(ReadMapPositions(MapPositionsPath(path.toStdString())).count(9901), size_t{1});
+    // A double-click on a room makes nothing.
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, ViewPoint(map_->RoomCentre(Index(9901))));
+    QCOMPARE(doc_->roomList.size(), size_t{2});
+
+    Undo().undo();
+    QCOMPARE(ReadMapPositions(MapPositionsPath(path.toStdString())).count(9901), size_t{0});
+    Undo().redo();
+    QCOMPARE(CellOf(9901), away);
+    Undo().undo();
+    map_->Select(Index(9900));
+    QTest::keyClick(map_->Canvas(), Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(CellOf(9901), Neighbour(CellOf(9900), kEast));
+    QVERIFY(!map_->Layout().exits[0].bent);
+  }
+
+  // "New room here" of a free cell's context menu makes a room on that cell.
+  void newRoomFromContextMenu() {
+    OpenArea();
+    const SMapCell cell = Neighbour(Neighbour(CellOf(100), kSouth), kSouth);
+    map_->Canvas()->centerOn(CellPoint(cell));
+    QWidget* viewport = map_->Canvas()->viewport();
+    const QPoint at = ViewPoint(CellPoint(cell));
+    QString offered;
+    QTimer::singleShot(0, this, [&offered] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      offered = menu->actions().front()->text();
+      menu->actions().front()->trigger();
+      menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    QCOMPARE(offered, QString("&New room here"));
+    QCOMPARE(CellOf(101), cell);
+  }
+
+  // Without an area header the first room cannot be made: the message says why.
+  void firstRoomNeedsHeader() {
+    OpenArea("#$\n");
+    QWidget* viewport = map_->Canvas()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+    QVERIFY(doc_->roomList.empty());
+    QCOMPARE(prompter_.messages.back().text, std::string("No area header - cannot add a new room"));
+  }
+
+  // A new name or sector repaints the room's own box (the boxes stay, the tip follows); a new
+  // exit lays the area out again.
+  void renameRepaintsOnlyThatRoom() {
+    OpenArea();
+    map_->Select(Index(100));
+    QTest::keyClick(map_->Canvas(), Qt::Key_Right, Qt::ControlModifier);
+    QGraphicsItem* box = map_->RoomItem(Index(100));
+    QVERIFY(box);
+    box->setData(7, "first drawing");
+    const SField* name = FieldTableOf(EItemView::Room).Find("name");
+    PushEdit(Undo(), MakeSetFieldsEdit(*doc_->FindRoom(100), {{name, std::string("The Mill Pond")}}));
+    QCOMPARE(map_->RoomItem(Index(100)), box);
+    QCOMPARE(box->data(7).toString(), QString("first drawing"));
+    QCOMPARE(box->toolTip(), QString("#100 The Mill Pond"));
+    map_->Select(Index(101));
+    QTest::keyClick(map_->Canvas(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(map_->Layout().rooms.size(), size_t{3});
+    QVERIFY(map_->RoomItem(Index(100))->data(7).isNull());
   }
 
   void exportsSvgAndPng() {
