@@ -18,7 +18,9 @@ struct CServerTables;
 
 // Rewrites the document's values from its own form into `to` and sets its area type; the
 // warnings list everything that had no counterpart. Nothing happens when the forms are the
-// same. Affects whose location the target form lacks are removed. What the target form cannot
+// same. Affects whose location the target form lacks are removed; equip resets on a wear
+// location it lacks become give resets; vnums above its highest are named, never renumbered.
+// What the target form cannot
 // hold at all (exits in directions it lacks, repair shops, "T" resets, sections its server does
 // not read) is left for the writer, which leaves it out with a warning.
 void ConvertAreaForm(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings);
