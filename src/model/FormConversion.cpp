@@ -56,7 +56,7 @@ struct SValueSource {
   int index = -1;              // the source value it takes; -1 for the constant
   int32_t constant = 0;
   int addHundredthsOf = -1;    // a source value added at one in a hundred (silver to gold)
-  int32_t Of(const std::array<int32_t, 6>& source) const {
+  int32_t Of(const std::array<int32_t, kObjectValueCount>& source) const {
     int32_t value = index >= 0 ? source[static_cast<size_t>(index)] : constant;
     return addHundredthsOf >= 0 ? value + source[static_cast<size_t>(addHundredthsOf)] / 100 : value;
   }
@@ -64,7 +64,7 @@ struct SValueSource {
 constexpr SValueSource From(int index) { return {index}; }
 constexpr SValueSource Set(int32_t constant) { return {-1, constant}; }
 constexpr SValueSource Gold(int gold, int silver) { return {gold, 0, silver}; }
-constexpr std::array<SValueSource, 6> kSameValues = {From(0), From(1), From(2), From(3), From(4), From(5)};
+constexpr std::array<SValueSource, kObjectValueCount> kSameValues = {From(0), From(1), From(2), From(3), From(4), From(5)};
 
 // A source value the target does not hold. It loses something unless it equals `plain`, or
 // the source value it was folded into (foldedInto); with a unit, only its part below a whole unit goes.
@@ -74,33 +74,42 @@ struct SValueGone {
   int foldedInto = -1;
   int32_t unit = 0;
 };
+// Named unless it is `plain`.
+constexpr SValueGone Goes(int index, int32_t plain) { return {index, plain}; }
+// Named unless it equals the value it was folded into (or is `plain`).
+constexpr SValueGone Folded(int index, int into, std::optional<int32_t> plain = std::nullopt) {
+  return {index, plain, into};
+}
+// Named for its part below a whole unit.
+constexpr SValueGone BelowUnit(int index, int32_t unit) { return {index, 0, -1, unit}; }
 struct SValueRule {
   const char* type;
   EAreaType from;
-  std::array<SValueSource, 6> values;
+  std::array<SValueSource, kObjectValueCount> values;
   std::array<SValueGone, 3> gone;
 };
 constexpr EAreaType kFromSmaug = EAreaType::Smaug;
 constexpr EAreaType kFromRom = EAreaType::Rom;
 const SValueRule kValueRules[] = {
     // SMAUG armour holds one AC, against everything: ROM gets it against each kind of attack.
-    {"armor", kFromSmaug, {From(0), From(0), From(0), From(0), Set(0), Set(0)}, {{{1, 0, 0}}}},
+    {"armor", kFromSmaug, {From(0), From(0), From(0), From(0), Set(0), Set(0)}, {Folded(1, 0, 0)}},
     {"armor", kFromRom, {From(0), From(0), Set(0), Set(0), Set(0), Set(0)},
-     {{{1, std::nullopt, 0}, {2, std::nullopt, 0}, {3, std::nullopt, 0}}}},
+     {Folded(1, 0), Folded(2, 0), Folded(3, 0)}},
     // ROM refuses what is heavier than a container's value 3 and weighs its contents at value
     // 4 per cent: the capacity and 100 do what SMAUG does.
-    {"container", kFromSmaug, {From(0), From(1), From(2), From(0), Set(100), Set(0)}, {{{3, 0}}}},
-    {"container", kFromRom, {From(0), From(1), From(2), Set(0), Set(0), Set(0)}, {{{3, std::nullopt, 0}, {4, 100}}}},
+    {"container", kFromSmaug, {From(0), From(1), From(2), From(0), Set(100), Set(0)}, {Goes(3, 0)}},
+    {"container", kFromRom, {From(0), From(1), From(2), Set(0), Set(0), Set(0)}, {Folded(3, 0), Goes(4, 100)}},
     // SMAUG coins are gold; ROM's are silver and gold, a hundred silver to the gold coin.
-    {"money", kFromSmaug, {Set(0), From(0), Set(0), Set(0), Set(0), Set(0)}, {{{1, 0}}}},
-    {"money", kFromRom, {Gold(1, 0), Set(0), Set(0), Set(0), Set(0), Set(0)}, {{{0, 0, -1, 100}}}},
-    {"key", kFromSmaug, {Set(0), From(1), From(2), From(3), From(4), From(5)}, {{{0, 0}}}},
-    {"key", kFromRom, {Set(0), From(1), From(2), From(3), From(4), From(5)}, {{{0, 0}}}},
+    {"money", kFromSmaug, {Set(0), From(0), Set(0), Set(0), Set(0), Set(0)}, {Goes(1, 0)}},
+    {"money", kFromRom, {Gold(1, 0), Set(0), Set(0), Set(0), Set(0), Set(0)}, {BelowUnit(0, 100)}},
+    // SMAUG's key value 0 is a lock number, ROM's whether the key is kept.
+    {"key", kFromSmaug, {Set(0), From(1), From(2), From(3), From(4), From(5)}, {Goes(0, 0)}},
+    {"key", kFromRom, {Set(0), From(1), From(2), From(3), From(4), From(5)}, {Goes(0, 0)}},
     // ROM food fills (value 0) and sates hunger (value 1); SMAUG food does both by its value 0.
-    {"food", kFromSmaug, {From(0), From(0), From(2), From(3), From(4), From(5)}, {{{1, 0}}}},
-    {"food", kFromRom, {From(0), Set(0), From(2), From(3), From(4), From(5)}, {{{1, std::nullopt, 0}}}},
+    {"food", kFromSmaug, {From(0), From(0), From(2), From(3), From(4), From(5)}, {Goes(1, 0)}},
+    {"food", kFromRom, {From(0), Set(0), From(2), From(3), From(4), From(5)}, {Folded(1, 0)}},
     // A SMAUG pill's value 4 feeds; ROM reads it as a fourth spell.
-    {"pill", kFromSmaug, kSameValues, {{{4, 0}}}},
+    {"pill", kFromSmaug, kSameValues, {Goes(4, 0)}},
 };
 
 // ROM holds vnums in a signed 16-bit number: a higher one is read as another.
@@ -432,7 +441,7 @@ class CFormConverter {
           MeaningKey(targetType) == MeaningKey(type))
         row = &each;
     if (!row) return;
-    const std::array<int32_t, 6> source = object.values;
+    const std::array<int32_t, kObjectValueCount> source = object.values;
     for (size_t i = 0; i < source.size(); ++i) object.values[i] = row->values[i].Of(source);
     std::string lost;
     for (const SValueGone& gone : row->gone) {
