@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <span>
 #include <string>
 
 #include "model/Edit.h"
 #include "model/FormSynonyms.h"
 #include "model/ItemWarnings.h"
+#include "model/ObjectValues.h"
+#include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 #include "serverdata/ServerTables.h"
@@ -45,6 +48,72 @@ const SRomOnlyValues kRomOnlyValues[] = {
     {"furniture", {{"max. people"}, {"max. weight"}, {"flags", EFlags::Furniture}, {"heal bonus"}, {"mana bonus"}}},
     {"portal", {{"charges"}, {"exit flags", EFlags::Exit}, {"gate flags", EFlags::Portal}, {"room"}, {"key"}}},
 };
+
+// Item types both forms know whose values each form reads differently, by the source form:
+// each target value comes from a source value or is a constant, and the source values that go
+// (or are folded into another) are named in a warning when they held something.
+struct SValueSource {
+  int index = -1;              // the source value it takes; -1 for the constant
+  int32_t constant = 0;
+  int addHundredthsOf = -1;    // a source value added at one in a hundred (silver to gold)
+  int32_t Of(const std::array<int32_t, kObjectValueCount>& source) const {
+    int32_t value = index >= 0 ? source[static_cast<size_t>(index)] : constant;
+    return addHundredthsOf >= 0 ? value + source[static_cast<size_t>(addHundredthsOf)] / 100 : value;
+  }
+};
+constexpr SValueSource From(int index) { return {index}; }
+constexpr SValueSource Set(int32_t constant) { return {-1, constant}; }
+constexpr SValueSource Gold(int gold, int silver) { return {gold, 0, silver}; }
+constexpr std::array<SValueSource, kObjectValueCount> kSameValues = {From(0), From(1), From(2), From(3), From(4), From(5)};
+
+// A source value the target does not hold. It loses something unless it equals `plain`, or
+// the source value it was folded into (foldedInto); with a unit, only its part below a whole unit goes.
+struct SValueGone {
+  int index = -1;
+  std::optional<int32_t> plain;
+  int foldedInto = -1;
+  int32_t unit = 0;
+};
+// Named unless it is `plain`.
+constexpr SValueGone Goes(int index, int32_t plain) { return {index, plain}; }
+// Named unless it equals the value it was folded into (or is `plain`).
+constexpr SValueGone Folded(int index, int into, std::optional<int32_t> plain = std::nullopt) {
+  return {index, plain, into};
+}
+// Named for its part below a whole unit.
+constexpr SValueGone BelowUnit(int index, int32_t unit) { return {index, 0, -1, unit}; }
+struct SValueRule {
+  const char* type;
+  EAreaType from;
+  std::array<SValueSource, kObjectValueCount> values;
+  std::array<SValueGone, 3> gone;
+};
+constexpr EAreaType kFromSmaug = EAreaType::Smaug;
+constexpr EAreaType kFromRom = EAreaType::Rom;
+const SValueRule kValueRules[] = {
+    // SMAUG armour holds one AC, against everything: ROM gets it against each kind of attack.
+    {"armor", kFromSmaug, {From(0), From(0), From(0), From(0), Set(0), Set(0)}, {Folded(1, 0, 0)}},
+    {"armor", kFromRom, {From(0), From(0), Set(0), Set(0), Set(0), Set(0)},
+     {Folded(1, 0), Folded(2, 0), Folded(3, 0)}},
+    // ROM refuses what is heavier than a container's value 3 and weighs its contents at value
+    // 4 per cent: the capacity and 100 do what SMAUG does.
+    {"container", kFromSmaug, {From(0), From(1), From(2), From(0), Set(100), Set(0)}, {Goes(3, 0)}},
+    {"container", kFromRom, {From(0), From(1), From(2), Set(0), Set(0), Set(0)}, {Folded(3, 0), Goes(4, 100)}},
+    // SMAUG coins are gold; ROM's are silver and gold, a hundred silver to the gold coin.
+    {"money", kFromSmaug, {Set(0), From(0), Set(0), Set(0), Set(0), Set(0)}, {Goes(1, 0)}},
+    {"money", kFromRom, {Gold(1, 0), Set(0), Set(0), Set(0), Set(0), Set(0)}, {BelowUnit(0, 100)}},
+    // SMAUG's key value 0 is a lock number, ROM's whether the key is kept.
+    {"key", kFromSmaug, {Set(0), From(1), From(2), From(3), From(4), From(5)}, {Goes(0, 0)}},
+    {"key", kFromRom, {Set(0), From(1), From(2), From(3), From(4), From(5)}, {Goes(0, 0)}},
+    // ROM food fills (value 0) and sates hunger (value 1); SMAUG food does both by its value 0.
+    {"food", kFromSmaug, {From(0), From(0), From(2), From(3), From(4), From(5)}, {Goes(1, 0)}},
+    {"food", kFromRom, {From(0), Set(0), From(2), From(3), From(4), From(5)}, {Folded(1, 0)}},
+    // A SMAUG pill's value 4 feeds; ROM reads it as a fourth spell.
+    {"pill", kFromSmaug, kSameValues, {Goes(4, 0)}},
+};
+
+// ROM holds vnums in a signed 16-bit number: a higher one is read as another.
+constexpr int32_t kRomHighestVnum = 32767;
 
 // SMAUG reads a mobile position of 100 or more as its own encoding less 100.
 constexpr int32_t kSmaugPositionBase = 100;
@@ -131,6 +200,14 @@ bool IsPlainMaterial(const std::string& material) {
   return material.empty() || material == "0" || material == "oldstyle";
 }
 
+// An object value's label in the form, as the object form shows it without its colon; "value
+// N" for one the form leaves unlabelled.
+std::string ValueLabel(EAreaType form, int32_t itemType, int index) {
+  std::string label = ObjectValueSlot(form, itemType, static_cast<size_t>(index)).label;
+  if (label.ends_with(':')) label.pop_back();
+  return label.empty() ? Format("value %i", index) : label;
+}
+
 class CFormConverter {
  public:
   CFormConverter(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings, std::vector<CAffect*>& leftOut)
@@ -152,6 +229,7 @@ class CFormConverter {
     for (auto& shop : doc_.shopList)
       for (int32_t& type : shop->buyTypes)
         if (type != 0) type = Coded(*shop, "Item type bought", EList::Item, type);
+    Vnums();
   }
 
  private:
@@ -351,9 +429,41 @@ class CFormConverter {
     warnings_.Add(&object, "%s values %s have no %s counterpart, left out", type.c_str(), lost.c_str(), To());
   }
 
+  // The values of a type each form reads differently, by the row of kValueRules; what goes
+  // is named in one warning.
+  void ValuesByMeaning(CMUDObject& object, int32_t fromType) {
+    bool named = false;
+    std::string type = source_.List(EList::Item).NameOf(fromType, false, &named);
+    std::string targetType = target_.List(EList::Item).NameOf(object.itemType, false);
+    const SValueRule* row = nullptr;
+    for (const SValueRule& each : kValueRules)
+      if (named && each.from == from_ && MeaningKey(each.type) == MeaningKey(type) &&
+          MeaningKey(targetType) == MeaningKey(type))
+        row = &each;
+    if (!row) return;
+    const std::array<int32_t, kObjectValueCount> source = object.values;
+    for (size_t i = 0; i < source.size(); ++i) object.values[i] = row->values[i].Of(source);
+    std::string lost;
+    for (const SValueGone& gone : row->gone) {
+      if (gone.index < 0) continue;
+      const int32_t whole = source[static_cast<size_t>(gone.index)];
+      const int32_t value = gone.unit > 0 ? whole % gone.unit : whole;
+      if ((gone.plain && value == *gone.plain) ||
+          (gone.foldedInto >= 0 && value == source[static_cast<size_t>(gone.foldedInto)]))
+        continue;
+      std::string label = ValueLabel(from_, fromType, gone.index);
+      if (!lost.empty()) lost += ", ";
+      lost += gone.unit > 0 ? Format("%i of %s %i", value, label.c_str(), whole) : Format("%s %i", label.c_str(), value);
+    }
+    if (lost.empty()) return;
+    type.front() = ToUpperChar(type.front());
+    warnings_.Add(&object, "%s values %s have no %s counterpart, left out", type.c_str(), lost.c_str(), To());
+  }
+
   void Values(CMUDObject& object, int32_t fromType) {
     std::array<int32_t, 6>& v = object.values;
     RomOnlyValues(object, fromType);
+    ValuesByMeaning(object, fromType);
     std::span<const int> fromSpells = SpellValueIndexes(from_, fromType);
     std::span<const int> toSpells = SpellValueIndexes(to_, object.itemType);
     if (!fromSpells.empty()) {
@@ -455,7 +565,7 @@ class CFormConverter {
   }
 
   void Reset(CReset& reset) {
-    if (reset.command == 'E') reset.argument3 = Coded(reset, "Wear location", EList::WearList, reset.argument3);
+    if (reset.command == 'E') EquipReset(reset);
     if (ToRom()) {
       reset.argument4 = RomArgument4(reset);
       // ROM shuffles at most its six directions and stops at boot on more.
@@ -476,6 +586,62 @@ class CFormConverter {
     reset.argument4 = 0;
   }
 
+  // An equip reset on a wear location the target lacks becomes a give reset: the target's
+  // server would leave the object carried anyway (ROM says "already equipped" at each reset).
+  void EquipReset(CReset& reset) {
+    bool named = false;
+    std::string name = source_.List(EList::WearList).NameOf(reset.argument3, false, &named);
+    if (std::optional<int32_t> mapped = ValueOfMeaning(EList::WearList, named ? name : "", from_, target_)) {
+      reset.argument3 = *mapped;
+      return;
+    }
+    std::string shown = named ? "\"" + name + "\"" : std::to_string(reset.argument3);
+    warnings_.Add(&reset, "Wear location %s has no %s counterpart: object %i given to the mobile instead", shown.c_str(),
+                  To(), reset.argument1);
+    reset.command = 'G';
+    reset.argument3 = 0;
+  }
+
+  // Every vnum an item has or names, in the target form, above the highest the target's server
+  // holds: one warning per item. Renumbering is the builder's choice, never made here.
+  void Vnums() {
+    const int32_t configured = doc_.workspace.LimitsFor(to_).general.maxvnum;
+    highestVnum_ = ToRom() ? std::min(configured, kRomHighestVnum) : configured;
+    if (highestVnum_ == std::numeric_limits<int32_t>::max()) return;
+    for (auto& mobile : doc_.mobileList) VnumsFit(*mobile, {{"vnum", mobile->vnum}});
+    for (auto& object : doc_.objectList) {
+      std::vector<SNamedVnum> vnums{{"vnum", object->vnum}};
+      ForEachValueVnum(*object, to_, [&](int32_t value, int index, EVnumKind) {
+        vnums.push_back({ValueLabel(to_, object->itemType, index), value});
+      });
+      VnumsFit(*object, vnums);
+    }
+    for (auto& room : doc_.roomList) {
+      VnumsFit(*room, {{"vnum", room->vnum}});
+      for (auto& exit : room->exits) VnumsFit(*exit, {{"room", exit->toVnum}, {"key", exit->key}});
+    }
+    for (auto& reset : doc_.resetList) {
+      std::vector<SNamedVnum> vnums;
+      ForEachNamedVnum(*reset, [&](int32_t value, EResetSlot slot, EItemView) {
+        vnums.push_back({ResetArgumentOf(reset->command, slot).label, value});
+      });
+      VnumsFit(*reset, vnums);
+    }
+    for (auto& shop : doc_.shopList) VnumsFit(*shop, {{"keeper", shop->keeper}});
+  }
+  struct SNamedVnum {
+    std::string label;
+    int32_t vnum;
+  };
+  void VnumsFit(const CMUDitem& item, const std::vector<SNamedVnum>& vnums) {
+    std::string over;
+    for (const SNamedVnum& named : vnums)
+      if (named.vnum > highestVnum_) over += Format("%s%s %i", over.empty() ? "" : ", ", named.label.c_str(), named.vnum);
+    if (!over.empty())
+      warnings_.Add(&item, "Vnums above %s's highest, %i: %s - renumber the area first (Area > Renumber)", To(),
+                    highestVnum_, over.c_str());
+  }
+
   // The fourth argument that makes ROM do what SMAUG does: a room limit no lower than the
   // world limit, one copy into a container. ROM loads nothing with 0.
   static int32_t RomArgument4(const CReset& reset) {
@@ -492,6 +658,7 @@ class CFormConverter {
   const CServerTables& skills_;
   CItemWarnings& warnings_;
   std::vector<CAffect*>& leftOut_;
+  int32_t highestVnum_ = std::numeric_limits<int32_t>::max();
 };
 
 }  // namespace

@@ -18,9 +18,11 @@ struct CServerTables;
 
 // Rewrites the document's values from its own form into `to` and sets its area type; the
 // warnings list everything that had no counterpart. Nothing happens when the forms are the
-// same. Affects whose location the target form lacks are removed. What the target form cannot
-// hold at all (exits in directions it lacks, repair shops, "T" resets, sections its server does
-// not read) is left for the writer, which leaves it out with a warning.
+// same. Affects whose location the target form lacks are removed; equip resets on a wear
+// location it lacks become give resets; vnums above its highest are named, never renumbered.
+// What the target form cannot hold at all (exits in directions it lacks, repair shops, "T"
+// resets, sections its server does not read) is left for the writer, which leaves it out with
+// a warning.
 void ConvertAreaForm(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings);
 // The same without the area type, and without removing anything: the affects to leave out
 // are added to leftOut, for an undoable edit to remove.

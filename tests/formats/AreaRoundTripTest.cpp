@@ -99,8 +99,8 @@ class CSharedDump {
       if (std::string_view("MOPGEDR").find(reset->command) != std::string_view::npos &&
           !(reset->command == 'D' && (reset->argument2 < 0 || reset->argument2 >= 6)))
         Add(Format("reset%d", index++), "",
-            Format("%c %d %d %d %d", reset->command, reset->extra, reset->argument1, reset->argument2,
-                   reset->command == 'E' ? 0 : reset->argument3));
+            Format("%c %d %d %d %s", SharedCommand(*reset), reset->extra, reset->argument1, reset->argument2,
+                   SharedArgument3(*reset).c_str()));
     for (const auto& shop : doc_.shopList)
       Add(Format("S%d", shop->keeper), "",
           Format("%d %d %d %d", shop->profitBuy, shop->profitSell, shop->openHour, shop->closeHour));
@@ -115,6 +115,19 @@ class CSharedDump {
     bool named = false;
     std::string name = own_.List(list).NameOf(value, false, &named);
     return named && ValueOfMeaning(list, name, form_, other_) ? MeaningKey(name) : "*";
+  }
+  // An equip reset on a wear location the other form lacks is a give reset there, as its
+  // server carries the object without wearing it.
+  char SharedCommand(const CReset& reset) const {
+    if (reset.command != 'E') return reset.command;
+    bool named = false;
+    std::string location = own_.List(EList::WearList).NameOf(reset.argument3, false, &named);
+    return named && ValueOfMeaning(EList::WearList, location, form_, other_) ? 'E' : 'G';
+  }
+  // A wear location by its meaning; a give reset has none.
+  std::string SharedArgument3(const CReset& reset) const {
+    if (SharedCommand(reset) == 'G') return "0";
+    return reset.command == 'E' ? Coded(EList::WearList, reset.argument3) : std::to_string(reset.argument3);
   }
   std::string Position(int32_t value) const {
     std::string name = PositionName(own_, form_, value);

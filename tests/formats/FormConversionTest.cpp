@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "formats/AreaWriter.h"
 #include "model/FormConversion.h"
 #include "model/ItemWarnings.h"
+#include "platform/Text.h"
 #include "serverdata/ServerTables.h"
 
 namespace {
@@ -140,6 +142,145 @@ TEST_F(FormConversionTest, FourthResetArgumentGoesByWhatTheServersLoad) {
     ConvertAreaForm(doc, kRom, warnings);
     EXPECT_EQ(reset.argument4, each.fromSmaug);
   }
+}
+
+// Object values of the item types both forms know but read differently: each target value by
+// meaning, and what goes named.
+TEST_F(FormConversionTest, ObjectValuesGoByWhatEachFormReadsThemAs) {
+  using V = std::array<int32_t, 6>;
+  struct SCase {
+    EAreaType from;
+    const char* type;
+    V values;
+    V expected;
+    const char* warning;  // null: none of the type's values warned about
+  };
+  const SCase cases[] = {
+      {kSmaug, "armor", {5, 5, 0, 0, 0, 0}, {5, 5, 5, 5, 0, 0}, nullptr},
+      {kSmaug, "armor", {4, 0, 0, 0, 0, 0}, {4, 4, 4, 4, 0, 0}, nullptr},
+      {kSmaug, "armor", {4, 6, 0, 0, 0, 0}, {4, 4, 4, 4, 0, 0}, "Armor values Original AC 6 have no ROM counterpart"},
+      {kRom, "armor", {7, 7, 7, 7, 0, 0}, {7, 7, 0, 0, 0, 0}, nullptr},
+      {kRom, "armor", {8, 9, 8, 2, 0, 0}, {8, 8, 0, 0, 0, 0}, "Armor values AC bash 9, AC magic 2 have no SMAUG"},
+      {kSmaug, "container", {75, 1, 3001, 0, 0, 0}, {75, 1, 3001, 75, 100, 0}, nullptr},
+      {kSmaug, "container", {75, 0, -1, 4, 0, 0}, {75, 0, -1, 75, 100, 0}, "Container values Condition 4 have no ROM"},
+      {kRom, "container", {50, 0, 0, 50, 100, 0}, {50, 0, 0, 0, 0, 0}, nullptr},
+      {kRom, "container", {50, 0, 0, 5, 75, 0}, {50, 0, 0, 0, 0, 0},
+       "Container values Max single weight 5, Weight multiplier % 75 have no SMAUG"},
+      {kSmaug, "money", {5000, 0, 0, 0, 0, 0}, {0, 5000, 0, 0, 0, 0}, nullptr},
+      {kSmaug, "money", {10, 2, 0, 0, 0, 0}, {0, 10, 0, 0, 0, 0}, "Money values Coin type 2 have no ROM"},
+      {kRom, "money", {400, 12, 0, 0, 0, 0}, {16, 0, 0, 0, 0, 0}, nullptr},
+      {kRom, "money", {427, 12, 0, 0, 0, 0}, {16, 0, 0, 0, 0, 0}, "Money values 27 of Silver value 427 have no SMAUG"},
+      {kSmaug, "key", {2450, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Key values Lock # 2450 have no ROM"},
+      {kRom, "key", {2, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Key values Keep? 2 have no SMAUG"},
+      {kSmaug, "food", {10, 0, 0, 1, 0, 0}, {10, 10, 0, 1, 0, 0}, nullptr},
+      {kRom, "food", {4, 8, 0, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, "Food values Sate value 8 have no SMAUG"},
+      {kSmaug, "pill", {5, -1, -1, -1, 12, 0}, {5, -1, -1, -1, -1, 0}, "Pill values Food value 12 have no ROM"},
+      // A type without a rule keeps its values: both forms read a light's hours alike.
+      {kSmaug, "light", {0, 0, 24, 0, 0, 0}, {0, 0, 24, 0, 0, 0}, nullptr},
+  };
+  for (const SCase& each : cases) {
+    SCOPED_TRACE(std::string(each.type) + (each.from == kRom ? " from ROM" : " from SMAUG"));
+    CTarnwickDoc doc(workspace);
+    doc.areaType = each.from;
+    CMUDObject& object = *doc.objectList.emplace_back(std::make_unique<CMUDObject>(doc));
+    object.itemType = workspace.TablesFor(each.from).List(EList::Item).ValueOf(each.type);
+    object.values = each.values;
+    CItemWarnings warnings;
+    ConvertAreaForm(doc, each.from == kRom ? kSmaug : kRom, warnings);
+    EXPECT_EQ(object.values, each.expected);
+    std::string type = std::string(1, static_cast<char>(std::toupper(each.type[0]))) + (each.type + 1) + " values";
+    if (each.warning) EXPECT_NE(warnings.text.find(each.warning), std::string::npos) << warnings.text;
+    else EXPECT_EQ(warnings.text.find(type), std::string::npos) << warnings.text;
+  }
+}
+
+// An equip reset keeps a wear location both forms have; on one the target lacks it becomes a
+// give reset of the same object, as the target's server would only carry it.
+TEST_F(FormConversionTest, EquipResetsOnWearLocationsTheTargetLacksBecomeGiveResets) {
+  struct SCase {
+    EAreaType from;
+    const char* location;
+    char command;
+    const char* expected;  // the wear location in the target form; null for a give reset
+  };
+  const SCase cases[] = {
+      {kSmaug, "Wield", 'E', "wield"},   {kSmaug, "Finger-L", 'E', "finger-l"}, {kRom, "hold", 'E', "Hold"},
+      {kSmaug, "Eyes", 'G', nullptr},    {kSmaug, "Dual Wield", 'G', nullptr},  {kSmaug, "Ankle-R", 'G', nullptr},
+      {kRom, "float", 'G', nullptr},     {kSmaug, "(none)", 'E', "(none)"},
+  };
+  for (const SCase& each : cases) {
+    SCOPED_TRACE(each.location);
+    CTarnwickDoc doc(workspace);
+    doc.areaType = each.from;
+    CReset& reset = *doc.resetList.emplace_back(std::make_unique<CReset>(doc));
+    reset.command = 'E';
+    reset.argument1 = 200;
+    reset.argument2 = 3;
+    reset.argument3 = workspace.TablesFor(each.from).List(EList::WearList).ValueOf(each.location);
+    CItemWarnings warnings;
+    EAreaType to = each.from == kRom ? kSmaug : kRom;
+    ConvertAreaForm(doc, to, warnings);
+    EXPECT_EQ(reset.command, each.command);
+    EXPECT_EQ(reset.argument1, 200);
+    EXPECT_EQ(reset.argument2, 3);
+    if (each.expected) {
+      EXPECT_EQ(workspace.TablesFor(to).List(EList::WearList).NameOf(reset.argument3, false), each.expected);
+      EXPECT_EQ(warnings.text, "");
+    } else {
+      EXPECT_EQ(reset.argument3, 0);
+      std::string warning = Format("Wear location \"%s\" has no %s counterpart: object 200 given to the mobile instead",
+                                   each.location, AreaTypeName(to));
+      EXPECT_NE(warnings.text.find(warning), std::string::npos) << warnings.text;
+    }
+  }
+}
+
+// ROM reads vnums as 16-bit numbers: each item with or naming a higher one is named, and
+// nothing is renumbered behind the builder's back. SMAUG holds them all.
+TEST_F(FormConversionTest, VnumsAboveRomsHighestAreNamedNotRenumbered) {
+  const char* const area[] = {
+      "#AREA Cliffs~", "",
+      "#MOBILES", "#40000", "gull~", "a gull~", "A gull.", "~", "Grey.", "~",
+      "1 0 0 S", "1 0 0 1d1+1 1d1+1", "0 0", "112 112 0", "#0", "",
+      "#OBJECTS", "#40001", "chest~", "a chest~", "A chest.~", "~", "15 0 1", "50 0 40002 0", "10 10 0",
+      "#32767", "pebble~", "a pebble~", "A pebble.~", "~", "13 0 1", "0 0 0 0", "1 1 0", "#0", "",
+      "#ROOMS", "#40003", "Cliff~", "Windy.", "~", "0 0 1", "D0", "~", "~", "1 40002 3001", "S", "#0", "",
+      "#RESETS", "M 0 40000 1 40003", "O 0 32767 1 3001", "S", "",
+      "#SHOPS", "40000 0 0 0 0 0 120 90 0 23", "0", "",
+      "#$",
+  };
+  std::string text;
+  for (const char* line : area) text += std::string(line) + "\r\n";
+  CTarnwickDoc& doc = LoadOk(kSmaug, text);
+  CItemWarnings toRom;
+  ConvertAreaForm(doc, kRom, toRom);
+  const char* const expected[] = {
+      "a gull: Vnums above ROM's highest, 32767: vnum 40000 - renumber the area first (Area > Renumber)",
+      "a chest: Vnums above ROM's highest, 32767: vnum 40001, Key vnum 40002 -",
+      ": Vnums above ROM's highest, 32767: vnum 40003 -",
+      ": Vnums above ROM's highest, 32767: key 40002 -",
+      ": Vnums above ROM's highest, 32767: Mobile 40000, Room 40003 -",
+      ": Vnums above ROM's highest, 32767: keeper 40000 -",
+  };
+  for (const char* warning : expected) EXPECT_NE(toRom.text.find(warning), std::string::npos) << warning << "\n" << toRom.text;
+  // 32767 itself fits: the pebble and its reset are not named.
+  size_t named = 0;
+  for (size_t at = toRom.text.find("Vnums above"); at != std::string::npos; at = toRom.text.find("Vnums above", at + 1))
+    ++named;
+  EXPECT_EQ(named, std::size(expected)) << toRom.text;
+  EXPECT_EQ(doc.mobileList.front()->vnum, 40000);
+  EXPECT_EQ(doc.FindRoom(40003)->exits.front()->key, 40002);
+
+  CItemWarnings toSmaug;
+  ConvertAreaForm(doc, kSmaug, toSmaug);
+  EXPECT_EQ(toSmaug.text.find("Vnums above"), std::string::npos) << toSmaug.text;
+  // A SMAUG configuration's own highest vnum holds the same way.
+  ConvertAreaForm(doc, kRom, toRom);
+  workspace.LimitsFor(kSmaug).general.maxvnum = 40002;
+  ConvertAreaForm(doc, kSmaug, toSmaug);
+  EXPECT_NE(toSmaug.text.find("Vnums above SMAUG's highest, 40002: Room 40003 -"), std::string::npos)
+      << toSmaug.text;
+  EXPECT_EQ(toSmaug.text.find("vnum 40001"), std::string::npos) << toSmaug.text;
 }
 
 TEST_F(FormConversionTest, WeaponClassComesFromTheAttackType) {
