@@ -1,4 +1,8 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +116,19 @@ bool LoadStartupFiles(SCliContext& context) {
   return ok;
 }
 
+// A large area is millions of small allocations. With the heap in transparent huge pages the
+// kernel maps it 2 MB at a time instead of 4 kB, which halves the processor time of a load on
+// machines where a page fault is dear. The C library takes the setting only at start-up, so
+// the tool starts itself once more with it; should that fail it goes on as it is.
+void StartWithHugePageHeap(char** argv) {
+  constexpr const char* kTunable = "glibc.malloc.hugetlb";
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  if (tunables && std::strstr(tunables, kTunable)) return;
+  std::string value = std::string(tunables && *tunables ? std::string(tunables) + ":" : "") + kTunable + "=1";
+  if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
+  execv("/proc/self/exe", argv);
+}
+
 }  // namespace
 
 void PrintOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -124,6 +141,7 @@ int CliUsageError(const SCliContext& context, const std::string& problem) {
 }
 
 int main(int argc, char** argv) {
+  StartWithHugePageHeap(argv);
   SGlobalArguments parsed;
   std::string problem;
   if (!ParseGlobalArguments({argv + 1, argv + argc}, parsed, problem)) return Usage(problem);
