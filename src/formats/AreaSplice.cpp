@@ -75,8 +75,9 @@ std::string KeyOf(ETextRun kind, const CMUDitem& item, const std::string& output
   switch (kind) {
     case ETextRun::Resets: {
       const auto& r = static_cast<const CReset&>(item);
-      return Format("%c %d %d %d %d %d|", r.command, r.extra, r.argument1, r.argument2, r.argument3,
-                    r.argument4) + r.comment + '|' + r.commentLines;
+      std::string key = Joined({r.command, " ", r.extra, " ", r.argument1, " ", r.argument2, " ", r.argument3, " ",
+                                r.argument4, "|"});
+      return key.append(r.comment).append(1, '|').append(r.commentLines);
     }
     case ETextRun::Shops: {
       const auto& s = static_cast<const CShop&>(item);
@@ -99,15 +100,30 @@ std::string KeyOf(ETextRun kind, const CMUDitem& item, const std::string& output
   }
 }
 
+// Whether the item's key now is the loaded one; the written text is compared where it lies.
+bool KeyIs(const std::string& loaded, ETextRun kind, const CMUDitem& item, const std::string& output,
+           const CWrittenItems& written) {
+  switch (kind) {
+    case ETextRun::Resets:
+    case ETextRun::Shops:
+    case ETextRun::Repairs:
+    case ETextRun::Specials:
+      return loaded == KeyOf(kind, item, output, written);
+    default:
+      return loaded == WrittenText(output, written, kind, item);
+  }
+}
+
 // Keeps in original the keys of the items of asRead, a document exactly as its bytes read,
 // from the writer's output for it.
 void StoreLoadedKeys(const CTarnwickDoc& asRead, COriginalText& original, const std::string& output,
                      const CWrittenItems& written) {
   std::map<std::pair<ETextRun, size_t>, std::string> keys;
   if (asRead.areaHeader) keys[{ETextRun::Header, 0}] = KeyOf(ETextRun::Header, *asRead.areaHeader, output, written);
+  // Kinds come in key order and items mostly in file order: each key usually goes at the end.
   VisitItems(asRead, [&](ETextRun kind, const CMUDitem& item) {
     if (const STextSpan* span = asRead.originalText->SpanOf(kind, item))
-      keys[{kind, span->begin}] = KeyOf(kind, item, output, written);
+      keys.insert_or_assign(keys.end(), {kind, span->begin}, KeyOf(kind, item, output, written));
   });
   original.SetLoadedKeys(std::move(keys));
 }
@@ -347,7 +363,7 @@ class CSplicer {
     }
     const std::string* loaded = original_.LoadedKey(kind, span->begin);
     std::string_view text = original_.Text(*span);
-    if (loaded && *loaded == KeyOf(kind, item, output_, written_))
+    if (loaded && KeyIs(*loaded, kind, item, output_, written_))
       spliced.append(text);
     else if (!(loaded && byLine_ && IsTextKeyed(kind) && ByLine(spliced, text, *loaded, now)) &&
              !(loaded && IsRecord(kind) && Renumbered(spliced, text, *loaded, now)))
