@@ -107,10 +107,18 @@ int CliUsageError(const SCliContext& context, const std::string& problem);
 // Writes bytes to standard output as they are.
 void PrintOut(const std::string& text);
 
+// An area a command loaded. The tool ends right after its command and the system takes its
+// memory back at once, where freeing a large area item by item costs a good part of a convert:
+// so an area is let go at the end, not destroyed.
+struct SLeaveToExit {
+  void operator()(CTarnwickDoc*) const {}
+};
+using CliArea = std::unique_ptr<CTarnwickDoc, SLeaveToExit>;
+
 // Reads and loads the area file at path in the form of the global --type option; none on
 // failure, when the reader's messages are followed by "Unexpected file format.", a line
 // naming the file and, when the file looks like the other form, a hint to use --type.
-std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::string& path);
+CliArea LoadCliArea(SCliContext& context, const std::string& path);
 
 // The areas of a command that takes AREA... or --area-list FILE: a problem worded for the user
 // ("check needs AREA... or --area-list FILE", "... not both") unless exactly one is given.
@@ -119,7 +127,7 @@ bool CheckAreaSources(const SCliContext& context, const std::string& listFile, c
 // Loads them in the form of the global --type option, in list or argument order. A file that
 // fails to load is reported on standard error and left out; false when any failed.
 bool LoadCliAreas(SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
-                  std::vector<std::unique_ptr<CTarnwickDoc>>& areas);
+                  std::vector<CliArea>& areas);
 
 // The options of a save of the document to path in its own type, keeping programs in ROM
 // files when --save-rom-programs was given.

@@ -48,7 +48,8 @@ bool LoadsAs(const CWorkspace& workspace, EAreaType type, std::string bytes) {
 
 }  // namespace
 
-std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::string& path) {
+CliArea LoadCliArea(SCliContext& context, const std::string& path) {
+  // Destroyed when the load fails: it leaves the open areas.
   auto doc = std::make_unique<CTarnwickDoc>(context.workspace);
   doc->areaType = context.options.areaType;
   doc->pathName = path;
@@ -58,7 +59,7 @@ std::unique_ptr<CTarnwickDoc> LoadCliArea(SCliContext& context, const std::strin
   EAreaType look = AreaTypeByLook(bytes);
   bool otherLook = look != EAreaType::Unset && look != context.options.areaType;
   std::string other = otherLook ? bytes : std::string();  // for the hint, should the load fail
-  if (LoadArea(*doc, std::move(bytes))) return doc;
+  if (LoadArea(*doc, std::move(bytes))) return CliArea(doc.release());
 
   context.workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
   std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", path.c_str());
@@ -78,11 +79,11 @@ bool CheckAreaSources(const SCliContext& context, const std::string& listFile, c
 }
 
 bool LoadCliAreas(SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
-                  std::vector<std::unique_ptr<CTarnwickDoc>>& areas) {
+                  std::vector<CliArea>& areas) {
   if (!listFile.empty()) {
     SAreaListLoad load;
     if (!LoadAreaList(context.workspace, listFile, context.options.areaType, load)) return false;
-    areas = std::move(load.areas);
+    for (auto& area : load.areas) areas.emplace_back(area.release());
     for (const std::string& failed : load.failed)
       std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", failed.c_str());
     return load.failed.empty();

@@ -1,5 +1,12 @@
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -112,6 +119,31 @@ bool LoadStartupFiles(SCliContext& context) {
   return ok;
 }
 
+// A large area is millions of small allocations. With the heap in transparent huge pages the
+// kernel maps it 2 MB at a time instead of 4 kB, which halves the processor time of a load on
+// machines where a page fault is dear. The C library takes the setting only at start-up, so
+// the tool starts itself once more with it, when the files it is given are large enough to
+// repay a second start; should that fail it goes on as it is.
+constexpr uintmax_t kHugePageHeapFrom = 4'000'000;
+
+uintmax_t NamedFileBytes(const std::vector<std::string>& args) {
+  uintmax_t bytes = 0;
+  for (const std::string& arg : args) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(arg, error)) bytes += std::filesystem::file_size(arg, error);
+  }
+  return bytes;
+}
+
+void StartWithHugePageHeap(char** argv) {
+  constexpr const char* kTunable = "glibc.malloc.hugetlb";
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  if (tunables && std::strstr(tunables, kTunable)) return;
+  std::string value = std::string(tunables && *tunables ? std::string(tunables) + ":" : "") + kTunable + "=1";
+  if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
+  execv("/proc/self/exe", argv);
+}
+
 }  // namespace
 
 void PrintOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -138,6 +170,7 @@ int main(int argc, char** argv) {
   if (parsed.rest.empty()) return Usage("no command given");
   const SCliCommand* command = FindCommand(parsed.rest.front());
   if (!command) return Usage("unknown command " + parsed.rest.front());
+  if (NamedFileBytes(parsed.rest) >= kHugePageHeapFrom) StartWithHugePageHeap(argv);
 
   CConsolePrompter prompter;
   prompter.areaType = parsed.options.areaType;

@@ -39,7 +39,7 @@ int RunCheckCommand(SCliContext& context) {
     return CliUsageError(context, problem);
   if (!CheckAreaSources(context, listFile, paths, problem)) return CliUsageError(context, problem);
 
-  std::vector<std::unique_ptr<CTarnwickDoc>> areas;
+  std::vector<CliArea> areas;
   bool loadedAll = LoadCliAreas(context, listFile, paths, areas);
   if (areas.empty()) return kCliFileError;
 

@@ -18,7 +18,7 @@ int RunAreaExport(SCliContext& context, const char* target,
   std::vector<std::string> paths;
   std::string problem;
   if (!ParseCliCommandLine(context, {}, {"AREA", target}, paths, problem)) return CliUsageError(context, problem);
-  std::unique_ptr<CTarnwickDoc> area = LoadCliArea(context, paths[0]);
+  CliArea area = LoadCliArea(context, paths[0]);
   if (!area) return kCliFileError;
   return write(*area, paths[1]) ? kCliDone : kCliFileError;
 }

@@ -14,7 +14,7 @@ int RunListCommand(SCliContext& context) {
   std::string problem;
   if (!ParseCliCommandLine(context, {CliFlag("--programs", programs)}, {"AREA", "OUT"}, paths, problem))
     return CliUsageError(context, problem);
-  std::unique_ptr<CTarnwickDoc> area = LoadCliArea(context, paths[0]);
+  CliArea area = LoadCliArea(context, paths[0]);
   if (!area) return kCliFileError;
   return WriteAreaListing(*area, paths[1], programs) ? kCliDone : kCliFileError;
 }

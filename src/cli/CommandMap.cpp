@@ -25,7 +25,7 @@ int RunMapCommand(SCliContext& context) {
   const bool png = paths[1].ends_with(".png");
   if (!png && !paths[1].ends_with(".svg"))
     return CliUsageError(context, "map writes SVG or PNG: OUT must end in .svg or .png");
-  std::unique_ptr<CTarnwickDoc> area = LoadCliArea(context, paths[0]);
+  CliArea area = LoadCliArea(context, paths[0]);
   if (!area) return kCliFileError;
   const SMapLayout layout = LayOutMap(*area, ReadMapPositions(MapPositionsPath(paths[0])));
   std::vector<SMapLevelDrawing> levels;

@@ -40,7 +40,7 @@ int RunRenumberCommand(SCliContext& context) {
       return CliUsageError(context, problem);
   }
 
-  std::unique_ptr<CTarnwickDoc> doc = LoadCliArea(context, paths[0]);
+  CliArea doc = LoadCliArea(context, paths[0]);
   if (!doc) return kCliFileError;
 
   // Kinds not given keep their low vnum.
@@ -50,10 +50,12 @@ int RunRenumberCommand(SCliContext& context) {
     if (!newLowTexts[kind].empty()) choices[kind]->newLow = static_cast<int32_t>(newLows[kind]);
     choices[kind]->compact = compact;
   }
+  SAreaWriteOptions saveOptions = CliSaveOptions(context, *doc, paths[1]);
+  NoteAreaAsRead(*doc, saveOptions);
   CPrintedWarnings window;
   if (!RenumberArea(*doc, request, &window)) return kCliFileError;
 
-  if (!SaveAreaFile(*doc, paths[1], CliSaveOptions(context, *doc, paths[1]))) return kCliFileError;
+  if (!SaveAreaFile(*doc, paths[1], saveOptions)) return kCliFileError;
   if (!doc->warnings.empty()) PrintOut(AreaWarningsTitle(*doc, paths[1]) + "\r\n\r\n" + doc->warnings);
   return kCliDone;
 }

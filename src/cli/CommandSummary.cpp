@@ -12,7 +12,7 @@ int RunSummaryCommand(SCliContext& context) {
   std::vector<std::string> paths;
   std::string problem;
   if (!ParseCliCommandLine(context, {}, {"AREA"}, paths, problem)) return CliUsageError(context, problem);
-  std::unique_ptr<CTarnwickDoc> area = LoadCliArea(context, paths[0]);
+  CliArea area = LoadCliArea(context, paths[0]);
   if (!area) return kCliFileError;
   std::string out;
   for (const SSummaryField& field : SummaryFields(CountAreaSummary(*area)))

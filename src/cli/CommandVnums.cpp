@@ -17,7 +17,7 @@ int RunVnumsCommand(SCliContext& context) {
   if (!ParseCliArguments(context.args, {CliValue("--area-list", listFile)}, paths, problem) ||
       !CheckAreaSources(context, listFile, paths, problem))
     return CliUsageError(context, problem);
-  std::vector<std::unique_ptr<CTarnwickDoc>> areas;
+  std::vector<CliArea> areas;
   bool loadedAll = LoadCliAreas(context, listFile, paths, areas);
   if (areas.empty()) return kCliFileError;
   PrintOut(WorldVnumsText(SurveyWorldVnums(context.workspace.openAreas)));

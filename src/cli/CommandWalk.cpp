@@ -35,7 +35,7 @@ int RunWalkCommand(SCliContext& context) {
   if (!room.empty() && !ParseCliNumber("--room", room, 1, INT32_MAX, roomVnum, problem))
     return CliUsageError(context, problem);
 
-  std::unique_ptr<CTarnwickDoc> area = LoadCliArea(context, paths[0]);
+  CliArea area = LoadCliArea(context, paths[0]);
   if (!area) return kCliFileError;
   // --room stands for the room selected in the area's tree.
   CRoom* selected = room.empty() ? nullptr : area->FindRoom(static_cast<int32_t>(roomVnum));

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <string_view>
 
 #include "formats/AreaReaderContext.h"
 #include "formats/AreaReaderSections.h"
@@ -167,17 +168,19 @@ void ReportFailure(CTarnwickDoc& doc, CTextReader& reader, const std::string& me
 
 bool LoadArea(CTarnwickDoc& doc, std::string bytes) { return LoadArea(doc, std::move(bytes), true); }
 
-bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
+namespace {
+
+// Reads the bytes, which outlive the reading, into the document.
+bool ReadArea(CTarnwickDoc& doc, std::string_view bytes, bool showFailure) {
   doc.ClearWarnings();
   doc.areaTypeAtLoad = doc.areaType;
   doc.operationWord = "loading";
-  doc.originalText = std::make_unique<COriginalText>(bytes, doc.areaType);
   CTextReader reader;
-  reader.Begin("Loading area", std::move(bytes), &doc.workspace.progress);
+  reader.BeginOver("Loading area", bytes, &doc.workspace.progress);
   auto fail = [&doc, &reader, showFailure](const std::string& message) {
-    doc.originalText.reset();
     if (showFailure) ReportFailure(doc, reader, message);
     else reader.End();
+    doc.originalText.reset();
     return false;
   };
   try {
@@ -194,7 +197,21 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
   doc.lineEnds = reader.LineEnds();
   reader.End();
   if (doc.areaHeader) SettleEmptyRanges(*doc.areaHeader);
+  doc.MarkAsRead();
   return true;
+}
+
+}  // namespace
+
+bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
+  // The reader reads the kept bytes themselves.
+  doc.originalText = std::make_unique<COriginalText>(std::move(bytes), doc.areaType);
+  return ReadArea(doc, doc.originalText->Bytes(), showFailure);
+}
+
+bool LoadAreaWithoutText(CTarnwickDoc& doc, std::string_view bytes) {
+  doc.originalText.reset();
+  return ReadArea(doc, bytes, false);
 }
 
 bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes) {

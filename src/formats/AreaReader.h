@@ -4,6 +4,7 @@
 // warnings; the first one it cannot read past is shown through the workspace's prompter and
 // fails the load, after which the caller discards the partly filled document.
 #include <string>
+#include <string_view>
 
 class CTarnwickDoc;
 
@@ -11,6 +12,9 @@ class CTarnwickDoc;
 bool LoadArea(CTarnwickDoc& doc, std::string bytes);
 // The same; a failure shows no message when showFailure is off.
 bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure);
+// LoadArea without keeping the file's text (a save cannot keep it then) and without messages:
+// for a document that is only written again. The bytes need live only during the call.
+bool LoadAreaWithoutText(CTarnwickDoc& doc, std::string_view bytes);
 
 // Takes the bytes of the file at path; a file that cannot be read is reported with its path.
 bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes);

@@ -12,6 +12,15 @@
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
 
+void CWrittenItems::Reserve(const CTarnwickDoc& document) {
+  const std::pair<ETextRun, size_t> counts[] = {
+      {ETextRun::Mobiles, document.mobileList.size()}, {ETextRun::Objects, document.objectList.size()},
+      {ETextRun::Rooms, document.roomList.size()},     {ETextRun::Resets, document.resetList.size()},
+      {ETextRun::Shops, document.shopList.size()},     {ETextRun::Repairs, document.repairList.size()},
+      {ETextRun::Specials, document.mobileList.size()}, {ETextRun::Helps, document.helpList.size()}};
+  for (const auto& [kind, count] : counts) items_[static_cast<size_t>(kind)].reserve(count);
+}
+
 void CWrittenItems::Add(ETextRun kind, const CMUDitem& item, size_t begin, size_t end) {
   items_[static_cast<size_t>(kind)][&item] = {begin, end};
 }
@@ -66,8 +75,9 @@ std::string KeyOf(ETextRun kind, const CMUDitem& item, const std::string& output
   switch (kind) {
     case ETextRun::Resets: {
       const auto& r = static_cast<const CReset&>(item);
-      return Format("%c %d %d %d %d %d|", r.command, r.extra, r.argument1, r.argument2, r.argument3,
-                    r.argument4) + r.comment + '|' + r.commentLines;
+      std::string key = Joined({r.command, " ", r.extra, " ", r.argument1, " ", r.argument2, " ", r.argument3, " ",
+                                r.argument4, "|"});
+      return key.append(r.comment).append(1, '|').append(r.commentLines);
     }
     case ETextRun::Shops: {
       const auto& s = static_cast<const CShop&>(item);
@@ -90,6 +100,34 @@ std::string KeyOf(ETextRun kind, const CMUDitem& item, const std::string& output
   }
 }
 
+// Whether the item's key now is the loaded one; the written text is compared where it lies.
+bool KeyIs(const std::string& loaded, ETextRun kind, const CMUDitem& item, const std::string& output,
+           const CWrittenItems& written) {
+  switch (kind) {
+    case ETextRun::Resets:
+    case ETextRun::Shops:
+    case ETextRun::Repairs:
+    case ETextRun::Specials:
+      return loaded == KeyOf(kind, item, output, written);
+    default:
+      return loaded == WrittenText(output, written, kind, item);
+  }
+}
+
+// Keeps in original the keys of the items of asRead, a document exactly as its bytes read,
+// from the writer's output for it.
+void StoreLoadedKeys(const CTarnwickDoc& asRead, COriginalText& original, const std::string& output,
+                     const CWrittenItems& written) {
+  std::map<std::pair<ETextRun, size_t>, std::string> keys;
+  if (asRead.areaHeader) keys[{ETextRun::Header, 0}] = KeyOf(ETextRun::Header, *asRead.areaHeader, output, written);
+  // Kinds come in key order and items mostly in file order: each key usually goes at the end.
+  VisitItems(asRead, [&](ETextRun kind, const CMUDitem& item) {
+    if (const STextSpan* span = asRead.originalText->SpanOf(kind, item))
+      keys.insert_or_assign(keys.end(), {kind, span->begin}, KeyOf(kind, item, output, written));
+  });
+  original.SetLoadedKeys(std::move(keys));
+}
+
 // The keys of the items as read: the file read again into a document of its own and written.
 bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const FWriteOwnLayout& write) {
   CTarnwickDoc asRead(doc.workspace);
@@ -100,13 +138,7 @@ bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const F
   std::string output;
   CWrittenItems written;
   write(asRead, output, written);
-  std::map<std::pair<ETextRun, size_t>, std::string> keys;
-  if (asRead.areaHeader) keys[{ETextRun::Header, 0}] = KeyOf(ETextRun::Header, *asRead.areaHeader, output, written);
-  VisitItems(asRead, [&](ETextRun kind, const CMUDitem& item) {
-    if (const STextSpan* span = asRead.originalText->SpanOf(kind, item))
-      keys[{kind, span->begin}] = KeyOf(kind, item, output, written);
-  });
-  original.SetLoadedKeys(std::move(keys));
+  StoreLoadedKeys(asRead, original, output, written);
   return true;
 }
 
@@ -118,7 +150,7 @@ bool ReadsBackAs(const CTarnwickDoc& doc, const std::string& bytes, const std::s
   readBack.areaType = doc.areaType;
   readBack.title = doc.title;
   readBack.pathName = doc.pathName;
-  if (!LoadArea(readBack, bytes, false)) return false;
+  if (!LoadAreaWithoutText(readBack, bytes)) return false;
   std::string output;
   CWrittenItems items;
   try {
@@ -331,7 +363,7 @@ class CSplicer {
     }
     const std::string* loaded = original_.LoadedKey(kind, span->begin);
     std::string_view text = original_.Text(*span);
-    if (loaded && *loaded == KeyOf(kind, item, output_, written_))
+    if (loaded && KeyIs(*loaded, kind, item, output_, written_))
       spliced.append(text);
     else if (!(loaded && byLine_ && IsTextKeyed(kind) && ByLine(spliced, text, *loaded, now)) &&
              !(loaded && IsRecord(kind) && Renumbered(spliced, text, *loaded, now)))
@@ -430,6 +462,8 @@ void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
                         const FWriteOwnLayout& write) {
   COriginalText* original = document.originalText.get();
   if (!original || !original->Usable() || original->Form() != document.areaType) return;
+  // A document still as read is its own reading of the file: what it writes is the keys.
+  if (!original->HasLoadedKeys() && document.IsAsRead()) StoreLoadedKeys(document, *original, output, written);
   if (!original->HasLoadedKeys()) {
     bool computed = false;
     try {
@@ -451,4 +485,15 @@ void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
       return;
     }
   }
+}
+
+void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write) {
+  COriginalText* original = document.originalText.get();
+  if (!original || !original->Usable() || original->Form() != document.areaType || original->HasLoadedKeys() ||
+      !document.IsAsRead())
+    return;
+  std::string output;
+  CWrittenItems written;
+  write(document, output, written);
+  StoreLoadedKeys(document, *original, output, written);
 }

@@ -23,6 +23,8 @@ class CTarnwickDoc;
 // Where the writer put each item's text in its output, and each section it wrote.
 class CWrittenItems {
  public:
+  // Room for every item of the document, so that noting them does not grow the tables.
+  void Reserve(const CTarnwickDoc& document);
   void Add(ETextRun kind, const CMUDitem& item, size_t begin, size_t end);
   const STextSpan* Find(ETextRun kind, const CMUDitem& item) const;
   void AddSection(ETextRun kind, size_t begin, size_t end);
@@ -44,3 +46,7 @@ using FWriteOwnLayout = std::function<void(const CTarnwickDoc&, std::string&, CW
 // first save that needs it.
 void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
                         const FWriteOwnLayout& write);
+
+// While the document is still as read, notes what its items write as read, so that the first
+// save after a change need not read the file again for it. Does nothing otherwise.
+void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write);

@@ -349,6 +349,7 @@ class CAreaWriter {
 void WriteOwnLayout(const CTarnwickDoc& document, const SAreaWriteOptions& options, SAreaWriteResult& result,
                     CWrittenItems& written) {
   result.bytes.reserve(EstimatedSize(document));
+  written.Reserve(document);
   if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
     ThrowError("Skill list not loaded - cannot save area");
   CAreaWriter(document, options, result, written).Write();
@@ -384,19 +385,34 @@ SAreaWriteOptions AreaSaveOptions(const CTarnwickDoc& document) {
   return options;
 }
 
+namespace {
+
+FWriteOwnLayout OwnLayoutWriter(const SAreaWriteOptions& options) {
+  return [&options](const CTarnwickDoc& doc, std::string& bytes, CWrittenItems& items) {
+    SAreaWriteResult again;
+    WriteOwnLayout(doc, options, again, items);
+    bytes = std::move(again.bytes);
+  };
+}
+
+}  // namespace
+
 SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions& options) {
   SAreaWriteResult result;
   CWrittenItems written;
   WriteOwnLayout(document, options, result, written);
   // Only a save in the document's own form can keep the file's text.
-  if (options.form == document.areaType)
-    SpliceOriginalText(document, result.bytes, written,
-                       [&options](const CTarnwickDoc& doc, std::string& bytes, CWrittenItems& items) {
-                         SAreaWriteResult again;
-                         WriteOwnLayout(doc, options, again, items);
-                         bytes = std::move(again.bytes);
-                       });
+  if (options.form == document.areaType) SpliceOriginalText(document, result.bytes, written, OwnLayoutWriter(options));
   return result;
+}
+
+void NoteAreaAsRead(const CTarnwickDoc& document, const SAreaWriteOptions& options) {
+  if (options.form != document.areaType) return;
+  try {
+    NoteLoadedKeys(document, OwnLayoutWriter(options));
+  } catch (const std::exception&) {
+    // Not written now, not noted: the save reads the file again for it.
+  }
 }
 
 bool SaveAreaFile(CTarnwickDoc& document, const std::string& path) {

@@ -45,6 +45,11 @@ std::string FileNameOfPath(const std::string& path);
 // a skills table, an unknown form) raises CErrorException.
 SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions& options);
 
+// Before a change that a save with these options will follow: while the document is still as
+// read, notes what its items write as read, which that save would otherwise read the file again
+// to learn.
+void NoteAreaAsRead(const CTarnwickDoc& document, const SAreaWriteOptions& options);
+
 // Writes the document to path in its own type (the ROM file name from path): a temporary file beside it is renamed over it
 // once complete, so a failed save leaves the old file as it was. A failure is shown through
 // the prompter (the reason, then "Failed to save document.") and gives false. The document

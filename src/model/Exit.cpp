@@ -49,7 +49,7 @@ std::string CExit::GetSummary() const {
     destination = CTarnwickDoc::RoomDisplayName(elsewhere);
   else
     destination = "not in area";
-  return Format("%s to #%i (%s)", way.c_str(), toVnum, destination.c_str());
+  return Joined({way, " to #", toVnum, " (", destination, ")"});
 }
 
 bool CExit::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {

@@ -15,7 +15,7 @@ SObjectProfile::SObjectProfile(const SLimits& limits)
 CMUDObject::CMUDObject(CTarnwickDoc& doc)
     : CMUDitem(EItemView::Object, doc), SObjectProfile(doc.Limits()) {}
 
-std::string CMUDObject::GetSummary() const { return Format("#%i %s", vnum, shortDescription.c_str()); }
+std::string CMUDObject::GetSummary() const { return Joined({"#", vnum, " ", shortDescription}); }
 
 std::string CMUDObject::SpellNames(std::initializer_list<int32_t> valueIndexes) const {
   std::string names;

@@ -21,7 +21,7 @@ CMobile::CMobile(CTarnwickDoc& doc) : CMUDitem(EItemView::Mobile, doc), SMobileP
     position = defaultPosition = standing;
 }
 
-std::string CMobile::GetSummary() const { return Format("#%i %s", vnum, shortDescription.c_str()); }
+std::string CMobile::GetSummary() const { return Joined({"#", vnum, " ", shortDescription}); }
 
 bool CMobile::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
   switch (kind) {

@@ -14,27 +14,28 @@ std::string CReset::MobileText(int32_t vnum) const { return NamedItemText(docume
 
 std::string CReset::ObjectText(int32_t vnum) const { return NamedItemText(document, EItemView::Object, vnum); }
 
+// Built with Joined, not Format: every saved reset's comment is one of these.
 std::string CReset::GetSummary() const {
   const CTables& tables = Tables();
   switch (command) {
     case 'M':
-      return Format("Mob: %s => %s", MobileText(argument1).c_str(), RoomText(argument3).c_str());
+      return Joined({"Mob: ", MobileText(argument1), " => ", RoomText(argument3)});
     case 'O':
-      return Format("Object: %s => %s", ObjectText(argument1).c_str(), RoomText(argument3).c_str());
+      return Joined({"Object: ", ObjectText(argument1), " => ", RoomText(argument3)});
     case 'P':
-      return Format("Put: %s => %s", ObjectText(argument1).c_str(), ObjectText(argument3).c_str());
+      return Joined({"Put: ", ObjectText(argument1), " => ", ObjectText(argument3)});
     case 'G':
-      return Format("-- Give:  %s", ObjectText(argument1).c_str());
+      return Joined({"-- Give:  ", ObjectText(argument1)});
     case 'E':
-      return Format("-- Equip: %s (%s)", ObjectText(argument1).c_str(),
-                    tables.List(EList::WearList).NameOf(argument3, false).c_str());
+      return Joined({"-- Equip: ", ObjectText(argument1), " (", tables.List(EList::WearList).NameOf(argument3, false),
+                     ")"});
     case 'D':
-      return Format("Door: %s/%s => %s", RoomText(argument1).c_str(),
-                    tables.List(EList::Direction).NameOf(argument2, false).c_str(), LockStateText(argument3));
+      return Joined({"Door: ", RoomText(argument1), "/", tables.List(EList::Direction).NameOf(argument2, false),
+                     " => ", LockStateText(argument3)});
     case 'R':
-      return Format("Rand: %s (%i exit%s)", RoomText(argument1).c_str(), argument2, PluralS(argument2));
+      return Joined({"Rand: ", RoomText(argument1), " (", argument2, " exit", PluralS(argument2), ")"});
     default:
-      return Format("%c %i %i %i %i", command, extra, argument1, argument2, argument3);
+      return Joined({command, " ", extra, " ", argument1, " ", argument2, " ", argument3});
   }
 }
 

@@ -11,7 +11,7 @@ SRoomProfile::SRoomProfile(const SLimits& limits)
 
 CRoom::CRoom(CTarnwickDoc& doc) : CMUDitem(EItemView::Room, doc), SRoomProfile(doc.Limits()) {}
 
-std::string CRoom::GetSummary() const { return Format("#%i %s", vnum, name.c_str()); }
+std::string CRoom::GetSummary() const { return Joined({"#", vnum, " ", name}); }
 
 bool CRoom::Matches(const std::string& text, bool matchCase, ESearchKind kind) const {
   switch (kind) {

@@ -85,7 +85,15 @@ class CTarnwickDoc {
   const SLimits& Limits() const { return workspace.LimitsFor(areaType); }
 
   bool IsModified() const { return modified_; }
-  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  void SetModifiedFlag(bool modified = true) {
+    modified_ = modified;
+    if (modified) asRead_ = false;
+  }
+  // True from a load until the first change: the items are exactly what the file's bytes read
+  // as, so a save can take the file's own text for them without reading the file again. A
+  // change undone does not make it true again.
+  bool IsAsRead() const { return asRead_; }
+  void MarkAsRead() { asRead_ = true; }
 
   // Lookups in this document: the first match in list order, or none.
   CRoom* FindRoom(int32_t vnum) const;
@@ -238,6 +246,7 @@ class CTarnwickDoc {
                                          EFullRange full = EFullRange::Refuse);
 
   bool modified_ = false;
+  bool asRead_ = false;
   std::vector<CDocumentObserver*> observers_;
   mutable CVnumIndex<CMobile> mobileIndex_;
   mutable CVnumIndex<CMUDObject> objectIndex_;

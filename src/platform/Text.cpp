@@ -25,6 +25,15 @@ std::string Format(const char* format, ...) {
   return result;
 }
 
+std::string Joined(std::initializer_list<CTextPiece> pieces) {
+  size_t length = 0;
+  for (const CTextPiece& piece : pieces) length += piece.Text().size();
+  std::string text;
+  text.reserve(length);
+  for (const CTextPiece& piece : pieces) text.append(piece.Text());
+  return text;
+}
+
 const char* PluralS(long long count) { return count == 1 ? "" : "s"; }
 
 std::string ToLower(std::string_view text) {

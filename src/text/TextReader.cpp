@@ -1,5 +1,7 @@
 #include "text/TextReader.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/ErrorException.h"
@@ -33,7 +35,12 @@ uint32_t LetterValue(char c) {
 }  // namespace
 
 void CTextReader::Begin(const std::string& caption, std::string data, CProgress* progress) {
-  data_ = std::move(data);
+  ownData_ = std::move(data);
+  BeginOver(caption, ownData_, progress);
+}
+
+void CTextReader::BeginOver(const std::string& caption, std::string_view data, CProgress* progress) {
+  data_ = data;
   position_ = 0;
   buffer_ = {};
   lastLineView_ = {};
@@ -63,7 +70,8 @@ void CTextReader::End() {
   buffer_ = {};
   lineEnd_ = nullptr;
   position_ = 0;
-  std::string().swap(data_);
+  data_ = {};
+  std::string().swap(ownData_);
 }
 
 const std::string& CTextReader::LastLine() const {
@@ -149,6 +157,13 @@ std::string CTextReader::ReadWord() {
 std::string CTextReader::ReadString(bool skipBlanks) {
   Fill(skipBlanks);
   std::string result;
+  // Sized once: the bytes up to the "~", and a CR for each line end that may lack one.
+  std::string_view ahead = data_.substr(static_cast<size_t>(buffer_.data() - data_.data()));
+  std::string_view text = ahead.substr(0, ahead.find('~'));
+  if (text.size() < ahead.size()) {
+    auto lineEnds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (lineEnds > 0) result.reserve(text.size() + lineEnds);
+  }
   for (;;) {
     // The rest of the line with its trailing blanks, which tokens never see.
     std::string_view rest(buffer_.data(), static_cast<size_t>(lineEnd_ - buffer_.data()));

@@ -20,6 +20,8 @@ class CTextReader {
   // Starts reading the bytes of a file. With a caption and a progress service, the
   // status-bar progress runs over the data's length and moves every 32 lines.
   void Begin(const std::string& caption, std::string data, CProgress* progress = nullptr);
+  // Begin over bytes the caller keeps, unchanged, until End: no copy is made.
+  void BeginOver(const std::string& caption, std::string_view data, CProgress* progress = nullptr);
   // Ends the progress bar when shown; must run also after a CErrorException.
   void End();
 
@@ -70,7 +72,8 @@ class CTextReader {
   // One number without the "|" continuation: sign, letters (when allowed), digits.
   uint32_t ReadNumberPart(bool allowLetters);
 
-  std::string data_;
+  std::string ownData_;  // the bytes given to Begin; BeginOver reads the caller's
+  std::string_view data_;
   size_t position_ = 0;          // start of the next unread line in data_
   std::string_view buffer_;      // rest of the current line, a view into data_
   const char* lineEnd_ = nullptr;  // end of the current line's bytes, trailing blanks included

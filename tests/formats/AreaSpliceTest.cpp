@@ -325,6 +325,28 @@ TEST_F(AreaSpliceTest, AnEditChangesOnlyItsLinesAndUndoGivesTheFileBack) {
   ExpectSingleEdits(EAreaType::Rom, testsupport::ReadFile(path), kSingleEdits);
 }
 
+// What a document still as read notes of itself before a change must be what the first save
+// would otherwise learn by reading the file again: the saves after each edit agree.
+TEST_F(AreaSpliceTest, KeysNotedBeforeAnEditSaveAsKeysReadFromTheFile) {
+  LoadTables(workspace_, EAreaType::Rom, "");
+  const std::string original = testsupport::ReadFile(kRoot + "/examples/rom/tarnwick_rom.are");
+  for (const SSingleEdit& single : kSingleEdits) {
+    SCOPED_TRACE(single.name);
+    docs_.clear();
+    std::string saves[2];
+    for (bool noted : {false, true}) {
+      CTarnwickDoc& doc = LoadText(EAreaType::Rom, original);
+      if (noted) NoteAreaAsRead(doc, AreaSaveOptions(doc));
+      std::unique_ptr<CEdit> edit = single.make(doc);
+      ASSERT_NE(edit, nullptr);
+      edit->Apply();
+      saves[noted] = Saved(doc);
+    }
+    EXPECT_TRUE(saves[0] == saves[1]) << ChangedLines(saves[0], saves[1]);
+    EXPECT_NE(saves[1], original);
+  }
+}
+
 // A file in a layout of its own (blanks, "0x5", "2d4+-1", tabs before comments): the changed
 // lines only, a section the file lacks where the writer puts it.
 const SSingleEdit kOwnLayoutEdits[] = {

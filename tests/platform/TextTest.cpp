@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "platform/Random.h"
 #include "platform/Text.h"
 
@@ -8,6 +11,24 @@ TEST(Text, FormatGrowsBeyondAnyFixedBuffer) {
   EXPECT_EQ(Format("<%s>%d", long_text.c_str(), 7), "<" + long_text + ">7");
   EXPECT_EQ(Format("%i item%s", 1, PluralS(1)), "1 item");
   EXPECT_EQ(Format("%i item%s", 0, PluralS(0)), "0 items");
+}
+
+// Joined stands in for Format where item summaries are built: it must give the same bytes,
+// at the ends of the number range and for a text holding a NUL byte, which "%s" stops at.
+TEST(Text, JoinedGivesWhatFormatGives) {
+  const std::string withNul("ab\0cd", 5);
+  const std::string latin1 = "\xC9t\xE9";
+  struct SCase {
+    std::string joined;
+    std::string formatted;
+  };
+  const SCase cases[] = {
+      {Joined({"#", INT32_MIN, " ", latin1}), Format("#%i %s", INT32_MIN, latin1.c_str())},
+      {Joined({"#", INT32_MAX, " ", std::string()}), Format("#%i %s", INT32_MAX, "")},
+      {Joined({'M', " ", 0, " ", -7}), Format("%c %i %i", 'M', 0, -7)},
+      {Joined({"<", withNul, ">"}), Format("<%s>", withNul.c_str())},
+  };
+  for (const SCase& each : cases) EXPECT_EQ(each.joined, each.formatted);
 }
 
 TEST(Text, CaseHelpersTouchOnlyAsciiLetters) {
