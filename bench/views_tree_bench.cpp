@@ -1,6 +1,6 @@
-// Filling the area tree of a synthetic world of about 100,000 items, and scrolling through
-// its largest section: the tree is a model over the document, so both should stay well under
-// a second.
+// Filling the area tree of a synthetic world of about 100,000 items, expanding its largest
+// section (whose rows are made then), and scrolling through it: the tree is a model over the
+// document, so each should stay well under a second.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -46,6 +46,19 @@ void BM_FillTree(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(window.view->Model().NodeCount());
 }
 BENCHMARK(BM_FillTree)->Unit(benchmark::kMillisecond);
+
+// A fresh tree, then the Rooms section expanded and laid out: its 20,000 rows are made.
+void BM_ExpandRooms(benchmark::State& state) {
+  SWindow window;
+  CTarnwickView& view = *window.view;
+  for (auto _ : state) {
+    view.Rebuild();
+    view.expand(view.Model().SectionIndex(ESection::Rooms));
+    QApplication::processEvents();
+  }
+  state.counters["nodes"] = static_cast<double>(view.Model().NodeCount());
+}
+BENCHMARK(BM_ExpandRooms)->Unit(benchmark::kMillisecond);
 
 // Expands the Rooms section and pages from its top to its bottom, painting each page.
 void BM_ScrollRooms(benchmark::State& state) {

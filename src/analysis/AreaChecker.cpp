@@ -107,12 +107,12 @@ const std::string& CAreaChecker::CheckAllAreas() {
 void CAreaChecker::StartRun() {
   report_.Clear();
   totals_ = {};
-  used_.clear();
+  used_.Clear();
   faultyPrograms_.clear();
   size_t items = 0;
   for (const CTarnwickDoc* doc : workspace_.openAreas)
     items += doc->mobileList.size() + doc->objectList.size() + doc->roomList.size();
-  used_.reserve(items);
+  used_.Reserve(items);
   metProgram_ = false;
   runDate_ = options.dateText.empty() ? FormatCheckDate(std::time(nullptr)) : options.dateText;
   workspace_.serverData.ResetUsageCounts();
@@ -185,19 +185,19 @@ bool CAreaChecker::SpellingOn() const { return workspace_.spellEngine != nullptr
 
 bool CAreaChecker::UseMobile(const CTarnwickDoc& doc, int32_t vnum) {
   const CMobile* found = doc.FindMobileInAnyArea(vnum);
-  if (found) used_.insert(found);
+  if (found) used_.Mark(found);
   return found;
 }
 
 bool CAreaChecker::UseObject(const CTarnwickDoc& doc, int32_t vnum) {
   const CMUDObject* found = doc.FindObjectInAnyArea(vnum);
-  if (found) used_.insert(found);
+  if (found) used_.Mark(found);
   return found;
 }
 
 bool CAreaChecker::UseRoom(const CTarnwickDoc& doc, int32_t vnum) {
   const CRoom* found = doc.FindRoomInAnyArea(vnum);
-  if (found) used_.insert(found);
+  if (found) used_.Mark(found);
   return found;
 }
 

@@ -12,6 +12,7 @@
 
 #include "analysis/CheckReport.h"
 #include "analysis/ProgramAnalyser.h"
+#include "analysis/UsedItems.h"
 
 class CMUDitem;
 class CMUDprogram;
@@ -59,7 +60,7 @@ class CAreaChecker {
   const SCheckTotals& Totals() const { return totals_; }
   // The used mark of a mobile, object or room: set by the last run when something it
   // checked refers to the item.
-  bool IsUsed(const CMUDitem& item) const { return used_.count(&item) != 0; }
+  bool IsUsed(const CMUDitem& item) const { return used_.Has(&item); }
 
  private:
   void StartRun();
@@ -101,7 +102,7 @@ class CAreaChecker {
   CProgramLookups lookups_;
   CCheckReport report_;
   SCheckTotals totals_;
-  std::unordered_set<const CMUDitem*> used_;
+  CUsedItems used_;
   std::unordered_set<const CMUDprogram*> faultyPrograms_;  // whose analysis found a fault
   bool metProgram_ = false;  // some checked area so far has a program
   std::string runDate_;      // the date of the run's header lines

@@ -8,7 +8,10 @@
 
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
+#include "app/QtText.h"
 #include "app/TarnwickApp.h"
+#include "app/WarningsDlg.h"
+#include "formats/OpenSave.h"
 #include "views/FindDialogs.h"
 
 namespace {
@@ -24,6 +27,10 @@ SViewServices& CMainFrame::ViewServices() {
   viewServices_.ignoreValidationErrors = &app_.ignoreValidationErrors;
   viewServices_.commandsChanged = [this] { UpdateUi(); };
   viewServices_.undoGroup = undoGroup_;
+  viewServices_.areaConverted = [this](CTarnwickDoc& doc, const CItemWarnings& conversion) {
+    TakeConversionWarnings(doc, conversion);
+    if (WantsWarningsWindow(doc)) CWarningsDlg::Show(ToQString(WarningsReport(doc, doc.title)), {}, app_.Settings(), this);
+  };
   return viewServices_;
 }
 

@@ -102,7 +102,8 @@ bool CMainFrame::OpenInBatch(const std::string& path, EAreaType type) {
   }
   std::vector<std::string> messages = gathered.Take();
   CTarnwickDoc& opened = *doc;
-  AddChildWindow(std::move(doc))->ShowItems();
+  // The new window builds its tree and map from the loaded document.
+  AddChildWindow(std::move(doc));
   AddRecentFile(absolute);
   SetTitleForArea(&opened);
   if (WantsWarningsWindow(opened)) {

@@ -41,7 +41,10 @@
 #include "app/WorldVnumsDlg.h"
 #include "analysis/AreaChecker.h"
 #include "analysis/Renumber.h"
+#include "formats/AreaReader.h"
 #include "formats/OpenSave.h"
+#include "model/FormConversion.h"
+#include "model/ItemWarnings.h"
 #include "model/ReferenceLines.h"
 #include "views/AddExitDlg.h"
 #include "views/EditCommand.h"
@@ -295,9 +298,21 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
     area = &child->Document();
     report = ToQString(WarningsReport(*area, area->title));
   }
+  // The open area read again and changed to the other form, as on its Name tab.
+  QString conversionReport = report;
+  CTarnwickDoc converted(app.Workspace());
+  converted.areaType = area->areaType;
+  if (!area->pathName.empty() && LoadAreaFile(converted, area->pathName)) {
+    converted.title = area->title;
+    CItemWarnings conversion;
+    ConvertAreaForm(converted, area->areaType == EAreaType::Rom ? EAreaType::Smaug : EAreaType::Rom, conversion);
+    TakeConversionWarnings(converted, conversion);
+    conversionReport = ToQString(WarningsReport(converted, converted.title));
+  }
   const std::function<std::unique_ptr<QWidget>()> makers[] = {
       [&] { return std::make_unique<CAreaTypeDlg>(&frame); },
       [&] { return std::make_unique<CWarningsDlg>(report, QString(), app.Settings(), &frame); },
+      [&] { return std::make_unique<CWarningsDlg>(conversionReport, QString(), app.Settings(), &frame); },
       [&] { return std::make_unique<CAboutDlg>(&frame, [&frame](const QString& topic) { frame.ShowHelp(topic); }); },
       [&] { return std::make_unique<CTipDlg>(app.Settings(), CTarnwickApp::DataFile("tips.txt"), &frame); },
       [&] { return std::make_unique<CAreaSummaryDlg>(CountAreaSummary(*area), &frame); },
@@ -332,7 +347,7 @@ bool WriteScreenshots(CTarnwickApp& app, const QString& dir) {
         return dialog;
       },
   };
-  const char* names[] = {"area-type",    "warnings",      "about",         "tip",         "area-summary",
+  const char* names[] = {"area-type",    "warnings",      "conversion-warnings", "about",         "tip",         "area-summary",
                          "renumber",     "choose-mobile", "choose-object", "skills-list", "commands-list",
                          "socials-list", "edit-command",  "edit-social",   "edit-skill-affect", "save-as"};
   for (size_t i = 0; i < std::size(makers); ++i) {

@@ -23,6 +23,23 @@ namespace {
 constexpr const char* kPrefsSection = "Global prefs";
 constexpr const char* kSaveRomProgramsName = "Save ROM programs";
 
+// The sections kept as they stand that each form's server reads besides those the editor reads
+// itself: any other stops it at boot ("bad section name").
+struct SServerSection {
+  EAreaType form;
+  const char* name;
+};
+constexpr SServerSection kServerSections[] = {
+    {EAreaType::Smaug, "MUDPROGS"}, {EAreaType::Smaug, "OBJPROGS"},
+    {EAreaType::Rom, "SOCIALS"},    {EAreaType::Rom, "MOBOLD"},    {EAreaType::Rom, "OBJOLD"},
+};
+
+bool ServerReadsSection(EAreaType form, const std::string& name) {
+  std::string upper = ToUpper(name);
+  return std::any_of(std::begin(kServerSections), std::end(kServerSections),
+                     [&](const SServerSection& section) { return section.form == form && upper == section.name; });
+}
+
 // A generous estimate of the file's size: the texts, and an allowance for the numbers, flags
 // and names of each item and child. The output then grows at most once; capacity reserved
 // beyond what is written is never touched, so it costs no memory.
@@ -169,10 +186,18 @@ class CAreaWriter {
     lines_.Line("#$");
   }
 
-  // The sections kept as they stand that followed the section written last.
+  // The sections kept as they stand that followed the section written last. A file read in
+  // the other form keeps only those this form's server reads.
   void WriteKeptSections(std::string_view after) {
-    for (const auto& section : document_.keptSections)
-      if (section.after == after) lines_.Line("#%s%s", section.name, section.text);
+    for (const auto& section : document_.keptSections) {
+      if (section.after != after) continue;
+      if (options_.form != document_.areaTypeAtLoad && !ServerReadsSection(options_.form, section.name)) {
+        warnings_.Add(document_.areaHeader.get(), "Section #%s has no %s counterpart, not saved", section.name.c_str(),
+                      AreaTypeName(options_.form));
+        continue;
+      }
+      lines_.Line("#%s%s", section.name, section.text);
+    }
   }
 
   // Comment lines kept from the file: each line as it was read.

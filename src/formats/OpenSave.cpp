@@ -6,6 +6,7 @@
 #include "model/FormConversion.h"
 #include "model/ItemWarnings.h"
 #include "model/TarnwickDoc.h"
+#include "platform/ErrorException.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
@@ -161,6 +162,19 @@ bool SaveModifiedDocument(CTarnwickDoc& doc, const std::function<bool()>& formsS
 std::string WarningsReport(const CTarnwickDoc& doc, const std::string& name) {
   return Format("Problems %s area: ", doc.operationWord.c_str()) + name + "\r\n\r\n" + doc.warnings + "\r\n" +
          "Press <Esc> to dismiss this window";
+}
+
+void TakeConversionWarnings(CTarnwickDoc& doc, const CItemWarnings& conversion) {
+  doc.operationWord = "converting";
+  doc.warnings = conversion.text;
+  doc.warningCount = conversion.count;
+  try {
+    SAreaWriteResult written = WriteArea(doc, AreaSaveOptions(doc));
+    doc.warnings += written.warnings;
+    doc.warningCount += written.warningCount;
+  } catch (const CErrorException&) {
+    // The save will say so itself (a missing skills table); the conversion's warnings stand.
+  }
 }
 
 bool WantsWarningsWindow(const CTarnwickDoc& doc) {

@@ -69,6 +69,11 @@ bool SaveModifiedDocument(CTarnwickDoc& doc, const std::function<bool()>& formsS
 // The text of a warnings window for the document's warnings: "Problems loading area: NAME",
 // a blank line, the warnings, and how to dismiss the window.
 std::string WarningsReport(const CTarnwickDoc& doc, const std::string& name);
+
+// After the area's form was changed (the area type on its Name tab): the document's warnings
+// become the conversion's, then those a save in the new form would give, as after a Save As
+// in that form; the operation word is "converting".
+void TakeConversionWarnings(CTarnwickDoc& doc, const CItemWarnings& conversion);
 // True when a load or save should open the warnings window ("Show warnings" and warnings).
 bool WantsWarningsWindow(const CTarnwickDoc& doc);
 

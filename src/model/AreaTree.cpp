@@ -65,20 +65,45 @@ void ForEachChild(CMUDitem& item, const std::function<void(CMUDitem&)>& visit) {
   }
 }
 
-void ForEachInSection(CTarnwickDoc& doc, ESection section, const std::function<void(CMUDitem&)>& visit) {
+namespace {
+
+// Calls use(list) with the document's list of a section other than Area.
+template <class TUse>
+void WithSectionList(CTarnwickDoc& doc, ESection section, TUse&& use) {
   switch (section) {
+    case ESection::Helps: use(doc.helpList); break;
+    case ESection::Mobiles: use(doc.mobileList); break;
+    case ESection::Objects: use(doc.objectList); break;
+    case ESection::Resets: use(doc.resetList); break;
+    case ESection::Rooms: use(doc.roomList); break;
+    case ESection::Shops: use(doc.shopList); break;
+    case ESection::Repairs: use(doc.repairList); break;
     case ESection::Area:
-      if (doc.areaHeader) visit(*doc.areaHeader);
-      break;
-    case ESection::Helps: VisitAll(doc.helpList, visit); break;
-    case ESection::Mobiles: VisitAll(doc.mobileList, visit); break;
-    case ESection::Objects: VisitAll(doc.objectList, visit); break;
-    case ESection::Resets: VisitAll(doc.resetList, visit); break;
-    case ESection::Rooms: VisitAll(doc.roomList, visit); break;
-    case ESection::Shops: VisitAll(doc.shopList, visit); break;
-    case ESection::Repairs: VisitAll(doc.repairList, visit); break;
     case ESection::Count: break;
   }
+}
+
+}  // namespace
+
+void ForEachInSection(CTarnwickDoc& doc, ESection section, const std::function<void(CMUDitem&)>& visit) {
+  if (section == ESection::Area) {
+    if (doc.areaHeader) visit(*doc.areaHeader);
+    return;
+  }
+  WithSectionList(doc, section, [&visit](auto& list) { VisitAll(list, visit); });
+}
+
+size_t SectionSize(CTarnwickDoc& doc, ESection section) {
+  if (section == ESection::Area) return doc.areaHeader ? 1 : 0;
+  size_t size = 0;
+  WithSectionList(doc, section, [&size](const auto& list) { size = list.size(); });
+  return size;
+}
+
+bool HasChildren(CMUDitem& item) {
+  bool any = false;
+  ForEachChild(item, [&any](CMUDitem&) { any = true; });
+  return any;
 }
 
 void ForEachItem(CTarnwickDoc& doc, const std::function<void(CMUDitem&)>& visit) {

@@ -27,5 +27,9 @@ std::optional<ESection> SectionOf(EItemView kind);
 void ForEachChild(CMUDitem& item, const std::function<void(CMUDitem&)>& visit);
 // Each item of a section in list order, without children; the header for Area (if any).
 void ForEachInSection(CTarnwickDoc& doc, ESection section, const std::function<void(CMUDitem&)>& visit);
+// How many items ForEachInSection visits.
+size_t SectionSize(CTarnwickDoc& doc, ESection section);
+// Whether ForEachChild visits anything.
+bool HasChildren(CMUDitem& item);
 // Every item of the document with its children, section by section, in tree order.
 void ForEachItem(CTarnwickDoc& doc, const std::function<void(CMUDitem&)>& visit);

@@ -210,9 +210,10 @@ std::vector<SFieldConversion> FieldConversions(CTarnwickDoc& doc, EAreaType area
 // what a file of the new type gives back of each field.
 class CAreaTypeEdit final : public CEdit {
  public:
-  CAreaTypeEdit(CTarnwickDoc& doc, EAreaType before, EAreaType after, std::unique_ptr<CEdit> meaning)
+  CAreaTypeEdit(CTarnwickDoc& doc, EAreaType before, EAreaType after, std::unique_ptr<CEdit> meaning,
+                std::unique_ptr<CEdit> leftOut)
       : CEdit(Format("Change area type to %s", AreaTypeName(after)), doc), before_(before), after_(after),
-        meaning_(std::move(meaning)) {
+        meaning_(std::move(meaning)), leftOut_(std::move(leftOut)) {
     // Made, not applied: the conversions are those of the values converted by meaning.
     bool wasModified = doc.IsModified();
     if (meaning_) ApplyPart(*meaning_);
@@ -224,11 +225,13 @@ class CAreaTypeEdit final : public CEdit {
  protected:
   void DoApply() override {
     if (meaning_) ApplyPart(*meaning_);
+    if (leftOut_) ApplyPart(*leftOut_);
     for (const SFieldConversion& conversion : conversions_) conversion.field->Set(*conversion.item, conversion.after);
     Set(after_);
   }
   void DoRevert() override {
     for (auto it = conversions_.rbegin(); it != conversions_.rend(); ++it) it->field->Set(*it->item, it->before);
+    if (leftOut_) RevertPart(*leftOut_);
     if (meaning_) RevertPart(*meaning_);
     Set(before_);
   }
@@ -244,6 +247,7 @@ class CAreaTypeEdit final : public CEdit {
   EAreaType before_;
   EAreaType after_;
   std::unique_ptr<CEdit> meaning_;
+  std::unique_ptr<CEdit> leftOut_;  // removes the affects the new form has no location for
   std::vector<SFieldConversion> conversions_;
 };
 
@@ -280,9 +284,13 @@ std::unique_ptr<CEdit> MakeAreaTypeEdit(CTarnwickDoc& doc, EAreaType areaType, C
   if (doc.areaType == areaType) return nullptr;
   CItemWarnings unused;
   CItemWarnings& listed = warnings ? *warnings : unused;
+  std::vector<CAffect*> leftOut;
   auto meaning = MakeAreaRewriteEdit(doc, "", [&] {
-    ConvertAreaValues(doc, areaType, listed);
+    ConvertAreaValues(doc, areaType, listed, leftOut);
     return true;
   });
-  return std::make_unique<CAreaTypeEdit>(doc, doc.areaType, areaType, std::move(meaning));
+  std::unique_ptr<CEdit> removal;
+  if (!leftOut.empty())
+    removal = MakeDeleteEdit(*leftOut.front(), std::vector<CMUDitem*>(leftOut.begin() + 1, leftOut.end()));
+  return std::make_unique<CAreaTypeEdit>(doc, doc.areaType, areaType, std::move(meaning), std::move(removal));
 }

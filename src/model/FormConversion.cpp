@@ -1,10 +1,12 @@
 #include "model/FormConversion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <span>
 #include <string>
 
+#include "model/Edit.h"
 #include "model/FormSynonyms.h"
 #include "model/ItemWarnings.h"
 #include "model/TarnwickDoc.h"
@@ -29,6 +31,21 @@ constexpr SFallback kFallbacks[] = {
     {EList::Weapon, nullptr, "exotic"}, {EList::Liquid, nullptr, "water"},
 };
 
+// Item types whose values only ROM gives a meaning: SMAUG reads no value of its furniture or
+// portals. Each value's label, and the flag table naming its bits (Count: a plain number).
+struct SValueLabel {
+  const char* label;
+  EFlags flags = EFlags::Count;
+};
+struct SRomOnlyValues {
+  const char* type;
+  SValueLabel values[5];
+};
+const SRomOnlyValues kRomOnlyValues[] = {
+    {"furniture", {{"max. people"}, {"max. weight"}, {"flags", EFlags::Furniture}, {"heal bonus"}, {"mana bonus"}}},
+    {"portal", {{"charges"}, {"exit flags", EFlags::Exit}, {"gate flags", EFlags::Portal}, {"room"}, {"key"}}},
+};
+
 // SMAUG reads a mobile position of 100 or more as its own encoding less 100.
 constexpr int32_t kSmaugPositionBase = 100;
 constexpr const char* kSmaugPositions[] = {
@@ -38,6 +55,8 @@ constexpr const char* kSmaugPositions[] = {
 
 // A full SMAUG weapon's condition (value 0), which a ROM weapon's class makes way for.
 constexpr int32_t kSmaugFullWeaponCondition = 12;
+// The directions ROM knows: north to down.
+constexpr int32_t kRomDirections = 6;
 // ROM's exit line holds a lock code: a door, pickproof, nopass, nothing else.
 constexpr const char* kRomExitBits[] = {"isdoor", "pickproof", "nopass"};
 // The heal and mana rate of a ROM room without "H" and "M" lines.
@@ -114,14 +133,15 @@ bool IsPlainMaterial(const std::string& material) {
 
 class CFormConverter {
  public:
-  CFormConverter(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings)
+  CFormConverter(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings, std::vector<CAffect*>& leftOut)
       : doc_(doc),
         from_(doc.areaType),
         to_(to),
         source_(doc.workspace.TablesFor(doc.areaType)),
         target_(doc.workspace.TablesFor(to)),
         skills_(doc.workspace.serverData),
-        warnings_(warnings) {}
+        warnings_(warnings),
+        leftOut_(leftOut) {}
 
   void Run() {
     if (doc_.areaHeader) Header(*doc_.areaHeader);
@@ -217,12 +237,16 @@ class CFormConverter {
     }
     NotKept(area, lost);
     // The ranges stay within the target's highest level, which its forms hold them to.
+    for (int32_t CArea::*range : {&CArea::lowSoftRange, &CArea::highSoftRange, &CArea::lowHardRange, &CArea::highHardRange})
+      AtMostMaxLevel(area, "Level range", area.*range);
+  }
+
+  // A level above the target's highest (its tables' limit) becomes that highest level.
+  void AtMostMaxLevel(const CMUDitem& item, const char* label, int32_t& level) {
     const int32_t maxLevel = doc_.workspace.LimitsFor(to_).general.maxlevel;
-    for (int32_t CArea::*range : {&CArea::lowSoftRange, &CArea::highSoftRange, &CArea::lowHardRange, &CArea::highHardRange}) {
-      if (area.*range <= maxLevel) continue;
-      warnings_.Add(&area, "Level range %i is above %s's highest level, written as %i", area.*range, To(), maxLevel);
-      area.*range = maxLevel;
-    }
+    if (level <= maxLevel) return;
+    warnings_.Add(&item, "%s %i is above %s's highest level, written as %i", label, level, To(), maxLevel);
+    level = maxLevel;
   }
 
   // ROM credits open with the level range, "{ 5 20} Author": SMAUG keeps it as the ranges.
@@ -243,6 +267,7 @@ class CFormConverter {
     mobile.position = Position(mobile, "Position", mobile.position);
     mobile.defaultPosition = Position(mobile, "Default position", mobile.defaultPosition);
     if (mobile.special != 0) mobile.special = Coded(mobile, "Special", EList::Special, mobile.special);
+    AtMostMaxLevel(mobile, "Level", mobile.level);
     if (ToRom()) {
       if (!mobile.smaugSimple) OwnFields(mobile, kSmaugMobileFields);
       std::string lost;
@@ -274,9 +299,9 @@ class CFormConverter {
     object.extraFlags = Flags(object, "Extra flags", EFlags::Object, object.extraFlags);
     object.wearFlags = Flags(object, "Wear flags", EFlags::Wear, object.wearFlags);
     Values(object, fromType);
-    for (auto& affect : object.affects)
-      if (affect->location != 0) affect->location = Coded(*affect, "Affect location", EList::Affects, affect->location);
+    for (auto& affect : object.affects) Affect(*affect);
     if (ToRom()) {
+      AtMostMaxLevel(object, "Level", object.level);
       OwnFields(object, kSmaugObjectFields);
       if (!object.actionDescription.empty()) NotKept(object, "action description");
     } else {
@@ -285,8 +310,50 @@ class CFormConverter {
     }
   }
 
+  // The apply of the same name. One with no counterpart is left out: written with another
+  // location, the target's server would apply something else or nothing.
+  void Affect(CAffect& affect) {
+    if (affect.location == 0 || affect.where != 1) return;
+    bool named = false;
+    std::string name = source_.List(EList::Affects).NameOf(affect.location, false, &named);
+    if (std::optional<int32_t> mapped = ValueOfMeaning(EList::Affects, named ? name : std::string(), from_, target_)) {
+      affect.location = *mapped;
+      return;
+    }
+    std::string shown = named ? "\"" + name + "\"" : std::to_string(affect.location);
+    warnings_.Add(&affect, "Affect location %s has no %s counterpart, affect left out", shown.c_str(), To());
+    leftOut_.push_back(&affect);
+  }
+
+  // Values that only ROM gives a meaning (furniture, portals) go, each named in one warning.
+  void RomOnlyValues(CMUDObject& object, int32_t fromType) {
+    bool named = false;
+    std::string type = (from_ == EAreaType::Rom ? source_ : target_).List(EList::Item).NameOf(
+        from_ == EAreaType::Rom ? fromType : object.itemType, false, &named);
+    const SRomOnlyValues* row = nullptr;
+    for (const SRomOnlyValues& each : kRomOnlyValues)
+      if (named && MeaningKey(each.type) == MeaningKey(type)) row = &each;
+    if (!row) return;
+    std::string lost;
+    for (size_t i = 0; i < object.values.size(); ++i) {
+      int32_t& value = object.values[i];
+      if (value == 0) continue;
+      const SValueLabel* label = from_ == EAreaType::Rom && i < std::size(row->values) ? &row->values[i] : nullptr;
+      std::string shown = label && label->flags != EFlags::Count
+                              ? FlagsToText(static_cast<uint32_t>(value), source_.Flags(label->flags))
+                              : std::to_string(value);
+      lost += Format("%s%s %s", lost.empty() ? "" : ", ", label ? label->label : Format("value %zu", i).c_str(),
+                     shown.c_str());
+      value = 0;
+    }
+    if (lost.empty()) return;
+    type.front() = ToUpperChar(type.front());
+    warnings_.Add(&object, "%s values %s have no %s counterpart, left out", type.c_str(), lost.c_str(), To());
+  }
+
   void Values(CMUDObject& object, int32_t fromType) {
     std::array<int32_t, 6>& v = object.values;
+    RomOnlyValues(object, fromType);
     std::span<const int> fromSpells = SpellValueIndexes(from_, fromType);
     std::span<const int> toSpells = SpellValueIndexes(to_, object.itemType);
     if (!fromSpells.empty()) {
@@ -389,6 +456,32 @@ class CFormConverter {
 
   void Reset(CReset& reset) {
     if (reset.command == 'E') reset.argument3 = Coded(reset, "Wear location", EList::WearList, reset.argument3);
+    if (ToRom()) {
+      reset.argument4 = RomArgument4(reset);
+      // ROM shuffles at most its six directions and stops at boot on more.
+      if (reset.command == 'R' && reset.argument2 > kRomDirections) {
+        warnings_.Add(&reset, "Exits to shuffle %i are more than ROM's %i, written as %i", reset.argument2,
+                      kRomDirections, kRomDirections);
+        reset.argument2 = kRomDirections;
+      }
+      return;
+    }
+    // ROM's fourth argument limits a mobile's number in its room ("M"), or gives how many
+    // copies a container gets ("P"); SMAUG limits mobiles only by the world's count and puts
+    // one copy.
+    if (reset.command == 'M' && reset.argument4 < reset.argument2)
+      warnings_.Add(&reset, "Room limit %i (Arg4) has no SMAUG counterpart, left out", reset.argument4);
+    if (reset.command == 'P' && reset.argument4 != 1)
+      warnings_.Add(&reset, "Count %i (Arg4) has no SMAUG counterpart, left out: SMAUG puts one", reset.argument4);
+    reset.argument4 = 0;
+  }
+
+  // The fourth argument that makes ROM do what SMAUG does: a room limit no lower than the
+  // world limit, one copy into a container. ROM loads nothing with 0.
+  static int32_t RomArgument4(const CReset& reset) {
+    if (reset.command == 'M') return std::max(reset.argument2, 1);
+    if (reset.command == 'P') return 1;
+    return 0;
   }
 
   CTarnwickDoc& doc_;
@@ -398,6 +491,7 @@ class CFormConverter {
   const CTables& target_;
   const CServerTables& skills_;
   CItemWarnings& warnings_;
+  std::vector<CAffect*>& leftOut_;
 };
 
 }  // namespace
@@ -412,13 +506,19 @@ std::string PositionName(const CTables& tables, EAreaType form, int32_t position
   return named ? name : std::string();
 }
 
-void ConvertAreaValues(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings) {
+void ConvertAreaValues(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings, std::vector<CAffect*>& leftOut) {
   if (doc.areaType == to || to == EAreaType::Unset || doc.areaType == EAreaType::Unset) return;
-  CFormConverter(doc, to, warnings).Run();
+  CFormConverter(doc, to, warnings, leftOut).Run();
 }
 
 void ConvertAreaForm(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings) {
   if (to == EAreaType::Unset) return;
-  ConvertAreaValues(doc, to, warnings);
+  std::vector<CAffect*> leftOut;
+  ConvertAreaValues(doc, to, warnings, leftOut);
+  if (!leftOut.empty()) {
+    // Applied for good: the removed affects go with the edit.
+    std::vector<CMUDitem*> others(leftOut.begin() + 1, leftOut.end());
+    if (std::unique_ptr<CEdit> remove = MakeDeleteEdit(*leftOut.front(), others)) remove->Apply();
+  }
   doc.areaType = to;
 }

@@ -6,21 +6,25 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/AreaType.h"
 #include "tables/Tables.h"
 
+class CAffect;
 class CItemWarnings;
 class CTarnwickDoc;
 struct CServerTables;
 
 // Rewrites the document's values from its own form into `to` and sets its area type; the
 // warnings list everything that had no counterpart. Nothing happens when the forms are the
-// same. ConvertAreaValues does the same but leaves the area type. Items are not added or removed: what the target form cannot hold at all (exits in
-// directions it lacks, repair shops, "T" resets) is left for the writer, which leaves it out
-// with a warning.
+// same. Affects whose location the target form lacks are removed. What the target form cannot
+// hold at all (exits in directions it lacks, repair shops, "T" resets, sections its server does
+// not read) is left for the writer, which leaves it out with a warning.
 void ConvertAreaForm(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings);
-void ConvertAreaValues(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings);
+// The same without the area type, and without removing anything: the affects to leave out
+// are added to leftOut, for an undoable edit to remove.
+void ConvertAreaValues(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings, std::vector<CAffect*>& leftOut);
 
 // The value of the target list's entry meaning what `name` means in the source form: the
 // entry of the same name (ignoring case, blanks, hyphens and underscores), else of its

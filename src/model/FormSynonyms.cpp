@@ -38,6 +38,9 @@ constexpr SSynonym kSynonyms[] = {
     {"sector", "in rough water", "water noswim"},
     {"sector", "in the air", "air"},
     {"sector", "in a desert", "desert"},
+    // ROM's saving throw is one, against spells above all; SMAUG keeps one per kind.
+    {"affects", "save_spell", "saves"},
+    {"affects", "save_para", "save_petri"},
 };
 
 // The weapon class a SMAUG attack type stands for in ROM.

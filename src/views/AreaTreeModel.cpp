@@ -1,6 +1,7 @@
 #include "views/AreaTreeModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/EditSupport.h"
 #include "model/References.h"
@@ -19,6 +20,7 @@ void CAreaTreeModel::Rebuild() {
   root_.children.clear();
   nodes_.clear();
   named_.clear();
+  namedUnknown_ = false;
   nodeCount_ = 0;
   for (size_t i = 0; i < kSectionCount; ++i) {
     auto section = std::make_unique<SNode>();
@@ -32,25 +34,60 @@ void CAreaTreeModel::Rebuild() {
     sections_[static_cast<size_t>(ESection::Area)]->item = doc_.areaHeader.get();
     nodes_[doc_.areaHeader.get()] = sections_[static_cast<size_t>(ESection::Area)];
   }
-  for (size_t i = 1; i < kSectionCount; ++i) {
-    SNode& section = *sections_[i];
-    ForEachInSection(doc_, static_cast<ESection>(i),
-                     [this, &section](CMUDitem& item) { section.children.push_back(MakeNode(item, section)); });
-    Renumber(section, 0);
-  }
+  // The Area row carries the header and has no rows under it.
+  sections_[static_cast<size_t>(ESection::Area)]->filled = true;
   endResetModel();
 }
 
-std::unique_ptr<CAreaTreeModel::SNode> CAreaTreeModel::MakeNode(CMUDitem& item, SNode& parent) {
+std::unique_ptr<CAreaTreeModel::SNode> CAreaTreeModel::MakeNode(CMUDitem& item, SNode& parent) const {
   auto node = std::make_unique<SNode>();
   node->item = &item;
   node->parent = &parent;
   node->vnum = OwnVnum(item);
   nodes_[&item] = node.get();
   ++nodeCount_;
-  ForEachChild(item, [this, &node](CMUDitem& child) { node->children.push_back(MakeNode(child, *node)); });
-  Renumber(*node, 0);
   return node;
+}
+
+void CAreaTreeModel::Fill(SNode& node, const CMUDitem* skipping) const {
+  if (node.filled) return;
+  node.filled = true;
+  auto add = [this, &node, skipping](CMUDitem& child) {
+    if (&child != skipping) node.children.push_back(MakeNode(child, node));
+  };
+  if (node.parent == &root_) {
+    const auto section = static_cast<ESection>(node.row);
+    node.children.reserve(SectionSize(doc_, section));
+    ForEachInSection(doc_, section, add);
+  } else {
+    ForEachChild(*node.item, add);
+  }
+  Renumber(node, 0);
+}
+
+const std::vector<std::unique_ptr<CAreaTreeModel::SNode>>& CAreaTreeModel::Children(SNode& node) const {
+  Fill(node);
+  return node.children;
+}
+
+size_t CAreaTreeModel::RowsInDocument(const SNode& node) const {
+  if (node.parent == &root_) return SectionSize(doc_, static_cast<ESection>(node.row));
+  size_t rows = 0;
+  ForEachChild(*node.item, [&rows](CMUDitem&) { ++rows; });
+  return rows;
+}
+
+bool CAreaTreeModel::HasRowsInDocument(const SNode& node) const {
+  return node.filled ? !node.children.empty() : RowsInDocument(node) > 0;
+}
+
+bool CAreaTreeModel::FillForNotice(SNode& parent, const CMUDitem& item, bool inserted) {
+  if (!parent.filled) {
+    // Views have seen no rows under it, only whether it has any: that answer alone may change.
+    if (RowsInDocument(parent) != 1) return false;
+    Fill(parent, inserted ? &item : nullptr);
+  }
+  return true;
 }
 
 void CAreaTreeModel::Forget(const SNode& node) {
@@ -60,6 +97,14 @@ void CAreaTreeModel::Forget(const SNode& node) {
   --nodeCount_;
 }
 
+void CAreaTreeModel::RefreshAllRows(const SNode& parent) {
+  if (parent.children.empty()) return;
+  const QModelIndex parentIndex = IndexOfNode(&parent);
+  emit dataChanged(index(0, 0, parentIndex), index(static_cast<int>(parent.children.size()) - 1, 0, parentIndex),
+                   {Qt::DisplayRole});
+  for (const auto& child : parent.children) RefreshAllRows(*child);
+}
+
 void CAreaTreeModel::Renumber(SNode& parent, size_t from) {
   for (size_t i = from; i < parent.children.size(); ++i) parent.children[i]->row = static_cast<int>(i);
 }
@@ -67,6 +112,21 @@ void CAreaTreeModel::Renumber(SNode& parent, size_t from) {
 CAreaTreeModel::SNode* CAreaTreeModel::NodeOf(const CMUDitem* item) const {
   auto found = nodes_.find(item);
   return found == nodes_.end() ? nullptr : found->second;
+}
+
+CAreaTreeModel::SNode* CAreaTreeModel::NodeReached(const CMUDitem* item) const {
+  if (!item) return nullptr;
+  if (SNode* made = NodeOf(item)) return made;
+  SNode* parent = nullptr;
+  if (item->parentItem) {
+    parent = NodeReached(item->parentItem);
+  } else if (std::optional<ESection> section = SectionOf(item->viewClass)) {
+    parent = sections_[static_cast<size_t>(*section)];
+  }
+  // A parent whose rows are made already does not list the item: the tree does not show it.
+  if (!parent || parent->filled) return nullptr;
+  Fill(*parent);
+  return NodeOf(item);
 }
 
 CAreaTreeModel::SNode* CAreaTreeModel::ParentNodeOf(const CMUDitem& item) const {
@@ -96,9 +156,9 @@ QModelIndex CAreaTreeModel::IndexOfNode(const SNode* node) const {
   return createIndex(node->row, 0, node);
 }
 
-void CAreaTreeModel::NoteNamed(const SNode& node) {
-  if (!node.vnum) return;
-  if (std::optional<EVnumKind> kind = VnumKindOf(node.item->viewClass)) named_.emplace(*kind, *node.vnum);
+void CAreaTreeModel::NoteNamed(const CMUDitem& item, std::optional<int32_t> vnum) {
+  if (!vnum) return;
+  if (std::optional<EVnumKind> kind = VnumKindOf(item.viewClass)) named_.emplace(*kind, *vnum);
 }
 
 // Notices ---------------------------------------------------------------------------------
@@ -113,19 +173,26 @@ void CAreaTreeModel::ItemInserted(CMUDitem& item, const CMUDitem* previous) {
     return;
   }
   SNode* parent = ParentNodeOf(item);
-  if (!parent || NodeOf(&item)) return;
+  if (!parent || !FillForNotice(*parent, item, true) || NodeOf(&item)) {
+    NoteNamed(item, OwnVnum(item));
+    return;
+  }
   int row = RowFor(item, previous, *parent, nullptr);
   beginInsertRows(IndexOfNode(parent), row, row);
   auto node = MakeNode(item, *parent);
-  NoteNamed(*node);
+  NoteNamed(item, node->vnum);
   parent->children.insert(parent->children.begin() + row, std::move(node));
   Renumber(*parent, static_cast<size_t>(row));
   endInsertRows();
 }
 
 void CAreaTreeModel::ItemAboutToBeRemoved(CMUDitem& item) {
-  SNode* node = NodeOf(&item);
-  if (!node) return;
+  SNode* parent = item.viewClass == EItemView::Area ? nullptr : ParentNodeOf(item);
+  SNode* node = !parent || FillForNotice(*parent, item, false) ? NodeOf(&item) : nullptr;
+  if (!node) {
+    NoteNamed(item, OwnVnum(item));
+    return;
+  }
   if (item.viewClass == EItemView::Area) {
     node->item = nullptr;
     nodes_.erase(&item);
@@ -133,22 +200,26 @@ void CAreaTreeModel::ItemAboutToBeRemoved(CMUDitem& item) {
     emit dataChanged(row, row);
     return;
   }
-  NoteNamed(*node);
-  SNode& parent = *node->parent;
+  NoteNamed(item, node->vnum);
+  SNode& from = *node->parent;
   int row = node->row;
-  beginRemoveRows(IndexOfNode(&parent), row, row);
+  beginRemoveRows(IndexOfNode(&from), row, row);
   Forget(*node);
-  parent.children.erase(parent.children.begin() + row);
-  Renumber(parent, static_cast<size_t>(row));
+  from.children.erase(from.children.begin() + row);
+  Renumber(from, static_cast<size_t>(row));
   endRemoveRows();
 }
 
 void CAreaTreeModel::ItemChanged(CMUDitem& item) {
   SNode* node = NodeOf(&item);
-  if (!node) return;
-  NoteNamed(*node);
+  if (!node) {
+    // No row shows it, but rows that named its old vnum may: which that was is not known.
+    if (OwnVnum(item)) namedUnknown_ = true;
+    return;
+  }
+  NoteNamed(item, node->vnum);
   node->vnum = OwnVnum(item);
-  NoteNamed(*node);
+  NoteNamed(item, node->vnum);
   QModelIndex row = IndexOfNode(node);
   emit dataChanged(row, row, {Qt::DisplayRole});
 }
@@ -178,13 +249,18 @@ void CAreaTreeModel::AreaReplaced() {
 }
 
 void CAreaTreeModel::ChangesDone() {
+  if (std::exchange(namedUnknown_, false)) {
+    named_.clear();
+    RefreshAllRows(root_);
+    return;
+  }
   if (named_.empty()) return;
   std::set<std::pair<EVnumKind, int32_t>> named = std::move(named_);
   named_.clear();
   ForEachItemNaming(
       doc_, [&named](EVnumKind kind, int32_t vnum) { return named.count({kind, vnum}) != 0; },
       [this](CMUDitem& item) {
-        QModelIndex row = IndexOf(&item);
+        QModelIndex row = IndexOfNode(NodeOf(&item));
         if (row.isValid()) emit dataChanged(row, row, {Qt::DisplayRole});
       });
 }
@@ -195,7 +271,7 @@ QModelIndex CAreaTreeModel::SectionIndex(ESection section) const {
   return IndexOfNode(sections_[static_cast<size_t>(section)]);
 }
 
-QModelIndex CAreaTreeModel::IndexOf(const CMUDitem* item) const { return IndexOfNode(NodeOf(item)); }
+QModelIndex CAreaTreeModel::IndexOf(const CMUDitem* item) const { return IndexOfNode(NodeReached(item)); }
 
 CMUDitem* CAreaTreeModel::ItemAt(const QModelIndex& index) const {
   SNode* node = NodeAt(index);
@@ -223,9 +299,10 @@ CAreaTreeModel::SNode* CAreaTreeModel::NodeAt(const QModelIndex& index) const {
 }
 
 QModelIndex CAreaTreeModel::index(int row, int column, const QModelIndex& parentIndex) const {
-  const SNode* parent = parentIndex.isValid() ? NodeAt(parentIndex) : &root_;
-  if (column != 0 || row < 0 || static_cast<size_t>(row) >= parent->children.size()) return {};
-  return createIndex(row, 0, parent->children[static_cast<size_t>(row)].get());
+  SNode* parent = parentIndex.isValid() ? NodeAt(parentIndex) : &root_;
+  const auto& children = Children(*parent);
+  if (column != 0 || row < 0 || static_cast<size_t>(row) >= children.size()) return {};
+  return createIndex(row, 0, children[static_cast<size_t>(row)].get());
 }
 
 QModelIndex CAreaTreeModel::parent(const QModelIndex& child) const {
@@ -234,13 +311,16 @@ QModelIndex CAreaTreeModel::parent(const QModelIndex& child) const {
 }
 
 int CAreaTreeModel::rowCount(const QModelIndex& parentIndex) const {
-  const SNode* parent = parentIndex.isValid() ? NodeAt(parentIndex) : &root_;
-  return static_cast<int>(parent->children.size());
+  SNode* parent = parentIndex.isValid() ? NodeAt(parentIndex) : &root_;
+  return static_cast<int>(Children(*parent).size());
 }
 
 int CAreaTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
-bool CAreaTreeModel::hasChildren(const QModelIndex& parentIndex) const { return rowCount(parentIndex) > 0; }
+// Answered from the document, so that showing a row does not make the rows under it.
+bool CAreaTreeModel::hasChildren(const QModelIndex& parentIndex) const {
+  return parentIndex.isValid() ? HasRowsInDocument(*NodeAt(parentIndex)) : true;
+}
 
 QVariant CAreaTreeModel::data(const QModelIndex& index, int role) const {
   const SNode* node = NodeAt(index);

@@ -761,11 +761,13 @@ bool CFormView::Save() {
   if (widenRange) edits.push_back(std::move(widenRange));
   if (newVnum)
     edits.push_back(MakeVnumChangeEdit(item_, static_cast<int32_t>(*newVnum), RenumberReferences(item_.document)));
-  if (newAreaType) edits.push_back(MakeAreaTypeEdit(item_.document, *newAreaType));
+  CItemWarnings conversion;
+  if (newAreaType) edits.push_back(MakeAreaTypeEdit(item_.document, *newAreaType, &conversion));
   std::erase(edits, nullptr);
   if (edits.size() > 1) context_.undo->beginMacro(FromBytes(edits.front()->Text()));
   for (auto& edit : edits) PushEdit(*context_.undo, std::move(edit));
   if (edits.size() > 1) context_.undo->endMacro();
+  if (newAreaType && context_.areaConverted) context_.areaConverted(item_.document, conversion);
   if (!refused) Load();
   return !refused;
 }

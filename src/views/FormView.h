@@ -20,6 +20,7 @@
 
 #include "model/DocumentObserver.h"
 #include "model/FieldTable.h"
+#include "model/ItemWarnings.h"
 
 class CEdit;
 class CTarnwickDoc;
@@ -67,6 +68,8 @@ struct SFormContext {
   const bool* ignoreValidationErrors = nullptr;
   std::map<EItemView, int>* rememberedTabs = nullptr;
   bool* makeReverseExit = nullptr;  // the Add exit dialog's choice, remembered for the run
+  // Shows what changing the area's form converted and left out; none in tests of forms alone.
+  std::function<void(CTarnwickDoc&, const CItemWarnings&)> areaConverted;
 };
 
 class CBlankView : public QWidget {

@@ -212,6 +212,7 @@ void CTarnwickView::ShowFormFor(const QModelIndex& index) {
   context.ignoreValidationErrors = services_.ignoreValidationErrors;
   context.rememberedTabs = &services_.rememberedTabs;
   context.makeReverseExit = &services_.makeReverseExit;
+  context.areaConverted = services_.areaConverted;
   if (item)
     form_ = new CFormView(*item, context, formPane_);
   else

@@ -14,6 +14,7 @@
 
 #include "model/DocumentObserver.h"
 #include "model/Item.h"
+#include "model/ItemWarnings.h"
 
 class CAreaTreeModel;
 class CEdit;
@@ -44,6 +45,8 @@ struct SViewServices {
   QUndoGroup* undoGroup = nullptr;
   // The area windows in the order they were made; each lists itself while it lives.
   std::vector<CTarnwickView*> views;
+  // Shows the warnings of a change of an area's form (SFormContext::areaConverted).
+  std::function<void(CTarnwickDoc&, const CItemWarnings&)> areaConverted;
 };
 
 class CTarnwickView : public QTreeView, private CDocumentObserver {

@@ -54,6 +54,11 @@ const char* const kCleanArea =
     "#AREA Still Pool~\n\n"
     "#ROOMS\n#5100\nA still pool~\nWater.\n~\n0 0 1\nS\n#0\n\n#$\n";
 
+// A reset message and an exit to the northeast, which ROM areas cannot hold.
+const char* const kMarshArea =
+    "#AREA Reed Marsh~\n\n#RESETMSG Frogs croak.~\n\n"
+    "#ROOMS\n#5100\nA marsh~\nWet.\n~\n0 0 1\nD6\n~\n~\n0 -1 5100\nS\n#0\n\n#$\n";
+
 // A help, two rooms joined by an exit, and a reset.
 const char* const kCountedArea =
     "#AREA Reed Hollow~\n\n"
@@ -212,6 +217,32 @@ class EditorTest : public CEditorTestBase {
     QCOMPARE(reread.roomList.front()->name, std::string("A still pool"));
     QVERIFY(file.seek(0));
     QCOMPARE(file.readAll(), QByteArray(kCleanArea));
+  }
+
+  // The type changed on the area's form shows what the conversion changed and what a save in
+  // the new form leaves out, as a Save As in that form does.
+  void typeChangeOnTheAreaFormShowsTheConversionWarnings() {
+    QString path = WriteArea("marsh.are", kMarshArea);
+    QVERIFY(Frame().OpenFile(path.toStdString()));
+    QVERIFY(WarningsWindows().isEmpty());
+    CTarnwickDoc& doc = Frame().ActiveChild()->Document();
+    doc.areaHeader->Show();
+    CTarnwickView* view = Frame().ActiveChild()->View();
+    auto* type = qobject_cast<QComboBox*>(view->ItemForm()->ControlOf("areaType"));
+    QVERIFY(type);
+    type->setCurrentIndex(type->findText("ROM"));
+    QVERIFY(view->SaveForm());
+    QCOMPARE(doc.areaType, EAreaType::Rom);
+    QList<CWarningsDlg*> windows = WarningsWindows();
+    QCOMPARE(windows.size(), 1);
+    QString text = windows[0]->Edit()->toPlainText();
+    QVERIFY2(text.startsWith("Problems converting area: marsh.are\n\n"), qPrintable(text));
+    QVERIFY2(text.contains("SMAUG only: reset message \"Frogs croak.\" - not kept in ROM"), qPrintable(text));
+    QVERIFY2(text.contains("Exit direction 6 has no ROM counterpart, exit not saved"), qPrintable(text));
+    // Undone, nothing is shown: the area is back in its own form.
+    view->OnUndo();
+    QCOMPARE(doc.areaType, EAreaType::Smaug);
+    QCOMPARE(WarningsWindows().size(), 1);
   }
 
   // Ctrl+S with a change still in the open form: the form is committed, the file holds the

@@ -3,6 +3,8 @@
 // back in the target form.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -69,6 +71,8 @@ TEST_F(FormConversionTest, CodedValuesGoToTheEntryOfTheSameMeaning) {
       {EList::Weapon, kRom, "polearm", "polearm"},     {EList::AttackList, kRom, "slash", "slash"},
       {EList::Race, kSmaug, "dwarf", "dwarf"},         {EList::Race, kSmaug, "halfling", "(left out)"},
       {EList::RomSkill, kSmaug, "acid blast", "acid blast"},
+      {EList::Affects, kRom, "saves", "save_spell"},   {EList::Affects, kRom, "save_petri", "save_para"},
+      {EList::Affects, kSmaug, "luck", "(left out)"},  {EList::Affects, kRom, "spell_affect", "(left out)"},
   };
   for (const SCase& each : cases) {
     SCOPED_TRACE(each.name);
@@ -98,6 +102,46 @@ TEST_F(FormConversionTest, FlagsGoToTheBitOfTheSameMeaning) {
   }
 }
 
+// ROM's fourth reset argument: the room limit of a mobile reset (0 loads none), the copies a
+// container reset puts (0 puts none). SMAUG has neither: going there, a value that changes what
+// loads is named; coming back, the value that does what SMAUG does.
+TEST_F(FormConversionTest, FourthResetArgumentGoesByWhatTheServersLoad) {
+  struct SCase {
+    char command;
+    int32_t limit;      // Arg2
+    int32_t argument4;  // in ROM
+    const char* warning;
+    int32_t fromSmaug;  // Arg4 in ROM of the same reset read from SMAUG
+  };
+  const SCase cases[] = {
+      {'M', 5, 1, "Room limit 1 (Arg4) has no SMAUG counterpart, left out", 5},
+      {'M', 2, 0, "Room limit 0 (Arg4) has no SMAUG counterpart, left out", 2},
+      {'M', 1, 1, nullptr, 1},
+      {'M', 1, 4, nullptr, 1},
+      {'M', 0, 0, nullptr, 1},
+      {'P', 5, 3, "Count 3 (Arg4) has no SMAUG counterpart, left out: SMAUG puts one", 1},
+      {'P', 5, 0, "Count 0 (Arg4) has no SMAUG counterpart, left out: SMAUG puts one", 1},
+      {'P', 5, 1, nullptr, 1},
+      {'O', 1, 0, nullptr, 0},
+  };
+  for (const SCase& each : cases) {
+    SCOPED_TRACE(std::string(1, each.command) + " " + std::to_string(each.limit) + " " + std::to_string(each.argument4));
+    CTarnwickDoc doc(workspace);
+    doc.areaType = kRom;
+    CReset& reset = *doc.resetList.emplace_back(std::make_unique<CReset>(doc));
+    reset.command = each.command;
+    reset.argument2 = each.limit;
+    reset.argument4 = each.argument4;
+    CItemWarnings warnings;
+    ConvertAreaForm(doc, kSmaug, warnings);
+    EXPECT_EQ(warnings.text.find(each.warning ? each.warning : "Arg4") != std::string::npos, each.warning != nullptr)
+        << warnings.text;
+    EXPECT_EQ(reset.argument4, 0);
+    ConvertAreaForm(doc, kRom, warnings);
+    EXPECT_EQ(reset.argument4, each.fromSmaug);
+  }
+}
+
 TEST_F(FormConversionTest, WeaponClassComesFromTheAttackType) {
   const std::pair<const char*, const char*> cases[] = {
       {"slash", "sword"}, {"pierce", "dagger"}, {"crush", "mace"}, {"chop", "axe"}, {"whip", "whip"}, {"bite", "exotic"}};
@@ -108,15 +152,18 @@ const char* const kSmaugArea[] = {
     "#AREA Reed Marsh~", "", "#AUTHOR Tarn~", "", "#RANGES", "5 20 0 65", "$", "",
     "#RESETMSG Frogs croak.~", "", "#FLAGS", "0 15", "", "#ECONOMY 0 0", "",
     "#MOBILES", "#100", "heron~", "a heron~", "A heron stands here.", "~", "Tall.", "~",
-    "67 0 0 C", "5 20 0 1d1+10 1d4+1", "0 0", "112 112 2", "13 13 13 13 13 13 13", "0 0 0 0 0",
+    "67 0 0 C", "65 20 0 1d1+10 1d4+1", "0 0", "112 112 2", "13 13 13 13 13 13 13", "0 0 0 0 0",
     "0 3 0 0 1 1 0", "0 0 0 0 0 0 0 0", "> greet_prog 50~", "say Hello.", "~", "|", "#0", "",
     "#OBJECTS", "#200", "potion~", "a potion~", "A potion.~", "~", "10 0 1", "5 70 20 300", "1 10 0",
+    "A", "31 2", "A", "24 -1",
     "#201", "sword~", "a sword~", "A sword.~", "~", "5 0 8193", "12 2 4 3", "5 10 0",
-    "#202", "flask~", "a flask~", "A flask.~", "~", "17 0 1", "10 10 4 0", "1 10 0", "#0", "",
+    "#202", "flask~", "a flask~", "A flask.~", "~", "17 0 1", "10 10 4 0", "1 10 0",
+    "#203", "bench~", "a bench~", "A bench.~", "~", "12 0 0", "3 0 0 0", "50 10 0", "#0", "",
     "#ROOMS", "#300", "Marsh~", "Wet.", "~", "0 4 6", "D0", "~", "door~", "35 -1 300", "D6", "~", "~",
     "0 -1 300", "S", "#0", "",
-    "#RESETS", "M 0 100 1 300", "T 0 1 2 3", "D 0 300 6 1", "S", "",
+    "#RESETS", "M 0 100 3 300", "T 0 1 2 3", "D 0 300 6 1", "R 0 300 10", "S", "",
     "#REPAIRS", "100 5 9 0 100 1 7 19", "0", "",
+    "#MUDPROGS", "M 100 heron.prg", "S", "",
     "#$",
 };
 
@@ -138,12 +185,26 @@ TEST_F(FormConversionTest, SmaugAreaConvertedToRomLoadsThereWithWarningsForWhatI
   EXPECT_EQ(romTables.List(EList::Size).NameOf(heron.size, false), "medium");
   EXPECT_EQ(romTables.List(EList::Sex).NameOf(heron.sex, false), "female");
   EXPECT_TRUE(Warned("program not saved")) << warnings_;
+  EXPECT_EQ(heron.level, workspace.LimitsFor(kRom).general.maxlevel);
+  EXPECT_TRUE(Warned("Level 65 is above ROM's highest level, written as 60")) << warnings_;
+  // ROM loads the mobile up to its world limit in its room, as SMAUG does.
+  EXPECT_EQ(back.resetList.front()->argument4, 3);
+  EXPECT_EQ(back.resetList.back()->command, 'R');
+  EXPECT_EQ(back.resetList.back()->argument2, 6);
+  EXPECT_TRUE(Warned("Exits to shuffle 10 are more than ROM's 6, written as 6")) << warnings_;
 
   const CMUDObject& potion = *back.FindObject(200);
   EXPECT_EQ(potion.values[1], romTables.List(EList::RomSkill).ValueOf("acid blast"));
   EXPECT_EQ(potion.values[2], romTables.List(EList::RomSkill).ValueOf("sanctuary"));
   EXPECT_EQ(potion.values[3], -1);
   EXPECT_TRUE(Warned("Spell \"dragonskin\" has no ROM counterpart")) << warnings_;
+  ASSERT_EQ(potion.affects.size(), 1u);
+  EXPECT_EQ(romTables.List(EList::Affects).NameOf(potion.affects.front()->location, false), "save_spell");
+  EXPECT_TRUE(Warned("Affect location \"luck\" has no ROM counterpart, affect left out")) << warnings_;
+  EXPECT_EQ(back.FindObject(203)->values[0], 0);
+  EXPECT_TRUE(Warned("Furniture values value 0 3 have no ROM counterpart, left out")) << warnings_;
+  EXPECT_TRUE(Warned("Section #MUDPROGS has no ROM counterpart, not saved")) << warnings_;
+  EXPECT_EQ(rom.find("#MUDPROGS"), std::string::npos);
   const CMUDObject& sword = *back.FindObject(201);
   EXPECT_EQ(romTables.List(EList::Weapon).NameOf(sword.values[0], false), "sword");
   EXPECT_EQ(romTables.List(EList::AttackList).NameOf(sword.values[3], false), "slash");
@@ -168,9 +229,14 @@ const char* const kRomArea[] = {
     "#OBJECTS", "#200", "gem~", "a gem~", "A gem.~", "stone~", "gem 0 A", "0 0 0 0 0", "1 1 10 P",
     "#201", "spear~", "a spear~", "A spear.~", "iron~", "weapon 0 AN", "spear 2 4 pierce C", "5 5 10 P",
     "#202", "pill~", "a pill~", "A pill.~", "herb~", "pill 0 A", "5 'acid blast' 'word of recall' '' ''", "1 1 10 P",
+    "A", "20 -2", "A", "25 1",
+    "#203", "chair~", "a chair~", "A chair.~", "wood~", "furniture 0 0", "2 0 E 100 0", "1 1 10 P",
+    "#204", "gate~", "a gate~", "A gate.~", "ether~", "portal 0 0", "1 0 A 3001 0", "1 1 10 P",
     "#0", "",
     "#ROOMS", "#300", "Marsh~", "Wet.", "~", "0 0 3", "D0", "~", "door~", "3 -1 300", "H 150", "S", "#0", "",
+    "#RESETS", "M 0 100 5 300 1", "P 0 200 1 203 3", "S", "",
     "#SPECIALS", "M 100 spec_nasty", "S", "",
+    "#SOCIALS", "smile", "You smile.", "$", "#0", "",
     "#$",
 };
 
@@ -204,6 +270,20 @@ TEST_F(FormConversionTest, RomAreaConvertedToSmaugLoadsThereWithWarningsForWhatI
   EXPECT_EQ(pill.values[1], 70);
   EXPECT_EQ(pill.values[2], -1);
   EXPECT_TRUE(Warned("Spell \"word of recall\" has no SMAUG counterpart")) << warnings_;
+  ASSERT_EQ(pill.affects.size(), 1u);
+  EXPECT_EQ(smaugTables.List(EList::Affects).NameOf(pill.affects.front()->location, false), "save_spell");
+  EXPECT_TRUE(Warned("Affect location \"spell_affect\" has no SMAUG counterpart, affect left out")) << warnings_;
+
+  // SMAUG reads no value of furniture or portals: each value goes, named.
+  for (int32_t vnum : {203, 204}) EXPECT_EQ(back.FindObject(vnum)->values, (std::array<int32_t, 6>{})) << vnum;
+  EXPECT_TRUE(Warned("Furniture values max. people 2, flags Sit_on, heal bonus 100 have no SMAUG counterpart"))
+      << warnings_;
+  EXPECT_TRUE(Warned("Portal values charges 1, gate flags Normal_exit, room 3001 have no SMAUG counterpart")) << warnings_;
+
+  EXPECT_TRUE(Warned("Room limit 1 (Arg4) has no SMAUG counterpart")) << warnings_;
+  EXPECT_TRUE(Warned("Count 3 (Arg4) has no SMAUG counterpart")) << warnings_;
+  EXPECT_TRUE(Warned("Section #SOCIALS has no SMAUG counterpart, not saved")) << warnings_;
+  EXPECT_EQ(smaug.find("#SOCIALS"), std::string::npos);
 
   const CRoom& marsh = *back.FindRoom(300);
   EXPECT_EQ(smaugTables.List(EList::Sector).NameOf(marsh.sector, false), "In a forest");

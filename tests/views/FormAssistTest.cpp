@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ViewsFixture.h"
+#include "model/Affect.h"
 #include "platform/Recording.h"
 #include "platform/SettingsStore.h"
 #include "serverdata/ServerDataFiles.h"
@@ -225,10 +226,15 @@ class FormAssistTest : public CViewsTestBase {
     QTRY_COMPARE(area->view->SelectedItem(), static_cast<CMUDitem*>(area->doc.FindMobile(7100)));
   }
 
-  // A new area type on the area form is one undo step; undone, the area saves as before.
+  // A new area type on the area form is one undo step; undone, the area saves as before. An
+  // affect ROM has no location for goes with the change and comes back with its undo.
   void areaTypeIsOneStep() {
     auto area = OpenExample();
     QVERIFY(area);
+    CMUDObject& object = *area->doc.objectList.front();
+    auto& luck = object.affects.emplace_back(std::make_unique<CAffect>(object));
+    luck->location = area->doc.Tables().List(EList::Affects).ValueOf("luck");
+    size_t affects = object.affects.size();
     std::string before = area->Saved();
     area->doc.areaHeader->Show();
     auto* type = qobject_cast<QComboBox*>(area->Form()->ControlOf("areaType"));
@@ -238,10 +244,12 @@ class FormAssistTest : public CViewsTestBase {
     QVERIFY(area->view->SaveForm());
     QCOMPARE(area->doc.areaType, EAreaType::Rom);
     QCOMPARE(area->view->UndoStack().undoText(), QString("Change area type to ROM"));
+    QCOMPARE(object.affects.size(), affects - 1);
     std::string rom = area->Saved();
     QVERIFY(rom != before);
     area->view->OnUndo();
     QCOMPARE(area->doc.areaType, EAreaType::Smaug);
+    QCOMPARE(object.affects.size(), affects);
     QCOMPARE(area->Saved(), before);
     area->view->OnRedo();
     QCOMPARE(area->Saved(), rom);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,12 +26,14 @@
 #include "app/TarnwickApp.h"
 #include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
+#include "model/Edit.h"
 #include "model/TarnwickDoc.h"
 #include "platform/Recording.h"
 #include "platform/SettingsStore.h"
 #include "serverdata/ServerDataFiles.h"
 #include "views/AreaTreeModel.h"
 #include "views/ChoiceDialogs.h"
+#include "views/EditCommand.h"
 #include "views/EditTextDlg.h"
 #include "views/FindDialogs.h"
 #include "views/FormView.h"
@@ -38,6 +41,21 @@
 #include "ViewsFixture.h"
 
 namespace {
+
+// Every row of the tree under the parent, one line each: its depth and label.
+void Walk(const QAbstractItemModel& model, const QModelIndex& parent, int depth, QStringList& lines) {
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    QModelIndex index = model.index(row, 0, parent);
+    lines << QString(depth, ' ') + index.data().toString();
+    Walk(model, index, depth + 1, lines);
+  }
+}
+
+QStringList Walk(const QAbstractItemModel& model) {
+  QStringList lines;
+  Walk(model, {}, 0, lines);
+  return lines;
+}
 
 const char* const kPoolArea =
     "#AREA Still Pool~\n\n"
@@ -76,6 +94,78 @@ class ViewsTest : public CViewsTestBase {
              static_cast<int>(area->doc.roomList.size()));
     QCOMPARE(model.rowCount(model.SectionIndex(ESection::Resets)),
              static_cast<int>(area->doc.resetList.size()));
+  }
+
+  // The tree makes a node's rows when first asked for. Edits under rows made and not yet made,
+  // and their undoing, leave it reading as a tree built afresh; rows are announced where their
+  // parent's rows were made, and a row naming an item that changed without a row of its own
+  // reads afresh.
+  void rowsMadeOnDemandFollowEdits() {
+    struct SStep {
+      const char* name;
+      std::function<void(SArea&)> makeRows;
+      std::function<std::unique_ptr<CEdit>(SArea&)> edit;
+      int announced;  // rows inserted and removed, as the signals count them
+    };
+    auto none = [](SArea&) {};
+    auto rooms = [](SArea& area) { area.view->expand(area.view->Model().SectionIndex(ESection::Rooms)); };
+    auto room = [](SArea& area) { area.view->Model().IndexOf(area.doc.FindRoom(7101)->exits.front().get()); };
+    auto addRoom = [](SArea& area) { return MakeAddEdit(area.doc, EItemView::Room); };
+    auto addExit = [](SArea& area) { return MakeAddExitsEdit({{area.doc.FindRoom(7101), 9, 7100}}); };
+    auto deleteRoom = [](SArea& area) { return MakeDeleteEdit(*area.doc.FindRoom(7101), {}); };
+    auto objects = [](SArea& area) { area.view->expand(area.view->Model().SectionIndex(ESection::Objects)); };
+    // An affect for an object without children: its row gains its first row under it.
+    auto firstAffect = [](SArea& area) -> std::unique_ptr<CEdit> {
+      for (const auto& object : area.doc.objectList)
+        if (!HasChildren(*object)) return MakeAddEdit(area.doc, EItemView::ObjectAffect, object.get());
+      return nullptr;
+    };
+    const SStep steps[] = {
+        {"add room, rooms not made", none, addRoom, 0},
+        {"add room, rooms shown", rooms, addRoom, 1},
+        {"add exit, room's rows not made", rooms, addExit, 0},
+        {"add exit, room's rows made", room, addExit, 1},
+        {"delete room, rooms not made", none, deleteRoom, 0},
+        {"delete room, its rows made", room, deleteRoom, 1},
+        {"first affect of an object, its rows not made", objects, firstAffect, 1},
+    };
+    for (const SStep& step : steps) {
+      auto area = OpenExample();
+      QVERIFY(area);
+      CAreaTreeModel& model = area->view->Model();
+      QVERIFY2(model.NodeCount() == kSectionCount, step.name);
+      step.makeRows(*area);
+      QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+      QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+      QVERIFY2(PushEdit(area->view->UndoStack(), step.edit(*area)), step.name);
+      QCOMPARE(inserted.count() + removed.count(), step.announced);
+      for (int pass = 0; pass < 2; ++pass) {
+        CAreaTreeModel fresh(area->doc);
+        QVERIFY2(Walk(model) == Walk(fresh), step.name);
+        area->view->OnUndo();
+      }
+    }
+
+    // A mobile without a row takes a new vnum: the made reset row that named it reads afresh.
+    auto area = OpenExample();
+    QVERIFY(area);
+    CAreaTreeModel& model = area->view->Model();
+    CMobile* eel = area->doc.FindMobile(7103);
+    auto naming = std::find_if(area->doc.resetList.begin(), area->doc.resetList.end(),
+                               [](const auto& reset) { return reset->command == 'M' && reset->argument1 == 7103; });
+    QVERIFY(naming != area->doc.resetList.end());
+    QModelIndex resetRow = model.IndexOf(naming->get());
+    QVERIFY(resetRow.isValid());
+    const QString before = resetRow.data().toString();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(PushEdit(area->view->UndoStack(), MakeVnumChangeEdit(*eel, 7150, nullptr)));
+    QVERIFY(resetRow.data().toString() != before);
+    bool refreshed = false;
+    for (const QList<QVariant>& signal : changed) {
+      QModelIndex top = signal.at(0).toModelIndex(), bottom = signal.at(1).toModelIndex();
+      refreshed |= top.parent() == resetRow.parent() && top.row() <= resetRow.row() && resetRow.row() <= bottom.row();
+    }
+    QVERIFY(refreshed);
   }
 
   // A refused save keeps the selection on the item and the item's value as it was.
