@@ -207,6 +207,11 @@ SMapRoomBox DrawMapRoom(const SMapLayout& layout, int index) {
 SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level) {
   SMapLevelDrawing drawing;
   drawing.level = level;
+  size_t rooms = 0, exits = 0;
+  for (const SMapRoom& room : layout.rooms) rooms += room.cell.level == level;
+  for (const SMapExit& exit : layout.exits) exits += layout.rooms[static_cast<size_t>(exit.from)].cell.level == level;
+  drawing.rooms.reserve(rooms);
+  drawing.exits.reserve(exits);
   bool first = true;
   for (size_t index = 0; index < layout.rooms.size(); ++index) {
     const SMapRoom& room = layout.rooms[index];
