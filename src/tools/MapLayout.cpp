@@ -75,7 +75,7 @@ class CMapPlacer {
     int cursor = 0;
     for (size_t start = 0; start < placed_.size(); ++start) {
       if (placed_[start]) continue;
-      std::map<SMapCell, int> local;
+      MapCellRooms local;
       std::vector<int> group;
       Place(local, static_cast<int>(start), {0, 0, 0}, false);
       Spread(local, static_cast<int>(start), &group);
@@ -104,7 +104,7 @@ class CMapPlacer {
   }
 
  private:
-  void Place(std::map<SMapCell, int>& occupied, int room, const SMapCell& cell, bool displaced) {
+  void Place(MapCellRooms& occupied, int room, const SMapCell& cell, bool displaced) {
     SMapRoom& mapRoom = layout_.rooms[static_cast<size_t>(room)];
     mapRoom.cell = cell;
     mapRoom.displaced = displaced;
@@ -114,7 +114,7 @@ class CMapPlacer {
 
   // Breadth first from the room: each neighbour not yet placed takes the cell its exit leads
   // to, or the nearest free cell of that level.
-  void Spread(std::map<SMapCell, int>& occupied, int start, std::vector<int>* group) {
+  void Spread(MapCellRooms& occupied, int start, std::vector<int>* group) {
     std::deque<int> queue{start};
     while (!queue.empty()) {
       const int room = queue.front();
@@ -133,7 +133,7 @@ class CMapPlacer {
 
   // The free cell of the level closest to `wanted`, searching rings of growing size; the first
   // in ring order among equally close ones.
-  static SMapCell NearestFree(const std::map<SMapCell, int>& occupied, const SMapCell& wanted) {
+  static SMapCell NearestFree(const MapCellRooms& occupied, const SMapCell& wanted) {
     for (int ring = 1;; ++ring) {
       std::optional<SMapCell> best;
       int bestDistance = 0;
@@ -283,6 +283,8 @@ int SMapLayout::RoomAt(const SMapCell& cell) const {
 SMapLayout LayOutMap(const CTarnwickDoc& doc, const MapPositions& kept) {
   SMapLayout layout;
   layout.rooms.reserve(doc.roomList.size());
+  layout.byVnum.reserve(doc.roomList.size());
+  layout.occupied.reserve(doc.roomList.size());
   for (const auto& room : doc.roomList) {
     layout.byVnum.emplace(room->vnum, static_cast<int>(layout.rooms.size()));
     layout.rooms.push_back({room.get(), room->vnum, {}, false});
