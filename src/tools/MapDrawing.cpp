@@ -207,6 +207,11 @@ SMapRoomBox DrawMapRoom(const SMapLayout& layout, int index) {
 SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level) {
   SMapLevelDrawing drawing;
   drawing.level = level;
+  size_t rooms = 0, exits = 0;
+  for (const SMapRoom& room : layout.rooms) rooms += room.cell.level == level;
+  for (const SMapExit& exit : layout.exits) exits += layout.rooms[static_cast<size_t>(exit.from)].cell.level == level;
+  drawing.rooms.reserve(rooms);
+  drawing.exits.reserve(exits);
   bool first = true;
   for (size_t index = 0; index < layout.rooms.size(); ++index) {
     const SMapRoom& room = layout.rooms[index];
@@ -260,4 +265,129 @@ std::string MapSvg(const std::vector<SMapLevelDrawing>& levels, const std::strin
 __attribute__((weak)) bool WriteMapPng(const std::vector<SMapLevelDrawing>&, const std::string&, std::string& error) {
   error = "PNG pictures need a build with Qt";
   return false;
+}
+
+// The tiles ---------------------------------------------------------------------------------
+
+namespace {
+
+// A tile is a square of this many cells a side; a room's box lies wholly inside its cell's tile.
+constexpr double kTileSize = 8 * kMapCellSize;
+
+int TileIndex(double coordinate) { return static_cast<int>(std::floor((coordinate + kMapCellSize / 2) / kTileSize)); }
+
+uint64_t TileKey(int column, int row) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32) | static_cast<uint32_t>(row);
+}
+
+bool Overlap(const SMapRect& a, const SMapRect& b) {
+  return a.topLeft.x <= b.bottomRight.x && b.topLeft.x <= a.bottomRight.x && a.topLeft.y <= b.bottomRight.y &&
+         b.topLeft.y <= a.bottomRight.y;
+}
+
+void Include(SMapRect& rect, const SMapRect& other) {
+  rect.topLeft = {std::min(rect.topLeft.x, other.topLeft.x), std::min(rect.topLeft.y, other.topLeft.y)};
+  rect.bottomRight = {std::max(rect.bottomRight.x, other.bottomRight.x),
+                      std::max(rect.bottomRight.y, other.bottomRight.y)};
+}
+
+double SegmentDistance(const SMapPoint& point, const SMapPoint& a, const SMapPoint& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = dx * dx + dy * dy;
+  const double t = length > 0 ? std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+  return std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy));
+}
+
+template <class Item, class Key>
+int PositionOf(const std::vector<Item>& items, int index, Key key) {
+  auto found = std::lower_bound(items.begin(), items.end(), index,
+                                [key](const Item& item, int wanted) { return item.*key < wanted; });
+  return found != items.end() && (*found).*key == index ? static_cast<int>(found - items.begin()) : -1;
+}
+
+}  // namespace
+
+SMapRect RoomBounds(const SMapRoomBox& box) {
+  constexpr double kPen = 3;
+  return {{box.centre.x - kMapRoomWidth / 2 - kPen, box.centre.y - kMapRoomHeight / 2 - kPen},
+          {box.centre.x + kMapRoomWidth / 2 + kPen, box.centre.y + kMapRoomHeight / 2 + kPen}};
+}
+
+SMapRect ExitBounds(const SMapExitPath& path) {
+  constexpr double kMarks = 14;  // arrow heads, door bars and pens
+  SMapRect bounds{path.points.front(), path.points.front()};
+  for (const SMapPoint& point : path.points) Include(bounds, {point, point});
+  bounds = {{bounds.topLeft.x - kMarks, bounds.topLeft.y - kMarks},
+            {bounds.bottomRight.x + kMarks, bounds.bottomRight.y + kMarks}};
+  if (!path.label.empty()) {
+    const SMapPoint& end = path.points.back();
+    Include(bounds, {{end.x, end.y - 16}, {end.x + 260, end.y + 4}});
+  }
+  return bounds;
+}
+
+CMapLevelTiles::CMapLevelTiles(SMapLevelDrawing drawing)
+    : drawing_(std::move(drawing)), bounds_{drawing_.topLeft, drawing_.bottomRight} {
+  for (size_t room = 0; room < drawing_.rooms.size(); ++room) {
+    const SMapPoint& centre = drawing_.rooms[room].centre;
+    TileAt(TileIndex(centre.x), TileIndex(centre.y)).rooms.push_back(static_cast<int>(room));
+  }
+  for (size_t exit = 0; exit < drawing_.exits.size(); ++exit) {
+    const SMapRect bounds = ExitBounds(drawing_.exits[exit]);
+    Include(bounds_, bounds);
+    for (int column = TileIndex(bounds.topLeft.x); column <= TileIndex(bounds.bottomRight.x); ++column)
+      for (int row = TileIndex(bounds.topLeft.y); row <= TileIndex(bounds.bottomRight.y); ++row)
+        TileAt(column, row).exits.push_back(static_cast<int>(exit));
+  }
+}
+
+CMapLevelTiles::STile& CMapLevelTiles::TileAt(int column, int row) { return tiles_[TileKey(column, row)]; }
+
+void CMapLevelTiles::Find(const SMapRect& rect, std::vector<int>& rooms, std::vector<int>& exits) const {
+  rooms.clear();
+  exits.clear();
+  const int left = TileIndex(rect.topLeft.x), right = TileIndex(rect.bottomRight.x);
+  const int top = TileIndex(rect.topLeft.y), bottom = TileIndex(rect.bottomRight.y);
+  auto take = [&](const STile& tile) {
+    for (int room : tile.rooms)
+      if (Overlap(rect, RoomBounds(drawing_.rooms[static_cast<size_t>(room)]))) rooms.push_back(room);
+    for (int exit : tile.exits)
+      if (Overlap(rect, ExitBounds(drawing_.exits[static_cast<size_t>(exit)]))) exits.push_back(exit);
+  };
+  // A view wider than the level holds fewer tiles than it spans: go through those held.
+  const double spanned = (static_cast<double>(right) - left + 1) * (static_cast<double>(bottom) - top + 1);
+  if (spanned > static_cast<double>(tiles_.size())) {
+    for (const auto& [key, tile] : tiles_) {
+      const int column = static_cast<int32_t>(key >> 32), row = static_cast<int32_t>(key & 0xffffffffu);
+      if (column >= left && column <= right && row >= top && row <= bottom) take(tile);
+    }
+  } else {
+    for (int column = left; column <= right; ++column)
+      for (int row = top; row <= bottom; ++row)
+        if (auto tile = tiles_.find(TileKey(column, row)); tile != tiles_.end()) take(tile->second);
+  }
+  std::sort(rooms.begin(), rooms.end());
+  std::sort(exits.begin(), exits.end());
+  exits.erase(std::unique(exits.begin(), exits.end()), exits.end());
+}
+
+int CMapLevelTiles::ExitAt(const SMapPoint& point, double reach) const {
+  auto tile = tiles_.find(TileKey(TileIndex(point.x), TileIndex(point.y)));
+  if (tile == tiles_.end()) return -1;
+  int found = -1;
+  for (int exit : tile->second.exits) {
+    const std::vector<SMapPoint>& points = drawing_.exits[static_cast<size_t>(exit)].points;
+    for (size_t segment = 1; segment < points.size(); ++segment)
+      if (SegmentDistance(point, points[segment - 1], points[segment]) <= reach) found = std::max(found, exit);
+  }
+  return found;
+}
+
+int CMapLevelTiles::BoxOf(int room) const { return PositionOf(drawing_.rooms, room, &SMapRoomBox::room); }
+
+int CMapLevelTiles::PathOf(int exit) const { return PositionOf(drawing_.exits, exit, &SMapExitPath::exit); }
+
+void CMapLevelTiles::SetBox(SMapRoomBox box) {
+  const int position = BoxOf(box.room);
+  if (position >= 0) drawing_.rooms[static_cast<size_t>(position)] = std::move(box);
 }

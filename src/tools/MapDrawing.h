@@ -4,6 +4,7 @@
 // SVG export both draw from this, so they show the same picture.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tools/MapLayout.h"
@@ -66,3 +67,47 @@ std::string MapSvg(const std::vector<SMapLevelDrawing>& levels, const std::strin
 // program (views/MapPainter.cpp, linked into the editor and tarnwick-cli); a build without Qt
 // gives false with the reason.
 bool WriteMapPng(const std::vector<SMapLevelDrawing>& levels, const std::string& path, std::string& error);
+
+// A rectangle of the drawing.
+struct SMapRect {
+  SMapPoint topLeft;
+  SMapPoint bottomRight;
+};
+
+// What painting the room's box or the exit's path may touch (pens, arrow heads, door bars and
+// a stub's label included).
+SMapRect RoomBounds(const SMapRoomBox& box);
+SMapRect ExitBounds(const SMapExitPath& path);
+
+// A level's drawing indexed by square tiles of cells, so that a view of part of a large level
+// paints and hit-tests only what lies there.
+class CMapLevelTiles {
+ public:
+  explicit CMapLevelTiles(SMapLevelDrawing drawing);
+
+  const SMapLevelDrawing& Drawing() const { return drawing_; }
+  // Everything painted, labels that stick out included.
+  const SMapRect& Bounds() const { return bounds_; }
+  // The positions in the drawing's rooms and exits of those that may show inside the
+  // rectangle, each once, in drawing order.
+  void Find(const SMapRect& rect, std::vector<int>& rooms, std::vector<int>& exits) const;
+  // The position in the drawing's exits of the exit whose line passes within `reach` of the
+  // point (the last drawn of several); -1 when none does.
+  int ExitAt(const SMapPoint& point, double reach) const;
+  // The position in the drawing of the layout's room or exit; -1 when the level lacks it.
+  int BoxOf(int room) const;
+  int PathOf(int exit) const;
+  // The room's box drawn anew (a new name or sector); it stays on its cell.
+  void SetBox(SMapRoomBox box);
+
+ private:
+  struct STile {
+    std::vector<int> rooms;
+    std::vector<int> exits;
+  };
+  STile& TileAt(int column, int row);
+
+  SMapLevelDrawing drawing_;
+  SMapRect bounds_;
+  std::unordered_map<uint64_t, STile> tiles_;
+};

@@ -4,6 +4,7 @@
 #include <deque>
 #include <iterator>
 #include <optional>
+#include <span>
 
 #include "model/TarnwickDoc.h"
 
@@ -34,9 +35,18 @@ struct SLink {
   std::optional<SMapCell> step;
 };
 
+// The neighbours of every room in one list, room after room.
+struct SLinks {
+  std::vector<size_t> first;  // where each room's start, and the end after the last room's
+  std::vector<SLink> all;
+  std::span<const SLink> Of(int room) const {
+    return {all.data() + first[static_cast<size_t>(room)], all.data() + first[static_cast<size_t>(room) + 1]};
+  }
+};
+
 class CMapPlacer {
  public:
-  CMapPlacer(SMapLayout& layout, const std::vector<std::vector<SLink>>& links)
+  CMapPlacer(SMapLayout& layout, const SLinks& links)
       : layout_(layout), links_(links), placed_(layout.rooms.size(), false) {}
 
   bool IsPlaced(int room) const { return placed_[static_cast<size_t>(room)]; }
@@ -65,7 +75,7 @@ class CMapPlacer {
     int cursor = 0;
     for (size_t start = 0; start < placed_.size(); ++start) {
       if (placed_[start]) continue;
-      std::map<SMapCell, int> local;
+      MapCellRooms local;
       std::vector<int> group;
       Place(local, static_cast<int>(start), {0, 0, 0}, false);
       Spread(local, static_cast<int>(start), &group);
@@ -94,7 +104,7 @@ class CMapPlacer {
   }
 
  private:
-  void Place(std::map<SMapCell, int>& occupied, int room, const SMapCell& cell, bool displaced) {
+  void Place(MapCellRooms& occupied, int room, const SMapCell& cell, bool displaced) {
     SMapRoom& mapRoom = layout_.rooms[static_cast<size_t>(room)];
     mapRoom.cell = cell;
     mapRoom.displaced = displaced;
@@ -104,13 +114,13 @@ class CMapPlacer {
 
   // Breadth first from the room: each neighbour not yet placed takes the cell its exit leads
   // to, or the nearest free cell of that level.
-  void Spread(std::map<SMapCell, int>& occupied, int start, std::vector<int>* group) {
+  void Spread(MapCellRooms& occupied, int start, std::vector<int>* group) {
     std::deque<int> queue{start};
     while (!queue.empty()) {
       const int room = queue.front();
       queue.pop_front();
       const SMapCell from = layout_.rooms[static_cast<size_t>(room)].cell;
-      for (const SLink& link : links_[static_cast<size_t>(room)]) {
+      for (const SLink& link : links_.Of(room)) {
         if (IsPlaced(link.room)) continue;
         const SMapCell wanted = link.step ? Plus(from, *link.step) : from;
         if (link.step && !occupied.count(wanted)) Place(occupied, link.room, wanted, false);
@@ -123,7 +133,7 @@ class CMapPlacer {
 
   // The free cell of the level closest to `wanted`, searching rings of growing size; the first
   // in ring order among equally close ones.
-  static SMapCell NearestFree(const std::map<SMapCell, int>& occupied, const SMapCell& wanted) {
+  static SMapCell NearestFree(const MapCellRooms& occupied, const SMapCell& wanted) {
     for (int ring = 1;; ++ring) {
       std::optional<SMapCell> best;
       int bestDistance = 0;
@@ -144,31 +154,47 @@ class CMapPlacer {
   }
 
   SMapLayout& layout_;
-  const std::vector<std::vector<SLink>>& links_;
+  const SLinks& links_;
   std::vector<bool> placed_;
 };
 
 // Outgoing exits first, in file order, then the exits that lead in, in room order.
-std::vector<std::vector<SLink>> LinksOf(const SMapLayout& layout) {
-  std::vector<std::vector<SLink>> outgoing(layout.rooms.size());
-  std::vector<std::vector<SLink>> incoming(layout.rooms.size());
-  for (size_t from = 0; from < layout.rooms.size(); ++from) {
+SLinks LinksOf(const SMapLayout& layout) {
+  const size_t rooms = layout.rooms.size();
+  std::vector<int> targets;  // of every exit, room after room; -1 for none to link
+  std::vector<size_t> outgoing(rooms, 0), incoming(rooms, 0);
+  for (size_t from = 0; from < rooms; ++from) {
     for (const auto& exit : layout.rooms[from].room->exits) {
-      const int to = layout.IndexOf(exit->toVnum);
-      if (to < 0 || static_cast<size_t>(to) == from) continue;
+      int to = layout.IndexOf(exit->toVnum);
+      if (static_cast<size_t>(to) == from) to = -1;
+      targets.push_back(to);
+      if (to < 0) continue;
+      ++outgoing[from];
+      ++incoming[static_cast<size_t>(to)];
+    }
+  }
+  SLinks links;
+  links.first.resize(rooms + 1, 0);
+  for (size_t room = 0; room < rooms; ++room) links.first[room + 1] = links.first[room] + outgoing[room] + incoming[room];
+  links.all.resize(links.first.back());
+  std::vector<size_t> nextOut(links.first.begin(), links.first.end() - 1), nextIn(rooms);
+  for (size_t room = 0; room < rooms; ++room) nextIn[room] = links.first[room] + outgoing[room];
+  size_t exitIndex = 0;
+  for (size_t from = 0; from < rooms; ++from) {
+    for (const auto& exit : layout.rooms[from].room->exits) {
+      const int to = targets[exitIndex++];
+      if (to < 0) continue;
       const SMapCell* step = DirectionStep(exit->direction);
       std::optional<SMapCell> forward, backward;
       if (step) {
         forward = *step;
         backward = Minus(*step);
       }
-      outgoing[from].push_back({to, forward});
-      incoming[static_cast<size_t>(to)].push_back({static_cast<int>(from), backward});
+      links.all[nextOut[from]++] = {to, forward};
+      links.all[nextIn[static_cast<size_t>(to)]++] = {static_cast<int>(from), backward};
     }
   }
-  for (size_t room = 0; room < outgoing.size(); ++room)
-    outgoing[room].insert(outgoing[room].end(), incoming[room].begin(), incoming[room].end());
-  return outgoing;
+  return links;
 }
 
 std::string AreaNameOf(const CTarnwickDoc& doc) {
@@ -180,6 +206,7 @@ void DescribeExits(SMapLayout& layout, const CTarnwickDoc& doc) {
   std::vector<int> firstExit(layout.rooms.size() + 1, 0);
   for (size_t room = 0; room < layout.rooms.size(); ++room)
     firstExit[room + 1] = firstExit[room] + static_cast<int>(layout.rooms[room].room->exits.size());
+  layout.exits.reserve(static_cast<size_t>(firstExit.back()));
   for (size_t from = 0; from < layout.rooms.size(); ++from) {
     const SMapRoom& source = layout.rooms[from];
     for (const auto& exit : source.room->exits) {
@@ -255,11 +282,14 @@ int SMapLayout::RoomAt(const SMapCell& cell) const {
 
 SMapLayout LayOutMap(const CTarnwickDoc& doc, const MapPositions& kept) {
   SMapLayout layout;
+  layout.rooms.reserve(doc.roomList.size());
+  layout.byVnum.reserve(doc.roomList.size());
+  layout.occupied.reserve(doc.roomList.size());
   for (const auto& room : doc.roomList) {
     layout.byVnum.emplace(room->vnum, static_cast<int>(layout.rooms.size()));
     layout.rooms.push_back({room.get(), room->vnum, {}, false});
   }
-  const std::vector<std::vector<SLink>> links = LinksOf(layout);
+  const SLinks links = LinksOf(layout);
   CMapPlacer placer(layout, links);
   // Cells moved by hand first, then the rooms' own map entries (on the ground level).
   for (size_t room = 0; room < layout.rooms.size(); ++room) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CExit;
@@ -20,6 +21,17 @@ struct SMapCell {
   int level = 0;  // grows upwards
   auto operator<=>(const SMapCell&) const = default;
 };
+
+struct SMapCellHash {
+  size_t operator()(const SMapCell& cell) const {
+    const uint64_t mixed = static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) * 0x9e3779b97f4a7c15u ^
+                           static_cast<uint64_t>(static_cast<uint32_t>(cell.y)) * 0xc2b2ae3d27d4eb4fu ^
+                           static_cast<uint64_t>(static_cast<uint32_t>(cell.level)) * 0x165667b19e3779f9u;
+    return static_cast<size_t>(mixed ^ (mixed >> 29));
+  }
+};
+// The room standing on each cell, by index.
+using MapCellRooms = std::unordered_map<SMapCell, int, SMapCellHash>;
 
 // Cells of rooms moved by hand, by room vnum.
 using MapPositions = std::map<int32_t, SMapCell>;
@@ -73,8 +85,8 @@ struct SMapLayout {
   // The room standing on the cell; -1 when it is free.
   int RoomAt(const SMapCell& cell) const;
 
-  std::map<SMapCell, int> occupied;
-  std::map<int32_t, int> byVnum;
+  MapCellRooms occupied;
+  std::unordered_map<int32_t, int> byVnum;
 };
 
 SMapLayout LayOutMap(const CTarnwickDoc& doc, const MapPositions& kept = {});

@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QGraphicsItem>
-#include <QPainterPathStroker>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QImage>
@@ -15,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
@@ -32,86 +33,74 @@
 
 namespace {
 
-// What a scene item stands for: its kind and its index in the layout.
-enum EItemData { kKindData = 0, kIndexData = 1 };
-enum EItemKind { kRoomItem = 1, kExitItem = 2 };
-
 // A press that moves less than this is a click, not a drag.
 constexpr int kDragDistance = 8;
 // How many rings of cells beyond the rooms the map scrolls to.
 constexpr int kFreeRing = 2;
+// A click this close to an exit's line hits the exit.
+constexpr double kExitReach = 5;
 
 QPointF ToQt(const SMapPoint& point) { return {point.x, point.y}; }
-
-void Tag(QGraphicsItem* item, EItemKind kind, int index) {
-  item->setData(kKindData, kind);
-  item->setData(kIndexData, index);
-}
+QRectF ToQt(const SMapRect& rect) { return QRectF(ToQt(rect.topLeft), ToQt(rect.bottomRight)); }
 
 }  // namespace
 
-// A room box of the scene, painted as the PNG export paints it.
-class CMapRoomItem final : public QGraphicsRectItem {
+// The level shown, painted from its drawing: only the rooms and exits that lie in the part
+// being painted, exits under rooms, the selected room and exit marked.
+class CMapLevelItem final : public QGraphicsItem {
  public:
-  CMapRoomItem(SMapRoomBox box, bool selected)
-      : QGraphicsRectItem(box.centre.x - kMapRoomWidth / 2, box.centre.y - kMapRoomHeight / 2, kMapRoomWidth,
-                          kMapRoomHeight),
-        box_(std::move(box)), selected_(selected) {
-    Tag(this, kRoomItem, box_.room);
-    setZValue(1);
+  CMapLevelItem(SMapLevelDrawing drawing, int selectedRoom, int selectedExit)
+      : tiles_(std::move(drawing)), selectedRoom_(selectedRoom), selectedExit_(selectedExit) {
+    setFlag(ItemUsesExtendedStyleOption);  // the exposed part comes with each paint
   }
-  QRectF boundingRect() const override { return rect().adjusted(-3, -3, 3, 3); }
-  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
-    PaintMapRoom(*painter, box_, selected_);
+  const CMapLevelTiles& Tiles() const { return tiles_; }
+  QRectF boundingRect() const override { return ToQt(tiles_.Bounds()); }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
+    const QRectF exposed = option->exposedRect;
+    tiles_.Find({{exposed.left(), exposed.top()}, {exposed.right(), exposed.bottom()}}, rooms_, exits_);
+    const SMapLevelDrawing& drawing = tiles_.Drawing();
+    for (int exit : exits_) {
+      const SMapExitPath& path = drawing.exits[static_cast<size_t>(exit)];
+      PaintMapExit(*painter, path, path.exit == selectedExit_);
+    }
+    for (int room : rooms_) {
+      const SMapRoomBox& box = drawing.rooms[static_cast<size_t>(room)];
+      PaintMapRoom(*painter, box, box.room == selectedRoom_);
+    }
+  }
+  // Marks another room and exit (indices of the layout), repainting what changes.
+  void Select(int room, int exit) {
+    if (room == selectedRoom_ && exit == selectedExit_) return;
+    RepaintRoom(std::exchange(selectedRoom_, room));
+    RepaintExit(std::exchange(selectedExit_, exit));
+    RepaintRoom(room);
+    RepaintExit(exit);
   }
   // A new name or sector: the box stays where it is.
   void SetBox(SMapRoomBox box) {
-    box_ = std::move(box);
-    update();
+    const int room = box.room;
+    tiles_.SetBox(std::move(box));
+    RepaintRoom(room);
   }
 
  private:
-  SMapRoomBox box_;
-  bool selected_;
+  void RepaintRoom(int room) {
+    if (const int box = tiles_.BoxOf(room); box >= 0)
+      update(ToQt(RoomBounds(tiles_.Drawing().rooms[static_cast<size_t>(box)])));
+  }
+  void RepaintExit(int exit) {
+    if (const int path = tiles_.PathOf(exit); path >= 0)
+      update(ToQt(ExitBounds(tiles_.Drawing().exits[static_cast<size_t>(path)])));
+  }
+
+  CMapLevelTiles tiles_;
+  int selectedRoom_;
+  int selectedExit_;
+  // What the last paint found, kept to spare an allocation per frame.
+  mutable std::vector<int> rooms_, exits_;
 };
 
 namespace {
-
-// An exit's path; it is hit within a few pixels of its line.
-class CExitItem final : public QGraphicsPathItem {
- public:
-  CExitItem(SMapExitPath path, bool selected) : path_(std::move(path)), selected_(selected) {
-    QPainterPath line(ToQt(path_.points.front()));
-    for (size_t point = 1; point < path_.points.size(); ++point) line.lineTo(ToQt(path_.points[point]));
-    setPath(line);
-    Tag(this, kExitItem, path_.exit);
-  }
-  QRectF boundingRect() const override {
-    QRectF bounds = path().boundingRect().adjusted(-14, -14, 14, 14);
-    if (!path_.label.empty()) bounds |= QRectF(ToQt(path_.points.back()), QSizeF(260, 20)).translated(0, -16);
-    return bounds;
-  }
-  QPainterPath shape() const override {
-    QPainterPathStroker stroker;
-    stroker.setWidth(10);
-    return stroker.createStroke(path());
-  }
-  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
-    PaintMapExit(*painter, path_, selected_);
-  }
-
- private:
-  SMapExitPath path_;
-  bool selected_;
-};
-
-// The parent of a level's items; it draws nothing itself.
-class CLevelItems final : public QGraphicsItem {
- public:
-  CLevelItems() { setFlag(ItemHasNoContents); }
-  QRectF boundingRect() const override { return {}; }
-  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-};
 
 // The direction from one point to another, by the nearest of the eight compass headings.
 int32_t CompassDirection(const QPointF& from, const QPointF& to) {
@@ -146,11 +135,10 @@ void CMapCanvas::mousePressEvent(QMouseEvent* event) {
   }
   pressedRoom_ = event->button() == Qt::LeftButton ? map_.RoomAtPoint(at) : -1;
   if (pressedRoom_ < 0) {
-    for (QGraphicsItem* item : scene()->items(at))
-      if (item->data(kKindData).toInt() == kExitItem) {
-        map_.SelectExit(item->data(kIndexData).toInt());
-        return;
-      }
+    if (const int exit = map_.ExitAtPoint(at); exit >= 0) {
+      map_.SelectExit(exit);
+      return;
+    }
     QGraphicsView::mousePressEvent(event);
     return;
   }
@@ -236,6 +224,15 @@ void CMapCanvas::wheelEvent(QWheelEvent* event) {
   if (zoom > 0.05 && zoom < 8) scale(factor, factor);
 }
 
+bool CMapCanvas::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QGraphicsView::viewportEvent(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const int room = map_.RoomAtPoint(mapToScene(help->pos()));
+  if (room >= 0) QToolTip::showText(help->globalPos(), map_.RoomTitle(room), viewport());
+  else QToolTip::hideText();
+  return true;
+}
+
 // The map -------------------------------------------------------------------------------------
 
 CMapView::CMapView(CTarnwickDoc& doc, CTarnwickView& tree, QWidget* parent)
@@ -243,6 +240,8 @@ CMapView::CMapView(CTarnwickDoc& doc, CTarnwickView& tree, QWidget* parent)
       hint_(new QLabel(this)),
       scene_(new QGraphicsScene(this)), canvas_(new CMapCanvas(*this, scene_, this)) {
   setObjectName("mapView");
+  // The level is one item that finds what to paint by its own tiles; the scene keeps no index.
+  scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
   // The hint wraps rather than widen the pane beyond what the form beside it leaves.
   hint_->setWordWrap(true);
   hint_->setMinimumWidth(1);
@@ -347,10 +346,8 @@ void CMapView::ChangesDone() {
   }
   if (std::exchange(redraw_, false) && layout_.rooms.empty()) Draw();
   for (const CRoom* room : renamed) {
-    auto item = roomItems_.find(layout_.IndexOf(*room));
-    if (item == roomItems_.end()) continue;
-    item->second->SetBox(DrawMapRoom(layout_, item->first));
-    item->second->setToolTip(RoomTitle(item->first));
+    const int index = layout_.IndexOf(*room);
+    if (index >= 0 && levelItem_) levelItem_->SetBox(DrawMapRoom(layout_, index));
   }
 }
 
@@ -379,28 +376,19 @@ int CMapView::SelectedExit() const {
 
 void CMapView::Draw() {
   const QPointF centre = canvas_->mapToScene(canvas_->viewport()->rect().center());
-  FillScene(DrawMapLevel(layout_, level_), SelectedRoom(), SelectedExit());
+  FillScene();
   if (layout_.rooms.empty()) canvas_->centerOn(ToQt(CellCentre({0, 0, 0})));
   else canvas_->centerOn(centre);
 }
 
-// The scene of one level, the selected room and exit marked.
-void CMapView::FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int selectedExit) {
-  roomItems_.clear();
-  // Every item of the level hangs from one parent, which takes them all along when it goes.
-  delete std::exchange(levelItems_, nullptr);
-  scene_->clear();
+// The scene of the level shown, the selected room and exit marked.
+void CMapView::FillScene() {
+  // The prompt of an empty map hangs from the level's item and goes with it.
+  delete std::exchange(levelItem_, nullptr);
   scene_->setBackgroundBrush(Qt::white);
-  levelItems_ = new CLevelItems;
-  for (const SMapExitPath& path : drawing.exits)
-    (new CExitItem(path, path.exit == selectedExit))->setParentItem(levelItems_);
-  for (const SMapRoomBox& box : drawing.rooms) {
-    auto* item = new CMapRoomItem(box, box.room == selectedRoom);
-    item->setToolTip(RoomTitle(box.room));
-    item->setParentItem(levelItems_);
-    roomItems_.emplace(box.room, item);
-  }
-  scene_->addItem(levelItems_);
+  levelItem_ = new CMapLevelItem(DrawMapLevel(layout_, level_), SelectedRoom(), SelectedExit());
+  scene_->addItem(levelItem_);
+  const SMapLevelDrawing& drawing = levelItem_->Tiles().Drawing();
   // Free cells around the rooms stay in reach for a new room.
   const double margin = kFreeRing * kMapCellSize;
   scene_->setSceneRect(QRectF(ToQt(drawing.topLeft), ToQt(drawing.bottomRight)).adjusted(-margin, -margin, margin, margin));
@@ -412,8 +400,8 @@ void CMapView::FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int 
 void CMapView::AddFirstRoomPrompt() {
   const QPointF centre = ToQt(CellCentre({0, 0, 0}));
   const QRectF box(centre - QPointF(kMapRoomWidth / 2, kMapRoomHeight / 2), QSizeF(kMapRoomWidth, kMapRoomHeight));
-  (new QGraphicsRectItem(box, levelItems_))->setPen(QPen(QColor(0x10, 0x60, 0xe0), 2, Qt::DashLine));
-  auto* plus = new QGraphicsSimpleTextItem("+", levelItems_);
+  (new QGraphicsRectItem(box, levelItem_))->setPen(QPen(QColor(0x10, 0x60, 0xe0), 2, Qt::DashLine));
+  auto* plus = new QGraphicsSimpleTextItem("+", levelItem_);
   QFont font = plus->font();
   font.setPointSize(20);
   plus->setFont(font);
@@ -422,7 +410,7 @@ void CMapView::AddFirstRoomPrompt() {
   auto* text = new QGraphicsSimpleTextItem(
       doc_.areaHeader ? "Click to make the first room"
                       : "This area has no header yet: select Area in the tree\nand add it (Area > Add), then click here",
-      levelItems_);
+      levelItem_);
   text->setPos(centre.x() - text->boundingRect().width() / 2, box.bottom() + 12);
   scene_->setSceneRect(scene_->itemsBoundingRect().adjusted(-40, -40, 40, 40));
 }
@@ -450,9 +438,14 @@ QPointF CMapView::RoomCentre(int room) const {
   return ToQt(CellCentre(layout_.rooms[static_cast<size_t>(room)].cell));
 }
 
-QGraphicsItem* CMapView::RoomItem(int room) const {
-  auto item = roomItems_.find(room);
-  return item == roomItems_.end() ? nullptr : item->second;
+const SMapRoomBox* CMapView::ShownBox(int room) const {
+  const int box = levelItem_ ? levelItem_->Tiles().BoxOf(room) : -1;
+  return box < 0 ? nullptr : &levelItem_->Tiles().Drawing().rooms[static_cast<size_t>(box)];
+}
+
+int CMapView::ExitAtPoint(const QPointF& point) const {
+  const int path = levelItem_ ? levelItem_->Tiles().ExitAt({point.x(), point.y()}, kExitReach) : -1;
+  return path < 0 ? -1 : levelItem_->Tiles().Drawing().exits[static_cast<size_t>(path)].exit;
 }
 
 int CMapView::RoomAtPoint(const QPointF& point) const {
@@ -470,9 +463,14 @@ void CMapView::ShowItem(const CMUDitem* item) {
   if (room < 0) return;
   selectedRoom_ = roomItem;
   selectedExit_ = item->viewClass == EItemView::RoomExit ? item : nullptr;
-  level_ = layout_.rooms[static_cast<size_t>(room)].cell.level;
-  levels_->setCurrentIndex(levels_->findData(level_));
-  FillScene(DrawMapLevel(layout_, level_), room, SelectedExit());
+  const int level = layout_.rooms[static_cast<size_t>(room)].cell.level;
+  if (level != level_ || !levelItem_) {
+    level_ = level;
+    levels_->setCurrentIndex(levels_->findData(level_));
+    FillScene();
+  } else {
+    levelItem_->Select(room, SelectedExit());
+  }
   canvas_->centerOn(RoomCentre(room));
 }
 
@@ -587,9 +585,7 @@ void CMapView::SaveKeptCells() {
 
 std::optional<SMapCell> CMapView::FreeCellAt(const QPointF& point) const {
   const SMapCell cell = CellAt({point.x(), point.y()}, level_);
-  if (layout_.RoomAt(cell) >= 0) return std::nullopt;
-  for (QGraphicsItem* item : scene_->items(point))
-    if (item->data(kKindData).toInt() == kExitItem) return std::nullopt;
+  if (layout_.RoomAt(cell) >= 0 || ExitAtPoint(point) >= 0) return std::nullopt;
   return cell;
 }
 

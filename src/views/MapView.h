@@ -41,7 +41,7 @@ class QGraphicsScene;
 class QLabel;
 
 class CMapView;
-class CMapRoomItem;
+class CMapLevelItem;
 
 // The drawing surface: turns presses, drags and keys into the map's gestures.
 class CMapCanvas : public QGraphicsView {
@@ -57,6 +57,7 @@ class CMapCanvas : public QGraphicsView {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool viewportEvent(QEvent* event) override;  // a room's tip
 
  private:
   CMapView& map_;
@@ -103,9 +104,14 @@ class CMapView : public QWidget, private CDocumentObserver {
   void SaveKeptCells();
   // The scene position of a room; for tests.
   QPointF RoomCentre(int room) const;
-  // The box of the room on the scene; none when its level is not shown.
-  QGraphicsItem* RoomItem(int room) const;
+  // The box of the room as the map paints it; none when its level is not shown.
+  const SMapRoomBox* ShownBox(int room) const;
+  // The room's tip: its vnum and whole name (the box may show it shortened).
+  QString RoomTitle(int room) const;
   int RoomAtPoint(const QPointF& point) const;
+  // The exit (index of the layout) whose line of the level shown passes under the point; -1
+  // when none does.
+  int ExitAtPoint(const QPointF& point) const;
   // The cell under the point of the level shown when no room stands on it and no exit passes
   // under the point; none otherwise.
   std::optional<SMapCell> FreeCellAt(const QPointF& point) const;
@@ -122,10 +128,9 @@ class CMapView : public QWidget, private CDocumentObserver {
 
   void Relayout();
   void Draw();
-  void FillScene(const SMapLevelDrawing& drawing, int selectedRoom, int selectedExit);
+  void FillScene();
   void AddFirstRoomPrompt();
   void UpdateHint();
-  QString RoomTitle(int room) const;
   // Holds every room shown on its present cell, as the kept cells of the side file.
   void KeepDrawing();
   void WriteKeptCells();
@@ -159,7 +164,5 @@ class CMapView : public QWidget, private CDocumentObserver {
   // Kept cells of rooms an edit took out, by room: undo and redo bring back the same room, and
   // it takes its cell again; a new room that reuses the vnum meanwhile does not.
   std::unordered_map<const CRoom*, SMapCell> parked_;
-  QGraphicsItem* levelItems_ = nullptr;  // the parent of every item of the level shown
-  // The boxes on the scene by room index of the layout.
-  std::unordered_map<int, CMapRoomItem*> roomItems_;
+  CMapLevelItem* levelItem_ = nullptr;  // paints the level shown
 };

@@ -221,11 +221,11 @@ class BuildAreaTest : public CEditorTestBase {
     drag(9900, {0, -1, 0});
     nameInForm(9901, "The Reed Bank");
     // Leaving the form for the map saved the name, and its box shows it.
-    QCOMPARE(map.RoomItem(index(9900))->toolTip(), QString("#9900 The Jetty"));
+    QCOMPARE(map.ShownBox(index(9900))->nameText, std::string("The Jetty"));
     QTest::keyClick(map.Canvas(), Qt::Key_Right, Qt::ControlModifier);
     nameInForm(9902, "The Hut");
     drag(9902, cell(9900));
-    QCOMPARE(map.RoomItem(index(9902))->toolTip(), QString("#9902 The Hut"));
+    QCOMPARE(map.ShownBox(index(9902))->nameText, std::string("The Hut"));
 
     const SMapCell first = cell(9900);
     QCOMPARE(cell(9901), (SMapCell{first.x, first.y - 1, 0}));

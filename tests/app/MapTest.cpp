@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include "app/ChildFrame.h"
@@ -74,6 +75,14 @@ class MapTest : public CViewsTestBase {
     QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, ViewPoint(to));
   }
   QPointF CellPoint(const SMapCell& cell) const { return {CellCentre(cell).x, CellCentre(cell).y}; }
+  // The tip the map shows for the scene point.
+  QString TipAt(const QPointF& scenePoint) const {
+    QWidget* viewport = map_->Canvas()->viewport();
+    const QPoint at = ViewPoint(scenePoint);
+    QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    return QToolTip::text();
+  }
   static std::vector<std::pair<int32_t, int32_t>> Exits(const CRoom& room) {
     std::vector<std::pair<int32_t, int32_t>> exits;
     for (const auto& exit : room.exits) exits.emplace_back(exit->direction, exit->toVnum);
@@ -269,24 +278,37 @@ class MapTest : public CViewsTestBase {
     QCOMPARE(prompter_.messages.back().text, std::string("No area header - cannot add a new room"));
   }
 
-  // A new name or sector repaints the room's own box (the boxes stay, the tip follows); a new
-  // exit lays the area out again.
-  void renameRepaintsOnlyThatRoom() {
+  // A new name or sector redraws the room's own box, and its tip follows, without laying the
+  // area out again (the layout is the same object); a new exit lays the area out again.
+  void renameRedrawsOnlyThatRoom() {
     OpenArea();
     map_->Select(Index(100));
     QTest::keyClick(map_->Canvas(), Qt::Key_Right, Qt::ControlModifier);
-    QGraphicsItem* box = map_->RoomItem(Index(100));
-    QVERIFY(box);
-    box->setData(7, "first drawing");
+    const SMapRoom* laidOut = map_->Layout().rooms.data();
     const SField* name = FieldTableOf(EItemView::Room).Find("name");
     PushEdit(Undo(), MakeSetFieldsEdit(*doc_->FindRoom(100), {{name, std::string("The Mill Pond")}}));
-    QCOMPARE(map_->RoomItem(Index(100)), box);
-    QCOMPARE(box->data(7).toString(), QString("first drawing"));
-    QCOMPARE(box->toolTip(), QString("#100 The Mill Pond"));
+    QCOMPARE(map_->Layout().rooms.data(), laidOut);
+    QCOMPARE(map_->ShownBox(Index(100))->nameText, std::string("The Mill Pond"));
+    QCOMPARE(TipAt(map_->RoomCentre(Index(100))), QString("#100 The Mill Pond"));
     map_->Select(Index(101));
     QTest::keyClick(map_->Canvas(), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(map_->Layout().rooms.size(), size_t{3});
-    QVERIFY(map_->RoomItem(Index(100))->data(7).isNull());
+    QVERIFY(map_->Layout().rooms.data() != laidOut);
+  }
+
+  // A click on an exit's line selects the exit; beside it, on the free cell, nothing is hit.
+  void clickOnExitSelectsIt() {
+    OpenArea();
+    map_->Select(Index(100));
+    QTest::keyClick(map_->Canvas(), Qt::Key_Right, Qt::ControlModifier);
+    map_->ShowItem(doc_->FindRoom(100));
+    // The east exit of 100 runs from its box's edge to the middle of the two cells.
+    const QPointF onLine = (map_->RoomCentre(Index(100)) + map_->RoomCentre(Index(101))) / 2 - QPointF(10, 0);
+    QTest::mouseClick(map_->Canvas()->viewport(), Qt::LeftButton, {}, ViewPoint(onLine));
+    QVERIFY(frame_->View()->SelectedItem() == doc_->FindRoom(100)->exits.front().get());
+    QCOMPARE(map_->ExitAtPoint(onLine + QPointF(0, 30)), -1);
+    QVERIFY(!map_->FreeCellAt(onLine));
+    QVERIFY(map_->FreeCellAt(CellPoint(Neighbour(CellOf(100), kSouth))));
   }
 
   void exportsSvgAndPng() {

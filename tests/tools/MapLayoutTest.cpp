@@ -178,6 +178,53 @@ TEST_F(MapLayoutTest, TwoWayHalvesMeetBetweenTheRooms) {
   EXPECT_DOUBLE_EQ(east.points.front().x, kMapRoomWidth / 2);
 }
 
+// A corridor of 20 rooms running east, two-way, across three tiles: what the tiles find for a
+// rectangle is what going through the whole level finds, and a point hits the exit whose line
+// passes within reach.
+TEST_F(MapLayoutTest, TilesFindWhatTheWholeLevelHolds) {
+  for (int32_t vnum = 3001; vnum <= 3020; ++vnum) AddRoom(*doc, vnum, "Corridor");
+  doc->Reindex();
+  for (int32_t vnum = 3001; vnum < 3020; ++vnum) {
+    AddExitTo(*doc->FindRoom(vnum), E, vnum + 1);
+    AddExitTo(*doc->FindRoom(vnum + 1), W, vnum);
+  }
+  AddExitTo(*doc->FindRoom(3020), E, 9999);  // a stub with its label
+  const CMapLevelTiles tiles(DrawMapLevel(LayOutMap(*doc), 0));
+  const SMapLevelDrawing& drawing = tiles.Drawing();
+  auto overlaps = [](const SMapRect& a, const SMapRect& b) {
+    return a.topLeft.x <= b.bottomRight.x && b.topLeft.x <= a.bottomRight.x && a.topLeft.y <= b.bottomRight.y &&
+           b.topLeft.y <= a.bottomRight.y;
+  };
+  const double cell = kMapCellSize;
+  const SMapRect rects[] = {
+      {{7 * cell, -10}, {8 * cell, 10}},           // across the first tile's edge
+      {{-1e6, -1e6}, {1e6, 1e6}},                  // far wider than the level
+      {{19.6 * cell, -20}, {19.7 * cell, -10}},    // the stub's label only
+      {{3 * cell + 1, -1}, {3 * cell + 2, 1}},     // inside one box
+      {{0, 5 * cell}, {30 * cell, 6 * cell}},      // below everything
+  };
+  for (const SMapRect& rect : rects) {
+    std::vector<int> wantedRooms, wantedExits, rooms, exits;
+    for (size_t room = 0; room < drawing.rooms.size(); ++room)
+      if (overlaps(rect, RoomBounds(drawing.rooms[room]))) wantedRooms.push_back(static_cast<int>(room));
+    for (size_t exit = 0; exit < drawing.exits.size(); ++exit)
+      if (overlaps(rect, ExitBounds(drawing.exits[exit]))) wantedExits.push_back(static_cast<int>(exit));
+    tiles.Find(rect, rooms, exits);
+    EXPECT_EQ(rooms, wantedRooms) << rect.topLeft.x;
+    EXPECT_EQ(exits, wantedExits) << rect.topLeft.x;
+  }
+  EXPECT_EQ(tiles.Bounds().bottomRight.x, ExitBounds(drawing.exits.back()).bottomRight.x);  // the label sticks out
+
+  // Exits of 3001: east (0); of 3002: west (1), east (2); the two-way halves meet between.
+  const struct {
+    SMapPoint point;
+    int exit;
+  } hits[] = {{{55, 0}, 0}, {{55, 4.5}, 0}, {{75, 0}, 1}, {{185, -3}, 2}, {{55, 8}, -1}, {{0, 0}, -1}, {{55, 500}, -1}};
+  for (const auto& hit : hits) EXPECT_EQ(tiles.ExitAt(hit.point, 5), hit.exit) << hit.point.x << "," << hit.point.y;
+  EXPECT_EQ(tiles.BoxOf(19), 19);
+  EXPECT_EQ(tiles.PathOf(static_cast<int>(drawing.exits.size())), -1);
+}
+
 TEST_F(MapLayoutTest, SvgHoldsEveryRoomWithItsTextEscaped) {
   Build(Worlds()[1]);
   doc->FindRoom(3001)->name = "Tom & Jerry's <caf\xe9>";
