@@ -171,6 +171,12 @@ void CMapCanvas::mouseReleaseEvent(QMouseEvent* event) {
   map_.DragEnded(room, mapToScene(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
 }
 
+void CMapCanvas::showEvent(QShowEvent* event) {
+  QGraphicsView::showEvent(event);
+  // Only now does the pane know its size; later resizes keep the top-left where it is.
+  if (!std::exchange(shown_, true)) map_.ShowDrawingStart();
+}
+
 void CMapCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const std::optional<SMapCell> cell = map_.FreeCellAt(mapToScene(at));
@@ -360,6 +366,12 @@ void CMapView::Relayout() {
   levels_->setCurrentIndex(levels_->findData(level_));
   levels_->setEnabled(!layout_.levels.empty());
   Draw();
+}
+
+void CMapView::ShowDrawingStart() {
+  if (!levelItem_ || layout_.rooms.empty()) return;
+  const QRectF shown = canvas_->mapToScene(canvas_->viewport()->rect()).boundingRect();
+  canvas_->centerOn(ToQt(levelItem_->Tiles().Drawing().topLeft) + QPointF(shown.width() / 2, shown.height() / 2));
 }
 
 int CMapView::SelectedRoom() const {

@@ -58,9 +58,11 @@ class CMapCanvas : public QGraphicsView {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool viewportEvent(QEvent* event) override;  // a room's tip
+  void showEvent(QShowEvent* event) override;
 
  private:
   CMapView& map_;
+  bool shown_ = false;
   int pressedRoom_ = -1;
   std::optional<QPoint> madeRoomAt_;  // where the last press made the first room
   QPoint pressedAt_;
@@ -92,6 +94,8 @@ class CMapView : public QWidget, private CDocumentObserver {
   void SelectExit(int exit);
   // A drag from the room ending at the scene point: dig, link, or (moving) a new cell.
   void DragEnded(int room, const QPointF& to, bool moving);
+  // Scrolls the drawing's top-left corner to the pane's, the free cells around it just out of view.
+  void ShowDrawingStart();
   // Digs (or links, when a room holds that cell) from the selected room.
   void DigFromSelected(int32_t direction);
   void DeleteSelected();
