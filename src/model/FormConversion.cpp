@@ -377,6 +377,7 @@ class CFormConverter {
     object.extraFlags = Flags(object, "Extra flags", EFlags::Object, object.extraFlags);
     object.wearFlags = Flags(object, "Wear flags", EFlags::Wear, object.wearFlags);
     Values(object, fromType);
+    Weight(object);
     for (auto& affect : object.affects) Affect(*affect);
     if (ToRom()) {
       AtMostMaxLevel(object, "Level", object.level);
@@ -386,6 +387,20 @@ class CFormConverter {
       OwnFields(object, kRomObjectFields);
       if (!IsPlainMaterial(object.material)) NotKept(object, "material " + object.material);
     }
+  }
+
+  // ROM weighs objects in tenths of a pound, SMAUG in whole pounds (and reads below 1 as 1).
+  void Weight(CMUDObject& object) {
+    const int32_t weight = object.weight;
+    if (ToRom()) {
+      using Limits = std::numeric_limits<int32_t>;
+      object.weight = static_cast<int32_t>(std::clamp<int64_t>(int64_t{weight} * 10, Limits::min(), Limits::max()));
+      return;
+    }
+    object.weight = weight > 0 ? std::max(1, weight / 10 + (weight % 10 >= 5 ? 1 : 0)) : weight;
+    if (weight % 10 != 0)
+      warnings_.Add(&object, "Weight %i tenths of a pound written as %i pound%s", weight, object.weight,
+                    object.weight == 1 ? "" : "s");
   }
 
   // The apply of the same name. One with no counterpart is left out: written with another

@@ -76,8 +76,9 @@ class CSharedDump {
       std::string longDescription = o->longDescription;
       if (!longDescription.empty()) longDescription[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(longDescription[0])));
       Add(id, "texts", o->name + "|" + o->shortDescription + "|" + longDescription);
-      // SMAUG reads a weight below 1 as 1.
-      Add(id, "numbers", Format("W%d C%d E%zu", std::max(o->weight, 1), o->cost, o->extraDescriptions.size()));
+      // Whole pounds: ROM weighs in tenths. SMAUG reads a weight below 1 as 1.
+      const int32_t pounds = doc_.areaType == EAreaType::Rom ? (o->weight + 5) / 10 : o->weight;
+      Add(id, "numbers", Format("W%d C%d E%zu", std::max(pounds, 1), o->cost, o->extraDescriptions.size()));
       Add(id, "type", Coded(EList::Item, o->itemType));
       Add(id, "extra", Flags(EFlags::Object, o->extraFlags));
       Add(id, "wear", Flags(EFlags::Wear, o->wearFlags));

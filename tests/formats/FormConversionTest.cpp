@@ -194,6 +194,32 @@ TEST_F(FormConversionTest, ObjectValuesGoByWhatEachFormReadsThemAs) {
   }
 }
 
+// ROM weighs objects in tenths of a pound, SMAUG in pounds; a weight that is not whole pounds is
+// rounded with a warning.
+TEST_F(FormConversionTest, ObjectWeightGoesBetweenTenthsAndPounds) {
+  struct SCase {
+    EAreaType from;
+    int32_t weight;
+    int32_t expected;
+    bool warned;
+  };
+  const SCase cases[] = {
+      {kSmaug, 12, 120, false}, {kSmaug, 0, 0, false},  {kRom, 120, 12, false}, {kRom, 0, 0, false},
+      {kRom, 15, 2, true},      {kRom, 14, 1, true},    {kRom, 3, 1, true},
+  };
+  for (const SCase& each : cases) {
+    SCOPED_TRACE(std::to_string(each.weight) + (each.from == kRom ? " from ROM" : " from SMAUG"));
+    CTarnwickDoc doc(workspace);
+    doc.areaType = each.from;
+    CMUDObject& object = *doc.objectList.emplace_back(std::make_unique<CMUDObject>(doc));
+    object.weight = each.weight;
+    CItemWarnings warnings;
+    ConvertAreaForm(doc, each.from == kRom ? kSmaug : kRom, warnings);
+    EXPECT_EQ(object.weight, each.expected);
+    EXPECT_EQ(warnings.text.find("tenths of a pound") != std::string::npos, each.warned) << warnings.text;
+  }
+}
+
 // An equip reset keeps a wear location both forms have; on one the target lacks it becomes a
 // give reset of the same object, as the target's server would only carry it.
 TEST_F(FormConversionTest, EquipResetsOnWearLocationsTheTargetLacksBecomeGiveResets) {
