@@ -121,19 +121,29 @@ std::string LargestRomArea() {
   return largest;
 }
 
+// The largest ROM area of the corpus, open with its tree and map; empty without a corpus.
+struct SLargestRomAreaOpen {
+  SLargestRomAreaOpen() : path(LargestRomArea()), doc(workspace) {
+    if (path.empty()) return;
+    doc.areaType = EAreaType::Rom;
+    LoadAreaFile(doc, path);
+    panes = std::make_unique<SAreaPanes>(doc);
+  }
+  std::string path;
+  CHeadlessWorkspace workspace;
+  CTarnwickDoc doc;
+  std::unique_ptr<SAreaPanes> panes;
+};
+
 // Pans across the whole level in 40 steps each way, then zooms out and in, painting each frame.
 void BM_PanAndZoomLargestRomArea(benchmark::State& state) {
-  const std::string path = LargestRomArea();
-  if (path.empty()) {
+  SLargestRomAreaOpen area;
+  if (!area.panes) {
     state.SkipWithError("no corpus");
     return;
   }
-  CHeadlessWorkspace workspace;
-  CTarnwickDoc doc(workspace);
-  doc.areaType = EAreaType::Rom;
-  LoadAreaFile(doc, path);
-  SAreaPanes panes(doc);
-  CMapCanvas& canvas = *panes.map->Canvas();
+  CTarnwickDoc& doc = area.doc;
+  CMapCanvas& canvas = *area.panes->map->Canvas();
   int frames = 0;
   for (auto _ : state) {
     for (QScrollBar* bar : {canvas.horizontalScrollBar(), canvas.verticalScrollBar()}) {
@@ -158,17 +168,12 @@ BENCHMARK(BM_PanAndZoomLargestRomArea)->Unit(benchmark::kMillisecond);
 // (part of the level in view), 1 with the whole level fitted into the view (every room and
 // exit painted).
 void BM_PaintLevelLargestRomArea(benchmark::State& state) {
-  const std::string path = LargestRomArea();
-  if (path.empty()) {
+  SLargestRomAreaOpen area;
+  if (!area.panes) {
     state.SkipWithError("no corpus");
     return;
   }
-  CHeadlessWorkspace workspace;
-  CTarnwickDoc doc(workspace);
-  doc.areaType = EAreaType::Rom;
-  LoadAreaFile(doc, path);
-  SAreaPanes panes(doc);
-  CMapCanvas& canvas = *panes.map->Canvas();
+  CMapCanvas& canvas = *area.panes->map->Canvas();
   canvas.resetTransform();
   if (state.range(0) == 1) canvas.fitInView(canvas.sceneRect(), Qt::KeepAspectRatio);
   for (auto _ : state) canvas.viewport()->repaint();
