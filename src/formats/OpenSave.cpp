@@ -136,11 +136,6 @@ bool SaveAreaDocumentAs(CTarnwickDoc& doc, const std::function<bool()>& formsSav
     if (!convert(form, conversion)) return false;
   } else {
     ConvertAreaForm(doc, form, conversion);
-    // The values changed without an edit: the document no longer reads as its file, even once
-    // converted back (setting the modified flag forgets that; its own state is kept).
-    bool modified = doc.IsModified();
-    doc.SetModifiedFlag();
-    doc.SetModifiedFlag(modified);
   }
   if (!SaveAreaDocument(doc, path)) return false;
   doc.warnings.insert(0, conversion.text);

@@ -702,5 +702,8 @@ void ConvertAreaForm(CTarnwickDoc& doc, EAreaType to, CItemWarnings& warnings) {
     std::vector<CMUDitem*> others(leftOut.begin() + 1, leftOut.end());
     if (std::unique_ptr<CEdit> remove = MakeDeleteEdit(*leftOut.front(), others)) remove->Apply();
   }
+  // The values changed without an edit: the document no longer reads as its file, even once
+  // converted back.
+  if (doc.areaType != to) doc.ForgetAsRead();
   doc.areaType = to;
 }

@@ -94,6 +94,8 @@ class CTarnwickDoc {
   // change undone does not make it true again.
   bool IsAsRead() const { return asRead_; }
   void MarkAsRead() { asRead_ = true; }
+  // For changes made without an edit (a conversion applied for good).
+  void ForgetAsRead() { asRead_ = false; }
 
   // Lookups in this document: the first match in list order, or none.
   CRoom* FindRoom(int32_t vnum) const;
