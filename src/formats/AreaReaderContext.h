@@ -47,7 +47,7 @@ class CAreaLoad {
   // Where the text of each item stands in the file.
   CTextSpanRecorder spans;
   // The mobile, object or room made last, for the spans of the vnum records.
-  const CMUDitem* lastNewItem = nullptr;
+  CMUDitem* lastNewItem = nullptr;
 
   bool IsRom() const;
 

@@ -88,9 +88,10 @@ void ReadSpecialsSection(CAreaLoad& load) {
         mobile->specialComment = comment.empty() ? comment : " " + comment;
         if (!commentLines.empty()) AppendLines(mobile->specialCommentLines, commentLines);
         commentLines.clear();
-        // The line of another area's mobile is not this document's to write.
+        // The line of another area's mobile is not this document's to write, nor is its place
+        // this file's to keep in that mobile.
         if (&mobile->document != &load.doc) load.spans.MarkUnusable();
-        load.spans.Item(*mobile, start);
+        else load.spans.Item(*mobile, start);
         break;
       }
       case 'S':

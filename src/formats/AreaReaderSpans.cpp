@@ -20,7 +20,7 @@ void CTextSpanRecorder::BeginRun(ETextRun kind, size_t tokenOffset) {
   items_.clear();
 }
 
-void CTextSpanRecorder::Item(const CMUDitem& item, size_t tokenOffset) {
+void CTextSpanRecorder::Item(CMUDitem& item, size_t tokenOffset) {
   if (!text_) return;
   size_t start = items_.empty() ? runStart_ : LineStart(tokenOffset);
   // Two items that start on one line cannot be cut apart.

@@ -20,7 +20,7 @@ class CTextSpanRecorder {
   void BeginRun(ETextRun kind, size_t tokenOffset);
   // The item's text starts at the line of the token at tokenOffset (the first item's at the
   // run's start, whatever the reader passed over before it).
-  void Item(const CMUDitem& item, size_t tokenOffset);
+  void Item(CMUDitem& item, size_t tokenOffset);
   // The run ends at the line of its closing token.
   void EndRun(size_t tokenOffset);
 
@@ -43,7 +43,7 @@ class CTextSpanRecorder {
   size_t LineStart(size_t tokenOffset);
 
   struct SPending {
-    const CMUDitem* item;
+    CMUDitem* item;
     size_t start;
   };
   COriginalText* text_;

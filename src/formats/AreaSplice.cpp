@@ -18,7 +18,7 @@ void CWrittenItems::Reserve(const CTarnwickDoc& document) {
       {ETextRun::Rooms, document.roomList.size()},     {ETextRun::Resets, document.resetList.size()},
       {ETextRun::Shops, document.shopList.size()},     {ETextRun::Repairs, document.repairList.size()},
       {ETextRun::Specials, document.mobileList.size()}, {ETextRun::Helps, document.helpList.size()}};
-  for (const auto& [kind, count] : counts) items_[static_cast<size_t>(kind)].reserve(count);
+  for (const auto& [kind, count] : counts) items_[static_cast<size_t>(kind)].Reserve(count);
 }
 
 void CWrittenItems::Add(ETextRun kind, const CMUDitem& item, size_t begin, size_t end) {
@@ -26,9 +26,7 @@ void CWrittenItems::Add(ETextRun kind, const CMUDitem& item, size_t begin, size_
 }
 
 const STextSpan* CWrittenItems::Find(ETextRun kind, const CMUDitem& item) const {
-  const auto& items = items_[static_cast<size_t>(kind)];
-  auto found = items.find(&item);
-  return found == items.end() ? nullptr : &found->second;
+  return items_[static_cast<size_t>(kind)].Find(&item);
 }
 
 void CWrittenItems::AddSection(ETextRun kind, size_t begin, size_t end) {
@@ -62,70 +60,83 @@ std::string_view WrittenText(const std::string& output, const CWrittenItems& wri
   return span ? std::string_view(output).substr(span->begin, span->end - span->begin) : std::string_view();
 }
 
-template <class TArray>
-std::string Numbers(const TArray& values) {
-  std::string text;
-  for (auto value : values) text += std::to_string(value) + ' ';
-  return text;
+bool IsFieldKeyed(ETextRun kind) {
+  return kind == ETextRun::Resets || kind == ETextRun::Shops || kind == ETextRun::Repairs ||
+         kind == ETextRun::Specials;
 }
 
-// What decides whether an item is as read. Resets, keepers and specials by their fields (the
-// comment the writer makes for them names other items); the rest by the text written.
-std::string KeyOf(ETextRun kind, const CMUDitem& item, const std::string& output, const CWrittenItems& written) {
+void AppendNumbers(std::string& key, std::initializer_list<CTextPiece> pieces) {
+  for (const CTextPiece& piece : pieces) key.append(piece.Text()).append(1, ' ');
+}
+
+// What decides whether a reset, keeper or special is as read: its fields (the comment the
+// writer makes for them names other items), joined into `key`.
+void FieldKey(std::string& key, ETextRun kind, const CMUDitem& item) {
+  key.clear();
   switch (kind) {
     case ETextRun::Resets: {
       const auto& r = static_cast<const CReset&>(item);
-      std::string key = Joined({r.command, " ", r.extra, " ", r.argument1, " ", r.argument2, " ", r.argument3, " ",
-                                r.argument4, "|"});
-      return key.append(r.comment).append(1, '|').append(r.commentLines);
+      AppendNumbers(key, {r.command, r.extra, r.argument1, r.argument2, r.argument3, r.argument4});
+      key.append(1, '|').append(r.comment).append(1, '|').append(r.commentLines);
+      return;
     }
     case ETextRun::Shops: {
       const auto& s = static_cast<const CShop&>(item);
-      return Format("%d %s%d %d %d %d|", s.keeper, Numbers(s.buyTypes).c_str(), s.profitBuy, s.profitSell,
-                    s.openHour, s.closeHour) + s.comment;
+      for (int32_t type : s.buyTypes) AppendNumbers(key, {type});
+      AppendNumbers(key, {s.keeper, s.profitBuy, s.profitSell, s.openHour, s.closeHour});
+      key.append(1, '|').append(s.comment);
+      return;
     }
     case ETextRun::Repairs: {
       const auto& r = static_cast<const CRepair&>(item);
-      return Format("%d %s%d %d %d %d|", r.keeper, Numbers(r.fixTypes).c_str(), r.profitFix, r.repairType,
-                    r.openHour, r.closeHour) + r.comment;
+      for (int32_t type : r.fixTypes) AppendNumbers(key, {type});
+      AppendNumbers(key, {r.keeper, r.profitFix, r.repairType, r.openHour, r.closeHour});
+      key.append(1, '|').append(r.comment);
+      return;
     }
-    case ETextRun::Specials: {
+    default: {
       const auto& m = static_cast<const CMobile&>(item);
       const std::string* word = m.keptWords.WordFor("special", m.special);
-      return Format("%d %d|", m.vnum, m.special) + (word ? *word : std::string()) + '|' + m.specialComment + '|' +
-             m.specialCommentLines;
+      AppendNumbers(key, {m.vnum, m.special});
+      key.append(1, '|').append(word ? *word : std::string()).append(1, '|').append(m.specialComment);
+      key.append(1, '|').append(m.specialCommentLines);
+      return;
     }
-    default:
-      return std::string(WrittenText(output, written, kind, item));
   }
 }
 
-// Whether the item's key now is the loaded one; the written text is compared where it lies.
-bool KeyIs(const std::string& loaded, ETextRun kind, const CMUDitem& item, const std::string& output,
-           const CWrittenItems& written) {
-  switch (kind) {
-    case ETextRun::Resets:
-    case ETextRun::Shops:
-    case ETextRun::Repairs:
-    case ETextRun::Specials:
-      return loaded == KeyOf(kind, item, output, written);
-    default:
-      return loaded == WrittenText(output, written, kind, item);
+// Whether the item's key now is the loaded one: the fields of a reset, keeper or special
+// (joined into `scratch`), the written text of the rest, compared where it lies.
+bool KeyIs(std::string_view loaded, ETextRun kind, const CMUDitem& item, const std::string& output,
+           const CWrittenItems& written, std::string& scratch) {
+  if (IsFieldKeyed(kind)) {
+    FieldKey(scratch, kind, item);
+    return loaded == scratch;
   }
+  std::string_view now = WrittenText(output, written, kind, item);
+  // A document saved as read compares its output with itself.
+  return (loaded.data() == now.data() && loaded.size() == now.size()) || loaded == now;
 }
 
-// Keeps in original the keys of the items of asRead, a document exactly as its bytes read,
-// from the writer's output for it.
-void StoreLoadedKeys(const CTarnwickDoc& asRead, COriginalText& original, const std::string& output,
-                     const CWrittenItems& written) {
-  std::map<std::pair<ETextRun, size_t>, std::string> keys;
-  if (asRead.areaHeader) keys[{ETextRun::Header, 0}] = KeyOf(ETextRun::Header, *asRead.areaHeader, output, written);
-  // Kinds come in key order and items mostly in file order: each key usually goes at the end.
+// The keys of the items of asRead, a document exactly as its bytes read, from the writer's
+// output for it, which the keys keep.
+CLoadedKeys LoadedKeysOf(const CTarnwickDoc& asRead, std::string output, const CWrittenItems& written) {
+  CLoadedKeys keys(std::move(output));
+  std::string scratch;
+  auto add = [&](ETextRun kind, size_t begin, const CMUDitem& item) {
+    if (IsFieldKeyed(kind)) {
+      FieldKey(scratch, kind, item);
+      keys.AddText(kind, begin, scratch);
+    } else {
+      const STextSpan* place = written.Find(kind, item);
+      keys.AddPlace(kind, begin, place ? *place : STextSpan{});
+    }
+  };
+  if (asRead.areaHeader) add(ETextRun::Header, 0, *asRead.areaHeader);
   VisitItems(asRead, [&](ETextRun kind, const CMUDitem& item) {
-    if (const STextSpan* span = asRead.originalText->SpanOf(kind, item))
-      keys.insert_or_assign(keys.end(), {kind, span->begin}, KeyOf(kind, item, output, written));
+    if (std::optional<STextSpan> span = asRead.originalText->SpanOf(kind, item)) add(kind, span->begin, item);
   });
-  original.SetLoadedKeys(std::move(keys));
+  return keys;
 }
 
 // The keys of the items as read: the file read again into a document of its own and written.
@@ -138,7 +149,7 @@ bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const F
   std::string output;
   CWrittenItems written;
   write(asRead, output, written);
-  StoreLoadedKeys(asRead, original, output, written);
+  original.SetLoadedKeys(LoadedKeysOf(asRead, std::move(output), written));
   return true;
 }
 
@@ -269,7 +280,7 @@ class CSplicer {
     bool placedAll = true;
     VisitItems(doc_, [&](ETextRun kind, const CMUDitem& item) {
       long& run = current[static_cast<size_t>(kind)];
-      const STextSpan* span = original_.SpanOf(kind, item);
+      std::optional<STextSpan> span = original_.SpanOf(kind, item);
       if (span) run = RunHolding(kind, span->begin);
       if (!span && WrittenText(output_, written_, kind, item).empty()) return;
       if (run < 0) {
@@ -323,7 +334,7 @@ class CSplicer {
     for (size_t i = 0; i < runs_.size(); ++i)
       if (runs_[i].kind == ETextRun::Header) lastHeaderRun_ = i;
     if (!doc_.areaHeader) return true;
-    const std::string* loaded = original_.LoadedKey(ETextRun::Header, 0);
+    std::optional<std::string_view> loaded = original_.LoadedKey(ETextRun::Header, 0);
     std::string_view now = WrittenText(output_, written_, ETextRun::Header, *doc_.areaHeader);
     headerChanged_ = !loaded || *loaded != now;
     if (lastHeaderRun_ == runs_.size()) return !headerChanged_ || now.empty();
@@ -355,15 +366,15 @@ class CSplicer {
   }
 
   void Item(std::string& spliced, ETextRun kind, const CMUDitem& item) {
-    const STextSpan* span = original_.SpanOf(kind, item);
+    std::optional<STextSpan> span = original_.SpanOf(kind, item);
     std::string_view now = WrittenText(output_, written_, kind, item);
     if (!span) {
       spliced.append(now);
       return;
     }
-    const std::string* loaded = original_.LoadedKey(kind, span->begin);
+    std::optional<std::string_view> loaded = original_.LoadedKey(kind, span->begin);
     std::string_view text = original_.Text(*span);
-    if (loaded && KeyIs(*loaded, kind, item, output_, written_))
+    if (loaded && KeyIs(*loaded, kind, item, output_, written_, scratch_))
       spliced.append(text);
     else if (!(loaded && byLine_ && IsTextKeyed(kind) && ByLine(spliced, text, *loaded, now)) &&
              !(loaded && IsRecord(kind) && Renumbered(spliced, text, *loaded, now)))
@@ -454,6 +465,7 @@ class CSplicer {
   bool headerChanged_ = false;
   std::vector<std::pair<std::string, std::string_view>> writtenParts_;
   std::vector<std::pair<std::string, std::string_view>> loadedParts_;
+  std::string scratch_;  // a field key
 };
 
 }  // namespace
@@ -462,8 +474,13 @@ void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
                         const FWriteOwnLayout& write) {
   COriginalText* original = document.originalText.get();
   if (!original || !original->Usable() || original->Form() != document.areaType) return;
-  // A document still as read is its own reading of the file: what it writes is the keys.
-  if (!original->HasLoadedKeys() && document.IsAsRead()) StoreLoadedKeys(document, *original, output, written);
+  // A document still as read is its own reading of the file: what it writes is the keys, which
+  // take the output itself; the splice reads it from there.
+  bool outputInKeys = false;
+  if (!original->HasLoadedKeys() && document.IsAsRead()) {
+    original->SetLoadedKeys(LoadedKeysOf(document, std::move(output), written));
+    outputInKeys = true;
+  }
   if (!original->HasLoadedKeys()) {
     bool computed = false;
     try {
@@ -475,16 +492,18 @@ void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
     if (!computed) original->MarkUnusable();
     if (!computed) return;
   }
+  const std::string& ownLayout = outputInKeys ? original->LoadedKeys().Written() : output;
   // Line by line first; then item by item; the writer's layout when neither reads back as
   // the document.
   for (bool byLine : {true, false}) {
     std::string spliced;
-    if (!CSplicer(document, *original, output, written, byLine).Splice(spliced)) return;
-    if (spliced == original->Bytes() || ReadsBackAs(document, spliced, output, write)) {
-      output.swap(spliced);
+    if (!CSplicer(document, *original, ownLayout, written, byLine).Splice(spliced)) break;
+    if (spliced == original->Bytes() || ReadsBackAs(document, spliced, ownLayout, write)) {
+      output = std::move(spliced);
       return;
     }
   }
+  if (outputInKeys) output = ownLayout;
 }
 
 void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write) {
@@ -495,5 +514,5 @@ void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write) 
   std::string output;
   CWrittenItems written;
   write(document, output, written);
-  StoreLoadedKeys(document, *original, output, written);
+  original->SetLoadedKeys(LoadedKeysOf(document, std::move(output), written));
 }

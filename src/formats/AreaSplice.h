@@ -13,9 +13,9 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "model/OriginalText.h"
+#include "platform/FlatMap.h"
 
 class CMUDitem;
 class CTarnwickDoc;
@@ -31,7 +31,7 @@ class CWrittenItems {
   const STextSpan* FindSection(ETextRun kind) const;
 
  private:
-  std::array<std::unordered_map<const CMUDitem*, STextSpan>, kTextRunKinds> items_;
+  std::array<CFlatMap<const CMUDitem*, STextSpan>, kTextRunKinds> items_;
   std::array<STextSpan, kTextRunKinds> sections_{};
   std::array<bool, kTextRunKinds> hasSection_{};
 };

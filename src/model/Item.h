@@ -21,6 +21,15 @@ enum class EItemView {
 };
 inline constexpr size_t kItemViewCount = static_cast<size_t>(EItemView::Count);
 
+// Where an item's text stands in the file its document was read from: [begin, end) in the
+// bytes of the document's original text (OriginalText.h), whole lines. Empty (end 0) for an
+// item made in the editor or read without the file's text.
+struct SFileSpan {
+  uint32_t begin = 0;
+  uint32_t end = 0;
+  bool Empty() const { return end == 0; }
+};
+
 // What Find compares: the summary, the item's details, program texts, or the vnum.
 enum class ESearchKind { Summary = 0, Detail = 1, Program = 2, Vnum = 3 };
 
@@ -34,6 +43,9 @@ class CMUDitem {
   CMUDitem& operator=(const CMUDitem&) = delete;
 
   EItemView viewClass;
+  // Kept with the item rather than in a map beside the text: a large world holds hundreds of
+  // thousands of items. Set by the reader; only the original text reads it.
+  SFileSpan fileSpan;
   CTarnwickDoc& document;
   CMUDitem* parentItem;
   // The line of its file where the item starts, as read (a program's: its header line); 0 for

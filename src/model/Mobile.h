@@ -99,6 +99,8 @@ class CMobile : public CMUDitem, public SMobileProfile, public SMobileRomFields 
   // in their places.
   std::string specialCommentLines;
   std::string specialComment;
+  // Where its line in #SPECIALS stands in the file (Item.h).
+  SFileSpan specialSpan;
   // The long description is written with its "~" on the line after it, as files have it; one
   // read with its "~" right after the text keeps it there (the server shows no line break).
   bool longDescriptionEndsLine = true;

@@ -1,18 +1,50 @@
 #include "model/OriginalText.h"
 
-const STextSpan* COriginalText::SpanOf(ETextRun kind, const CMUDitem& item) const {
-  const auto& spans = spans_[static_cast<size_t>(kind)];
-  auto found = spans.find(&item);
-  return found == spans.end() ? nullptr : &found->second;
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+#include "model/Mobile.h"
+
+namespace {
+
+// The span the item keeps for text of that kind: a mobile's line in #SPECIALS apart from its
+// record.
+SFileSpan& SpanField(ETextRun kind, CMUDitem& item) {
+  return kind == ETextRun::Specials ? static_cast<CMobile&>(item).specialSpan : item.fileSpan;
 }
 
-void COriginalText::SetSpan(ETextRun kind, const CMUDitem& item, STextSpan span) {
+}  // namespace
+
+std::optional<STextSpan> COriginalText::SpanOf(ETextRun kind, const CMUDitem& item) const {
+  const SFileSpan& span = SpanField(kind, const_cast<CMUDitem&>(item));
+  if (span.Empty()) return std::nullopt;
+  return STextSpan{span.begin, span.end};
+}
+
+void COriginalText::SetSpan(ETextRun kind, CMUDitem& item, STextSpan span) {
+  SFileSpan& kept = SpanField(kind, item);
   // One text per item and kind: a second (a mobile named twice in #SPECIALS) could not be
-  // placed.
-  if (!spans_[static_cast<size_t>(kind)].emplace(&item, span).second) usable_ = false;
+  // placed. Positions past 32 bits (a file of 4 GB) are not kept.
+  constexpr size_t kHighest = std::numeric_limits<uint32_t>::max();
+  if (!kept.Empty() || span.end > kHighest || span.end <= span.begin) {
+    usable_ = false;
+    return;
+  }
+  kept = {static_cast<uint32_t>(span.begin), static_cast<uint32_t>(span.end)};
 }
 
-const std::string* COriginalText::LoadedKey(ETextRun kind, size_t begin) const {
-  auto found = loadedKeys_.find({kind, begin});
-  return found == loadedKeys_.end() ? nullptr : &found->second;
+void CLoadedKeys::Seal() {
+  // Kinds come in key order and items mostly in file order: usually sorted already.
+  auto byPlace = [](const SKey& a, const SKey& b) { return a.at < b.at; };
+  if (!std::is_sorted(keys_.begin(), keys_.end(), byPlace)) std::stable_sort(keys_.begin(), keys_.end(), byPlace);
+}
+
+std::optional<std::string_view> CLoadedKeys::Find(ETextRun kind, size_t begin) const {
+  uint64_t at = KeyAt(kind, begin);
+  // The last key noted for a place counts, as a later note replaces an earlier one.
+  auto after = std::upper_bound(keys_.begin(), keys_.end(), at, [](uint64_t place, const SKey& key) { return place < key.at; });
+  if (after == keys_.begin() || std::prev(after)->at != at) return std::nullopt;
+  const SKey& found = *std::prev(after);
+  return std::string_view(found.inFields ? fields_ : written_).substr(found.begin, found.length);
 }

@@ -7,10 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +37,46 @@ struct STextRun {
   std::string part;
 };
 
+// What each item as read writes (its key, see AreaSplice), found by the kind and the begin
+// of the item's span. Most keys are the writer's own text for the file as read, kept as
+// places in that one output, which the keys own; the others (fields joined into a text) are
+// appended to a buffer of their own.
+class CLoadedKeys {
+ public:
+  explicit CLoadedKeys(std::string written = {}) : written_(std::move(written)) {}
+
+  // The writer's output the places refer to.
+  const std::string& Written() const { return written_; }
+  void AddPlace(ETextRun kind, size_t begin, STextSpan inWritten) {
+    Add(kind, begin, inWritten.begin, inWritten.end - inWritten.begin, false);
+  }
+  void AddText(ETextRun kind, size_t begin, std::string_view text) {
+    Add(kind, begin, fields_.size(), text.size(), true);
+    fields_.append(text);
+  }
+  // Sorts the keys for Find once they are all added.
+  void Seal();
+  std::optional<std::string_view> Find(ETextRun kind, size_t begin) const;
+
+ private:
+  struct SKey {
+    uint64_t at;  // kind and span begin, in key order
+    size_t begin;
+    size_t length;
+    bool inFields;
+  };
+  static uint64_t KeyAt(ETextRun kind, size_t begin) {
+    return (static_cast<uint64_t>(kind) << 56) | static_cast<uint64_t>(begin);
+  }
+  void Add(ETextRun kind, size_t begin, size_t keyBegin, size_t length, bool inFields) {
+    keys_.push_back({KeyAt(kind, begin), keyBegin, length, inFields});
+  }
+
+  std::string written_;
+  std::string fields_;
+  std::vector<SKey> keys_;
+};
+
 class COriginalText {
  public:
   COriginalText(std::string bytes, EAreaType form) : bytes_(std::move(bytes)), form_(form) {}
@@ -51,7 +90,9 @@ class COriginalText {
   const std::vector<STextRun>& Runs() const { return runs_; }
   // Where each section's "#" line starts, "#$" last, in file order.
   const std::vector<size_t>& SectionStarts() const { return sectionStarts_; }
-  const STextSpan* SpanOf(ETextRun kind, const CMUDitem& item) const;
+  // Where the item's text of that kind stands; none for an item the file did not hold. Kept in
+  // the item itself (SFileSpan), so the text must be the one its document was read from.
+  std::optional<STextSpan> SpanOf(ETextRun kind, const CMUDitem& item) const;
   // False when the file holds text the item texts cannot be cut from cleanly (two items on
   // one line, a special of another area's mobile); such a file is saved in the writer's own
   // layout.
@@ -60,24 +101,24 @@ class COriginalText {
   // For the reader.
   void AddRun(STextRun run) { runs_.push_back(std::move(run)); }
   void AddSectionStart(size_t start) { sectionStarts_.push_back(start); }
-  void SetSpan(ETextRun kind, const CMUDitem& item, STextSpan span);
+  void SetSpan(ETextRun kind, CMUDitem& item, STextSpan span);
   void MarkUnusable() { usable_ = false; }
 
-  // What each item as read writes (its key, see AreaSplice), by kind and the begin of its span.
   bool HasLoadedKeys() const { return hasLoadedKeys_; }
-  void SetLoadedKeys(std::map<std::pair<ETextRun, size_t>, std::string> keys) {
+  void SetLoadedKeys(CLoadedKeys keys) {
     loadedKeys_ = std::move(keys);
+    loadedKeys_.Seal();
     hasLoadedKeys_ = true;
   }
-  const std::string* LoadedKey(ETextRun kind, size_t begin) const;
+  const CLoadedKeys& LoadedKeys() const { return loadedKeys_; }
+  std::optional<std::string_view> LoadedKey(ETextRun kind, size_t begin) const { return loadedKeys_.Find(kind, begin); }
 
  private:
   std::string bytes_;
   EAreaType form_;
   std::vector<STextRun> runs_;
   std::vector<size_t> sectionStarts_;
-  std::array<std::unordered_map<const CMUDitem*, STextSpan>, kTextRunKinds> spans_;
   bool usable_ = true;
   bool hasLoadedKeys_ = false;
-  std::map<std::pair<ETextRun, size_t>, std::string> loadedKeys_;
+  CLoadedKeys loadedKeys_;
 };

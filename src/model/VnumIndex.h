@@ -12,9 +12,9 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "model/Item.h"
+#include "platform/FlatMap.h"
 
 template <class T>
 class CVnumIndex {
@@ -32,8 +32,8 @@ class CVnumIndex {
   };
 
   void Rebuild(const List& list) {
-    entries_.clear();
-    entries_.reserve(list.size());
+    entries_.Clear();
+    entries_.Reserve(list.size());
     indexedCount_ = 0;
     for (auto it = list.begin(); it != list.end(); ++it) Index(it);
     gapFreeUpTo_.reset();
@@ -52,8 +52,8 @@ class CVnumIndex {
 
   T* Find(const List& list, int32_t vnum) {
     CatchUp(list);
-    auto found = entries_.find(vnum);
-    return found == entries_.end() ? nullptr : found->second.first;
+    const SEntry* found = entries_.Find(vnum);
+    return found ? found->first : nullptr;
   }
 
   // The first gap after the first item: a vnum greater than its predecessor's + 1 gives the
@@ -135,15 +135,15 @@ class CVnumIndex {
     list.splice(before, list, at);
     if (!list.empty()) lastIndexed_ = std::prev(list.end());
     gapFreeUpTo_.reset();
-    auto found = entries_.find((*at)->vnum);
-    if (found != entries_.end() && found->second.count > 1) found->second.first = FirstWith(list, (*at)->vnum);
+    SEntry* found = entries_.Find((*at)->vnum);
+    if (found && found->count > 1) found->first = FirstWith(list, (*at)->vnum);
   }
 
   // Whether the list holds the item (caught up before); a walk only among duplicates.
   bool Holds(const List& list, const T& item) const {
-    auto found = entries_.find(item.vnum);
-    if (found == entries_.end()) return false;
-    if (found->second.first == &item) return true;
+    const SEntry* found = entries_.Find(item.vnum);
+    if (!found) return false;
+    if (found->first == &item) return true;
     for (const auto& each : list)
       if (each.get() == &item) return true;
     return false;
@@ -193,16 +193,16 @@ class CVnumIndex {
 
   // The item no longer holds this vnum (or left the list).
   void Uncount(int32_t vnum, const T& item, const List& list) {
-    auto found = entries_.find(vnum);
-    if (found == entries_.end()) return;
-    if (--found->second.count == 0) {
-      entries_.erase(found);
-    } else if (found->second.first == &item) {
-      found->second.first = FirstWith(list, vnum);
+    SEntry* found = entries_.Find(vnum);
+    if (!found) return;
+    if (--found->count == 0) {
+      entries_.Erase(vnum);
+    } else if (found->first == &item) {
+      found->first = FirstWith(list, vnum);
     }
   }
 
-  std::unordered_map<int32_t, SEntry> entries_;
+  CFlatMap<int32_t, SEntry> entries_;
   size_t indexedCount_ = 0;
   Position lastIndexed_{};
   // Every item up to and including this one follows its predecessor without a gap.
