@@ -125,7 +125,7 @@ int SaveMode(int type, const std::string& tables, const std::string& path, const
   if (!LoadInto(doc, type, path)) return Fail("load failed");
   CStopwatch stopwatch;
   std::string bytes;
-  bytes = WriteArea(doc, AreaSaveOptions(doc)).bytes;
+  bytes = std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes());
   STimes serialising = stopwatch.Elapsed();
   std::string error;
   if (!WriteFileAtomically(out, bytes, error)) return Fail("save failed");

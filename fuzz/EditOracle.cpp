@@ -291,7 +291,7 @@ class COracle {
   std::optional<std::string> Save(CTarnwickDoc* doc = nullptr) {
     std::string bytes;
     try {
-      bytes = WriteArea(doc ? *doc : *doc_, AreaSaveOptions(doc ? *doc : *doc_)).bytes;
+      bytes = std::string(WriteArea(doc ? *doc : *doc_, AreaSaveOptions(doc ? *doc : *doc_)).Bytes());
     } catch (const std::exception&) {
       return std::nullopt;
     }

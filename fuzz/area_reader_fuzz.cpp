@@ -76,7 +76,7 @@ bool InVnumOrder(const ItemList<T>& list) {
 std::string Saved(CTarnwickDoc& doc) {
   std::string bytes;
   try {
-    bytes = WriteArea(doc, AreaSaveOptions(doc)).bytes;
+    bytes = std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes());
   } catch (...) {
     std::abort();
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/CheckReport.h"
@@ -10,6 +9,7 @@
 #include "analysis/WorldVnums.h"
 #include "model/ResetCommands.h"
 #include "model/TarnwickDoc.h"
+#include "platform/FlatMap.h"
 #include "platform/Text.h"
 #include "tables/ItemTypes.h"
 
@@ -45,11 +45,20 @@ const char* const kRomSpecials[] = {
 class CWorldIndex {
  public:
   explicit CWorldIndex(const std::vector<CTarnwickDoc*>& world) {
+    size_t mobiles = 0, objects = 0, rooms = 0;
+    for (const CTarnwickDoc* doc : world) {
+      mobiles += doc->mobileList.size();
+      objects += doc->objectList.size();
+      rooms += doc->roomList.size();
+    }
+    mobiles_.Reserve(mobiles);
+    objects_.Reserve(objects);
+    rooms_.Reserve(rooms);
     for (const CTarnwickDoc* doc : world) {
       AddFirsts(mobiles_, doc->mobileList);
       AddFirsts(objects_, doc->objectList);
       AddFirsts(rooms_, doc->roomList);
-      for (const auto& shop : doc->shopList) keepers_.insert(shop->keeper);
+      for (const auto& shop : doc->shopList) keepers_[shop->keeper] = true;
     }
   }
 
@@ -61,23 +70,26 @@ class CWorldIndex {
     if (kind == EItemView::Object) return Object(vnum);
     return Room(vnum);
   }
-  bool KeepsShop(int32_t mobileVnum) const { return keepers_.count(mobileVnum) != 0; }
+  bool KeepsShop(int32_t mobileVnum) const { return keepers_.Find(mobileVnum) != nullptr; }
 
  private:
   template <class T>
-  static void AddFirsts(std::unordered_map<int32_t, const T*>& firsts, const ItemList<T>& list) {
-    for (const auto& item : list) firsts.emplace(item->vnum, item.get());
+  static void AddFirsts(CFlatMap<int32_t, const T*>& firsts, const ItemList<T>& list) {
+    for (const auto& item : list) {
+      const T*& first = firsts[item->vnum];
+      if (!first) first = item.get();
+    }
   }
   template <class T>
-  static const T* Find(const std::unordered_map<int32_t, const T*>& firsts, int32_t vnum) {
-    auto found = firsts.find(vnum);
-    return found == firsts.end() ? nullptr : found->second;
+  static const T* Find(const CFlatMap<int32_t, const T*>& firsts, int32_t vnum) {
+    const T* const* found = firsts.Find(vnum);
+    return found ? *found : nullptr;
   }
 
-  std::unordered_map<int32_t, const CMobile*> mobiles_;
-  std::unordered_map<int32_t, const CMUDObject*> objects_;
-  std::unordered_map<int32_t, const CRoom*> rooms_;
-  std::unordered_set<int32_t> keepers_;
+  CFlatMap<int32_t, const CMobile*> mobiles_;
+  CFlatMap<int32_t, const CMUDObject*> objects_;
+  CFlatMap<int32_t, const CRoom*> rooms_;
+  CFlatMap<int32_t, bool> keepers_;
 };
 
 // The mobile resets that load no mobile when the world boots: a mobile reset loads its mobile
@@ -86,8 +98,8 @@ class CWorldIndex {
 class CBootMobileLoads {
  public:
   explicit CBootMobileLoads(const std::vector<CTarnwickDoc*>& world) {
-    std::unordered_map<int32_t, long long> inWorld;
-    std::unordered_map<int64_t, long long> inRoom;  // by mobile and room
+    CFlatMap<int32_t, long long> inWorld;
+    CFlatMap<int64_t, long long> inRoom;  // by mobile and room
     for (const CTarnwickDoc* doc : world) {
       bool roomLimits = doc->areaType == EAreaType::Rom;
       for (const auto& reset : doc->resetList) {
@@ -96,7 +108,7 @@ class CBootMobileLoads {
         long long& about = inWorld[mobile];
         long long& here = inRoom[(int64_t{mobile} << 32) | static_cast<uint32_t>(reset->argument3)];
         if (about >= reset->argument2 || (roomLimits && here >= reset->argument4)) {
-          idle_.insert(reset.get());
+          idle_[reset.get()] = true;
           continue;
         }
         ++about;
@@ -105,10 +117,10 @@ class CBootMobileLoads {
     }
   }
 
-  bool Loads(const CReset& mobileReset) const { return idle_.count(&mobileReset) == 0; }
+  bool Loads(const CReset& mobileReset) const { return idle_.Find(&mobileReset) == nullptr; }
 
  private:
-  std::unordered_set<const CReset*> idle_;
+  CFlatMap<const CReset*, bool> idle_;
 };
 
 const char* KindWord(EItemView kind) {

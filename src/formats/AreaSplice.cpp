@@ -236,6 +236,42 @@ std::string_view PartNamed(const std::vector<std::pair<std::string, std::string_
   return {};
 }
 
+// The spliced file as it is put together. While every piece is the file's own next bytes,
+// nothing is copied: a save that keeps every item's text writes the file as read without a
+// second copy of it. The first other piece starts the text of its own.
+class CSplicedText {
+ public:
+  CSplicedText(std::string_view original, size_t expectedSize) : original_(original), expectedSize_(expectedSize) {}
+
+  void append(std::string_view piece) {
+    if (piece.empty()) return;
+    if (asRead_) {
+      if (piece.data() == original_.data() + readLength_ && piece.size() <= original_.size() - readLength_) {
+        readLength_ += piece.size();
+        return;
+      }
+      asRead_ = false;
+      text_.reserve(expectedSize_);
+      text_.assign(original_.substr(0, readLength_));
+    }
+    text_.append(piece);
+  }
+
+  // True when the pieces were the whole file, in order.
+  bool IsFileAsRead() const { return asRead_ && readLength_ == original_.size(); }
+  std::string Take() {
+    if (asRead_) return std::string(original_.substr(0, readLength_));
+    return std::move(text_);
+  }
+
+ private:
+  std::string_view original_;
+  size_t expectedSize_;
+  bool asRead_ = true;
+  size_t readLength_ = 0;  // while asRead_, the length of the file's bytes the pieces were
+  std::string text_;
+};
+
 class CSplicer {
  public:
   // byLine: a changed record keeps its own text on the lines the writer writes as before.
@@ -247,12 +283,11 @@ class CSplicer {
   }
 
   // False when some item has no place in the file's text.
-  bool Splice(std::string& spliced) {
+  bool Splice(CSplicedText& spliced) {
     if (!PlaceItems() || !PlaceHeader()) return false;
     const std::string& bytes = original_.Bytes();
     std::stable_sort(insertions_.begin(), insertions_.end(),
                      [](const SInsertion& a, const SInsertion& b) { return a.at < b.at; });
-    spliced.reserve(output_.size() + bytes.size() / 8);
     size_t at = 0;
     for (size_t i = 0; i < runs_.size(); ++i) {
       const STextRun& run = runs_[i];
@@ -319,14 +354,16 @@ class CSplicer {
   }
 
   // The file's bytes [from, to), with the writer's new sections that go there.
-  void CopyOriginal(std::string& spliced, size_t from, size_t to) {
+  void CopyOriginal(CSplicedText& spliced, size_t from, size_t to) {
+    std::string_view bytes = original_.Bytes();
+    std::string_view output = output_;
     for (; nextInsertion_ < insertions_.size() && insertions_[nextInsertion_].at < to; ++nextInsertion_) {
       const SInsertion& insertion = insertions_[nextInsertion_];
-      spliced.append(original_.Bytes(), from, insertion.at - from);
-      spliced.append(output_, insertion.section.begin, insertion.section.end - insertion.section.begin);
+      spliced.append(bytes.substr(from, insertion.at - from));
+      spliced.append(output.substr(insertion.section.begin, insertion.section.end - insertion.section.begin));
       from = insertion.at;
     }
-    spliced.append(original_.Bytes(), from, to - from);
+    spliced.append(bytes.substr(from, to - from));
   }
 
   bool PlaceHeader() {
@@ -347,7 +384,7 @@ class CSplicer {
 
   // A section of the header as read while the writer writes it the same; the writer's
   // otherwise. After the last one, the sections the file did not have.
-  void HeaderPart(std::string& spliced, const STextRun& run, bool last) {
+  void HeaderPart(CSplicedText& spliced, const STextRun& run, bool last) {
     std::string_view text = original_.Text(run.span);
     if (!headerChanged_) {
       spliced.append(text);
@@ -365,7 +402,7 @@ class CSplicer {
         spliced.append(part);
   }
 
-  void Item(std::string& spliced, ETextRun kind, const CMUDitem& item) {
+  void Item(CSplicedText& spliced, ETextRun kind, const CMUDitem& item) {
     std::optional<STextSpan> span = original_.SpanOf(kind, item);
     std::string_view now = WrittenText(output_, written_, kind, item);
     if (!span) {
@@ -399,7 +436,7 @@ class CSplicer {
   // when the file was read, line for line: its changed lines in place of the file's same
   // lines. The save is read back before it is kept (SpliceOriginalText), so a file whose lines
   // hold the fields otherwise than the writer's does not get a mixed text.
-  static bool ByLine(std::string& spliced, std::string_view text, std::string_view loaded, std::string_view now) {
+  static bool ByLine(CSplicedText& spliced, std::string_view text, std::string_view loaded, std::string_view now) {
     size_t trailing = TrailingBlankLines(text);
     std::vector<std::string_view> own = LinesOf(text.substr(0, text.size() - trailing));
     std::vector<std::string_view> before = LinesOf(loaded.substr(0, loaded.size() - TrailingBlankLines(loaded)));
@@ -425,7 +462,7 @@ class CSplicer {
 
   // A record the writer writes as it did, but for its "#vnum" line, keeps its own text under
   // the new line: nothing else in it named the old vnum.
-  static bool Renumbered(std::string& spliced, std::string_view text, std::string_view loaded, std::string_view now) {
+  static bool Renumbered(CSplicedText& spliced, std::string_view text, std::string_view loaded, std::string_view now) {
     size_t loadedLine = loaded.find('\n');
     size_t nowLine = now.find('\n');
     size_t textLine = text.find('\n');
@@ -439,7 +476,7 @@ class CSplicer {
   }
 
   // The writer's text in place of a changed one, with the blank lines around the old.
-  static void Replaced(std::string& spliced, std::string_view old, std::string_view now) {
+  static void Replaced(CSplicedText& spliced, std::string_view old, std::string_view now) {
     size_t lead = LeadingBlankLines(old);
     spliced.append(old.substr(0, lead));
     spliced.append(WithoutBlankLines(now));
@@ -470,10 +507,10 @@ class CSplicer {
 
 }  // namespace
 
-void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
+bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
                         const FWriteOwnLayout& write) {
   COriginalText* original = document.originalText.get();
-  if (!original || !original->Usable() || original->Form() != document.areaType) return;
+  if (!original || !original->Usable() || original->Form() != document.areaType) return false;
   // A document still as read is its own reading of the file: what it writes is the keys, which
   // take the output itself; the splice reads it from there.
   bool outputInKeys = false;
@@ -490,20 +527,31 @@ void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
     }
     // A file that no longer reads (other tables) is saved in the writer's layout from now on.
     if (!computed) original->MarkUnusable();
-    if (!computed) return;
+    if (!computed) return false;
   }
   const std::string& ownLayout = outputInKeys ? original->LoadedKeys().Written() : output;
+  const std::string& bytes = original->Bytes();
   // Line by line first; then item by item; the writer's layout when neither reads back as
   // the document.
   for (bool byLine : {true, false}) {
-    std::string spliced;
+    CSplicedText spliced(bytes, ownLayout.size() + bytes.size() / 8);
     if (!CSplicer(document, *original, ownLayout, written, byLine).Splice(spliced)) break;
-    if (spliced == original->Bytes() || ReadsBackAs(document, spliced, ownLayout, write)) {
-      output = std::move(spliced);
-      return;
+    if (spliced.IsFileAsRead()) {
+      output.clear();
+      return true;
+    }
+    std::string text = spliced.Take();
+    if (text == bytes) {
+      output.clear();
+      return true;
+    }
+    if (ReadsBackAs(document, text, ownLayout, write)) {
+      output = std::move(text);
+      return false;
     }
   }
   if (outputInKeys) output = ownLayout;
+  return false;
 }
 
 void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write) {

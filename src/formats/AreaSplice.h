@@ -43,8 +43,9 @@ using FWriteOwnLayout = std::function<void(const CTarnwickDoc&, std::string&, CW
 // the file the document was read from with only the changed items in that layout. Leaves
 // `output` as it is for a new document, a save in the other form, and a file whose items
 // cannot be cut from it line by line. `write` writes the file as read again, once, at the
-// first save that needs it.
-void SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
+// first save that needs it. True, with `output` emptied, when the save is the file as read
+// (originalText's bytes) through and through.
+bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
                         const FWriteOwnLayout& write);
 
 // While the document is still as read, notes what its items write as read, so that the first

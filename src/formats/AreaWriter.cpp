@@ -402,7 +402,8 @@ SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions
   CWrittenItems written;
   WriteOwnLayout(document, options, result, written);
   // Only a save in the document's own form can keep the file's text.
-  if (options.form == document.areaType) SpliceOriginalText(document, result.bytes, written, OwnLayoutWriter(options));
+  if (options.form == document.areaType && SpliceOriginalText(document, result.bytes, written, OwnLayoutWriter(options)))
+    result.keptFile = document.originalText->SharedBytes();
   return result;
 }
 
@@ -435,7 +436,7 @@ bool SaveAreaFile(CTarnwickDoc& document, const std::string& path, const SAreaWr
   document.warnings = std::move(result.warnings);
   document.warningCount = result.warningCount;
   std::string error;
-  if (!WriteFileAtomically(path, result.bytes, error)) {
+  if (!WriteFileAtomically(path, result.Bytes(), error)) {
     prompter.MessageBox(Format("Unable to write area file: %s\n%s", path.c_str(), error.c_str()),
                         EIcon::Exclamation);
     prompter.MessageBox("Failed to save document.", EIcon::Exclamation);

@@ -2,7 +2,9 @@
 // Writes an area document as an area file, in SMAUG or ROM form, without changing the
 // document: the caller passes in what the save needs (form, tables, line ends, whether ROM
 // files keep programs) and receives the bytes and the save's item warnings.
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/AreaType.h"
 #include "text/LineEnds.h"
@@ -29,7 +31,11 @@ struct SAreaWriteOptions {
 };
 
 struct SAreaWriteResult {
+  // The file: the writer's bytes, or the file the document was read from when the save keeps
+  // all of it (then `bytes` is empty).
+  std::string_view Bytes() const { return keptFile ? std::string_view(*keptFile) : std::string_view(bytes); }
   std::string bytes;
+  std::shared_ptr<const std::string> keptFile;
   std::string warnings;  // item warnings, lines ending with CR LF
   int warningCount = 0;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,11 +80,14 @@ class CLoadedKeys {
 
 class COriginalText {
  public:
-  COriginalText(std::string bytes, EAreaType form) : bytes_(std::move(bytes)), form_(form) {}
+  COriginalText(std::string bytes, EAreaType form)
+      : bytes_(std::make_shared<const std::string>(std::move(bytes))), form_(form) {}
 
-  const std::string& Bytes() const { return bytes_; }
+  const std::string& Bytes() const { return *bytes_; }
+  // The bytes for a save that writes the file as read, which may outlive the document.
+  std::shared_ptr<const std::string> SharedBytes() const { return bytes_; }
   std::string_view Text(STextSpan span) const {
-    return std::string_view(bytes_).substr(span.begin, span.end - span.begin);
+    return std::string_view(*bytes_).substr(span.begin, span.end - span.begin);
   }
   EAreaType Form() const { return form_; }
   // In file order.
@@ -114,7 +118,7 @@ class COriginalText {
   std::optional<std::string_view> LoadedKey(ETextRun kind, size_t begin) const { return loadedKeys_.Find(kind, begin); }
 
  private:
-  std::string bytes_;
+  std::shared_ptr<const std::string> bytes_;
   EAreaType form_;
   std::vector<STextRun> runs_;
   std::vector<size_t> sectionStarts_;

@@ -383,7 +383,7 @@ void CAtomicFile::Discard() {
   unnamed_ = false;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   CAtomicFile file;
   return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
 }

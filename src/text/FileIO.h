@@ -21,7 +21,7 @@ constexpr size_t kQuotedLineBytes = 200;
 std::string QuotedLine(std::string_view line);
 
 // False with an error text when the file could not be written; the old file is untouched.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
 // The save above in steps, for writers that produce their bytes piece by piece: Open, any
 // number of Write calls, then Commit. Destroying it before Commit, or a failed step, discards

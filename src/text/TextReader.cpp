@@ -169,7 +169,9 @@ std::string CTextReader::ReadString(bool skipBlanks) {
     std::string_view rest(buffer_.data(), static_cast<size_t>(lineEnd_ - buffer_.data()));
     size_t tilde = rest.find('~');
     if (tilde != std::string_view::npos) {
-      result.append(rest.substr(0, tilde));
+      // A text of one line is made at its own size (appending would round it up).
+      if (result.empty()) result = std::string(rest.substr(0, tilde));
+      else result.append(rest.substr(0, tilde));
       buffer_ = TrimTrailing(rest.substr(tilde + 1));
       return result;
     }

@@ -1,5 +1,6 @@
 #include "text/TextWriter.h"
 
+#include <charconv>
 #include <cstdarg>
 
 #include "platform/Progress.h"
@@ -56,8 +57,11 @@ void CTextWriter::WriteLineF(const char* format, ...) {
 std::string FlagsToNumberText(uint64_t flags) {
   auto low = static_cast<int32_t>(static_cast<uint32_t>(flags));
   auto high = static_cast<int32_t>(static_cast<uint32_t>(flags >> 32));
-  if (high != 0) return Format("%d&%d", low, high);
-  return Format("%d", low);
+  char digits[12];
+  std::string text(digits, std::to_chars(digits, digits + sizeof digits, low).ptr);
+  if (high == 0) return text;
+  text.push_back('&');
+  return text.append(digits, std::to_chars(digits, digits + sizeof digits, high).ptr);
 }
 
 std::string FlagsToLetters(uint64_t flags) {

@@ -114,7 +114,7 @@ void RenumberEachArea(CHeadlessWorkspace& workspace, const SAreaListLoad& world,
 
     // The renumbered area saves and reads back with the same vnums and programs.
     std::string saved;
-    saved = WriteArea(*area, AreaSaveOptions(*area)).bytes;
+    saved = std::string(WriteArea(*area, AreaSaveOptions(*area)).Bytes());
     CHeadlessWorkspace other;
     other.tables = workspace.tables;
     other.serverData = workspace.serverData;

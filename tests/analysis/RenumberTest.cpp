@@ -99,7 +99,7 @@ TEST_F(Renumber, KindsWithoutItemsKeepTheirRanges) {
   ASSERT_TRUE(RenumberArea(*empty, request, &window));
   empty->areaType = EAreaType::Rom;
   std::string saved;
-  saved = WriteArea(*empty, AreaSaveOptions(*empty)).bytes;
+  saved = std::string(WriteArea(*empty, AreaSaveOptions(*empty)).Bytes());
   EXPECT_NE(saved.find("\n7000 7099\n"), std::string::npos) << saved;
 }
 
@@ -328,7 +328,7 @@ TEST_F(Renumber, RomHeaderRangeMovesWithTheArea) {
   ASSERT_NE(edit, nullptr);
   auto saved = [&area] {
     std::string bytes;
-    bytes = WriteArea(*area, AreaSaveOptions(*area)).bytes;
+    bytes = std::string(WriteArea(*area, AreaSaveOptions(*area)).Bytes());
     return bytes;
   };
   edit->Apply();

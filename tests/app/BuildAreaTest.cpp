@@ -255,7 +255,7 @@ class BuildAreaTest : public CEditorTestBase {
     // Every step back to the new area without a header, and forward again.
     QUndoStack& undo = child.View()->UndoStack();
     const int steps = undo.count();
-    auto written = [&doc] { return WriteArea(doc, AreaSaveOptions(doc)).bytes; };
+    auto written = [&doc] { return std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes()); };
     std::vector<std::string> after(static_cast<size_t>(steps) + 1);
     for (int step = steps; step >= 0; --step) {
       undo.setIndex(step);

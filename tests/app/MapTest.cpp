@@ -58,7 +58,7 @@ class MapTest : public CViewsTestBase {
     doc_ = &frame_->Document();
     map_ = frame_->Map();
   }
-  std::string Saved() const { return WriteArea(*doc_, AreaSaveOptions(*doc_)).bytes; }
+  std::string Saved() const { return std::string(WriteArea(*doc_, AreaSaveOptions(*doc_)).Bytes()); }
   QUndoStack& Undo() const { return frame_->View()->UndoStack(); }
   int Index(int32_t vnum) const { return map_->Layout().IndexOf(vnum); }
   // The room's cell; a cell far off the map for a vnum the map does not show.

@@ -197,14 +197,14 @@ class AreaCorpusFidelityTest : public ::testing::Test {
     read.title = std::filesystem::path(path).filename().string();
     ASSERT_TRUE(LoadArea(read, original));
     std::string saved;
-    saved = WriteArea(read, AreaSaveOptions(read)).bytes;
+    saved = std::string(WriteArea(read, AreaSaveOptions(read)).Bytes());
 
     CTarnwickDoc again(workspace_);
     again.areaType = type;
     again.title = read.title;
     ASSERT_TRUE(LoadArea(again, saved));
     std::string savedAgain;
-    savedAgain = WriteArea(again, AreaSaveOptions(again)).bytes;
+    savedAgain = std::string(WriteArea(again, AreaSaveOptions(again)).Bytes());
     EXPECT_TRUE(saved == savedAgain) << "the second save differs from the first";
     EXPECT_EQ(CDocumentDump(read).Text(), CDocumentDump(again).Text());
     std::vector<std::string> kept = KeptCommentsOf(read);

@@ -22,7 +22,7 @@ class AreaFidelityTest : public AreaReaderTest {
   // file's own text of the items it read is left out of the save.
   static std::string Saved(CTarnwickDoc& doc) {
     doc.originalText.reset();
-    return WriteArea(doc, AreaSaveOptions(doc)).bytes;
+    return std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes());
   }
 
   // Loads the text, saves it, loads the save and saves again: the save must read back without
@@ -223,7 +223,7 @@ TEST_F(AreaFidelityTest, NamesWrittenReadBackAsTheirValues) {
   CTarnwickDoc& scroll = LoadOk(kSmaug, smaug);
   scroll.areaType = kRom;
   SAreaWriteResult result = WriteArea(scroll, AreaSaveOptions(scroll));
-  const std::string& saved = result.bytes;
+  const std::string saved(result.Bytes());
   EXPECT_TRUE(Has(saved, "\n5 '' 'acid blast' '' 'reserved'\n")) << saved;  // slot 1 is ROM's acid blast
   EXPECT_NE(result.warnings.find("Spell name \"acid bla\" would read back as a spell, written as none"),
             std::string::npos)

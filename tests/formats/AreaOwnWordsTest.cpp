@@ -27,7 +27,7 @@ class AreaOwnWordsTest : public AreaReaderTest {
   // file's own text of the items it read is left out of the save.
   static std::string Saved(CTarnwickDoc& doc) {
     doc.originalText.reset();
-    return WriteArea(doc, AreaSaveOptions(doc)).bytes;
+    return std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes());
   }
 
   // Loads, saves, loads the save and saves again: the second save equals the first and the
@@ -37,7 +37,7 @@ class AreaOwnWordsTest : public AreaReaderTest {
     std::vector<std::string> loadWarnings = WarningTexts(doc);
     doc.originalText.reset();
     SAreaWriteResult result = WriteArea(doc, AreaSaveOptions(doc));
-    std::string first = result.bytes;
+    std::string first(result.Bytes());
     EXPECT_EQ(result.warnings, "") << "the save warns of nothing";
     CTarnwickDoc& again = LoadOk(type, first);
     EXPECT_EQ(WarningTexts(again), loadWarnings);

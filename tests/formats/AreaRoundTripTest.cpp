@@ -195,7 +195,7 @@ class AreaRoundTripTest : public ::testing::Test {
     ConvertAreaForm(doc, writeType, conversion);
     try {
       SAreaWriteResult result = WriteArea(doc, AreaSaveOptions(doc));
-      pass.bytes = std::move(result.bytes);
+      pass.bytes = std::string(result.Bytes());
       pass.saveWarnings = std::move(result.warnings);
     } catch (const std::exception&) {
       return pass;

@@ -37,7 +37,7 @@ TEST(AreaBytes, EveryEightBitByteSurvivesBothForms) {
     ASSERT_TRUE(LoadArea(doc, area));
     doc.areaType = writeType;
     std::string saved;
-    saved = WriteArea(doc, AreaSaveOptions(doc)).bytes;
+    saved = std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes());
     // The file's CR LF stay in its own form; the other form is a new file, LF by default.
     const char* lineEnd = writeType == EAreaType::Smaug ? "\r\n" : "\n";
     EXPECT_NE(saved.find("A tall guard " + highBytes + " cloak." + lineEnd), std::string::npos)
@@ -62,7 +62,7 @@ TEST(AreaVersions, SpellsSurviveASaveInEveryVersion) {
     ASSERT_TRUE(LoadArea(doc, area));
     doc.areaHeader->version = version;
     std::string saved;
-    saved = WriteArea(doc, AreaSaveOptions(doc)).bytes;
+    saved = std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes());
 
     CTarnwickDoc again(workspace);
     again.areaType = EAreaType::Smaug;

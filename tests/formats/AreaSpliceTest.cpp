@@ -27,7 +27,7 @@ namespace {
 
 const std::string kRoot = TARNWICK_SOURCE_DIR;
 
-std::string Saved(const CTarnwickDoc& doc) { return WriteArea(doc, AreaSaveOptions(doc)).bytes; }
+std::string Saved(const CTarnwickDoc& doc) { return std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes()); }
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -151,6 +151,8 @@ class AreaSpliceTest : public ::testing::Test {
       std::string original = testsupport::ReadFile(path);
       std::string saved = Saved(doc);
       EXPECT_TRUE(saved == original) << ChangedLines(original, saved).substr(0, 2000);
+      // The save is the file's own bytes, not a second copy of them.
+      EXPECT_EQ(WriteArea(doc, AreaSaveOptions(doc)).keptFile, doc.originalText->SharedBytes()) << path;
       docs_.clear();
     }
     return static_cast<int>(paths.size());

@@ -107,7 +107,7 @@ class AreaWriterTest : public ::testing::Test {
     doc_.areaType = type;
     SAreaWriteResult result = WriteArea(doc_, AreaSaveOptions(doc_));
     warnings_ = result.warnings;
-    return result.bytes;
+    return std::string(result.Bytes());
   }
   // The lines of the one mobile, object or room of a saved area: from "#vnum" to the line
   // before the section's "#0".
@@ -422,18 +422,18 @@ TEST_F(AreaWriterTest, WritingLeavesTheDocumentAsItWasAndFollowsTheOptions) {
   options.lineEnds = ELineEnd::Lf;
   options.saveRomPrograms = true;
   options.fileName = "new.are";
-  SAreaWriteResult first = WriteArea(doc_, options);
-  EXPECT_TRUE(first.bytes.starts_with("#AREA\nnew.are~\nTown~\n")) << first.bytes;
-  EXPECT_NE(first.bytes.find("\n> greet_prog 100~\nsay mob~\n|\n"), std::string::npos) << first.bytes;
-  EXPECT_NE(first.bytes.find(" tiny 0\n> greet_prog"), std::string::npos) << "no material is written as 0";
+  const std::string first(WriteArea(doc_, options).Bytes());
+  EXPECT_TRUE(first.starts_with("#AREA\nnew.are~\nTown~\n")) << first;
+  EXPECT_NE(first.find("\n> greet_prog 100~\nsay mob~\n|\n"), std::string::npos) << first;
+  EXPECT_NE(first.find(" tiny 0\n> greet_prog"), std::string::npos) << "no material is written as 0";
   EXPECT_EQ(Header().fileName, "");
   EXPECT_EQ(mobile.material, "");
   EXPECT_EQ(doc_.warnings, "old\r\n");
-  EXPECT_EQ(WriteArea(doc_, options).bytes, first.bytes);
+  EXPECT_EQ(std::string(WriteArea(doc_, options).Bytes()), first);
 
   options.saveRomPrograms = false;
   SAreaWriteResult without = WriteArea(doc_, options);
-  EXPECT_EQ(without.bytes.find("greet_prog"), std::string::npos);
+  EXPECT_EQ(without.Bytes().find("greet_prog"), std::string::npos);
   EXPECT_NE(without.warnings.find("Programs are not saved in ROM areas"), std::string::npos) << without.warnings;
   EXPECT_EQ(without.warningCount, 1);
 }
@@ -867,7 +867,7 @@ TEST_F(AreaWriterTest, DocumentsThatCannotBeWrittenFailWithTheirMessage) {
     doc_.areaType = each.type;
     std::string output = "stale";
     try {
-      output = WriteArea(doc_, AreaSaveOptions(doc_)).bytes;
+      output = std::string(WriteArea(doc_, AreaSaveOptions(doc_)).Bytes());
       ADD_FAILURE() << "no failure";
     } catch (const CErrorException& error) {
       EXPECT_EQ(error.Message(), each.message);
@@ -899,7 +899,7 @@ TEST_F(AreaWriterTest, SaveReplacesTheFileOnlyWhenTheWholeAreaWasWritten) {
   Header().version = 0;
   ASSERT_TRUE(SaveAreaFile(doc_, path));
   std::string expected;
-  expected = WriteArea(doc_, AreaSaveOptions(doc_)).bytes;
+  expected = std::string(WriteArea(doc_, AreaSaveOptions(doc_)).Bytes());
   EXPECT_EQ(testsupport::ReadFile(path), expected);
   EXPECT_FALSE(doc_.IsModified());
 }

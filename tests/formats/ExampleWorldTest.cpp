@@ -50,7 +50,7 @@ class ExampleWorldTest : public ::testing::TestWithParam<SExampleArea> {
     doc.areaType = writeType;
     SAreaWriteResult result = WriteArea(doc, AreaSaveOptions(doc));
     if (warnings) *warnings += result.warnings;
-    return result.bytes;
+    return std::string(result.Bytes());
   }
 
   CHeadlessWorkspace workspace_;

@@ -44,7 +44,7 @@ class FormConversionTest : public AreaReaderTest {
     options.fileName = "converted.are";
     SAreaWriteResult result = WriteArea(doc, options);
     warnings_ = conversion.text + result.warnings;
-    return result.bytes;
+    return std::string(result.Bytes());
   }
   bool Warned(const std::string& part) const { return warnings_.find(part) != std::string::npos; }
 

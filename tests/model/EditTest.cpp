@@ -381,7 +381,7 @@ class EditTest : public ::testing::Test {
 
   std::string Save() {
     std::string bytes;
-    bytes = WriteArea(*doc_, AreaSaveOptions(*doc_)).bytes;
+    bytes = std::string(WriteArea(*doc_, AreaSaveOptions(*doc_)).Bytes());
     return bytes;
   }
 
@@ -780,7 +780,7 @@ TEST_F(ReadBackTest, FormValuesAreHeldAsTheSaveReadsThemBack) {
     EXPECT_EQ(field->Get(*item), c.held) << "held";
 
     std::string saved;
-    saved = WriteArea(*doc, AreaSaveOptions(*doc)).bytes;
+    saved = std::string(WriteArea(*doc, AreaSaveOptions(*doc)).Bytes());
     CTarnwickDoc again(workspace);
     again.areaType = c.type;
     ASSERT_TRUE(LoadArea(again, saved)) << saved;
@@ -804,7 +804,7 @@ TEST_F(ReadBackTest, ChangingTheTypeHoldsWhatTheNewFormReadsBack) {
   EXPECT_EQ(object.longDescription, "A sword lies here.");
   EXPECT_EQ(mobile.act, 2u) << "an action ROM has no name for has no SMAUG counterpart";
   std::string saved;
-  saved = WriteArea(*doc, AreaSaveOptions(*doc)).bytes;
+  saved = std::string(WriteArea(*doc, AreaSaveOptions(*doc)).Bytes());
   CTarnwickDoc again(workspace);
   again.areaType = EAreaType::Smaug;
   ASSERT_TRUE(LoadArea(again, saved));
@@ -833,7 +833,7 @@ TEST_F(AreaTest, UndoingAVnumChangeAmongDuplicatesRestoresTheLookups) {
   ShowTree();
   auto save = [this] {
     std::string bytes;
-    bytes = WriteArea(*doc, AreaSaveOptions(*doc)).bytes;
+    bytes = std::string(WriteArea(*doc, AreaSaveOptions(*doc)).Bytes());
     return bytes;
   };
   const std::string before = save();

@@ -53,7 +53,7 @@ struct SArea {
   ~SArea() { delete view; }
   std::string Saved() {
     std::string out;
-    out = WriteArea(doc, AreaSaveOptions(doc)).bytes;
+    out = std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes());
     return out;
   }
   CFormView* Form() const { return view->ItemForm(); }
