@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "cli/Console.h"
+#include "formats/AreaReader.h"
 #include "formats/AreaWriter.h"
 #include "model/Workspace.h"
 
@@ -117,15 +118,17 @@ using CliArea = std::unique_ptr<CTarnwickDoc, SLeaveToExit>;
 
 // Reads and loads the area file at path in the form of the global --type option; none on
 // failure, when the reader's messages are followed by "Unexpected file format.", a line
-// naming the file and, when the file looks like the other form, a hint to use --type.
-CliArea LoadCliArea(SCliContext& context, const std::string& path);
+// naming the file and, when the file looks like the other form, a hint to use --type. Only a
+// command that saves the area keeps the file's bytes for it (EFileText::Keep).
+CliArea LoadCliArea(SCliContext& context, const std::string& path, EFileText text = EFileText::Drop);
 
 // The areas of a command that takes AREA... or --area-list FILE: a problem worded for the user
 // ("check needs AREA... or --area-list FILE", "... not both") unless exactly one is given.
 bool CheckAreaSources(const SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
                       std::string& problem);
 // Loads them in the form of the global --type option, in list or argument order. A file that
-// fails to load is reported on standard error and left out; false when any failed.
+// fails to load is reported on standard error and left out; false when any failed. None keeps
+// its file's bytes: the commands that load several areas save none.
 bool LoadCliAreas(SCliContext& context, const std::string& listFile, const std::vector<std::string>& paths,
                   std::vector<CliArea>& areas);
 

@@ -48,7 +48,7 @@ bool LoadsAs(const CWorkspace& workspace, EAreaType type, std::string bytes) {
 
 }  // namespace
 
-CliArea LoadCliArea(SCliContext& context, const std::string& path) {
+CliArea LoadCliArea(SCliContext& context, const std::string& path, EFileText text) {
   // Destroyed when the load fails: it leaves the open areas.
   auto doc = std::make_unique<CTarnwickDoc>(context.workspace);
   doc->areaType = context.options.areaType;
@@ -59,7 +59,7 @@ CliArea LoadCliArea(SCliContext& context, const std::string& path) {
   EAreaType look = AreaTypeByLook(bytes);
   bool otherLook = look != EAreaType::Unset && look != context.options.areaType;
   std::string other = otherLook ? bytes : std::string();  // for the hint, should the load fail
-  if (LoadArea(*doc, std::move(bytes))) return CliArea(doc.release());
+  if (LoadArea(*doc, std::move(bytes), true, text)) return CliArea(doc.release());
 
   context.workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
   std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", path.c_str());
@@ -82,7 +82,7 @@ bool LoadCliAreas(SCliContext& context, const std::string& listFile, const std::
                   std::vector<CliArea>& areas) {
   if (!listFile.empty()) {
     SAreaListLoad load;
-    if (!LoadAreaList(context.workspace, listFile, context.options.areaType, load)) return false;
+    if (!LoadAreaList(context.workspace, listFile, context.options.areaType, load, EFileText::Drop)) return false;
     for (auto& area : load.areas) areas.emplace_back(area.release());
     for (const std::string& failed : load.failed)
       std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", failed.c_str());

@@ -21,7 +21,7 @@ int RunConvertCommand(SCliContext& context) {
   EAreaType toType = EAreaType::Unset;  // Unset: the type read
   if (!to.empty() && !ParseAreaTypeName("--to", to, toType, problem)) return CliUsageError(context, problem);
 
-  CliArea doc = LoadCliArea(context, paths[0]);
+  CliArea doc = LoadCliArea(context, paths[0], EFileText::Keep);
   if (!doc) return kCliFileError;
   PrintAreaWarnings(*doc, paths[0]);
 

@@ -40,7 +40,7 @@ int RunRenumberCommand(SCliContext& context) {
       return CliUsageError(context, problem);
   }
 
-  CliArea doc = LoadCliArea(context, paths[0]);
+  CliArea doc = LoadCliArea(context, paths[0], EFileText::Keep);
   if (!doc) return kCliFileError;
 
   // Kinds not given keep their low vnum.

@@ -93,7 +93,8 @@ bool OpenListedAreas(CWorkspace& workspace, const std::vector<std::string>& area
   return !cancelled;
 }
 
-bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType type, SAreaListLoad& load) {
+bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType type, SAreaListLoad& load,
+                  EFileText text) {
   std::vector<std::string> paths;
   if (!ReadAreaList(workspace, listPath, paths)) return false;
   load.cancelled = !OpenListedAreas(workspace, paths, [&](const std::string& path) {
@@ -103,7 +104,7 @@ bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType 
     doc->title = FileNameOf(path);
     std::string bytes;
     bool read = ReadAreaFileBytes(*doc, path, bytes);
-    if (read && LoadArea(*doc, std::move(bytes))) {
+    if (read && LoadArea(*doc, std::move(bytes), true, text)) {
       load.areas.push_back(std::move(doc));
       return;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/AreaReader.h"
 #include "platform/AreaType.h"
 
 class CTarnwickDoc;
@@ -36,5 +37,6 @@ struct SAreaListLoad {
 
 // Loads every area the list names in the given type, skipping a path that an open area
 // already has (compared without case). A file that fails to load has shown its messages and
-// is left out.
-bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType type, SAreaListLoad& load);
+// is left out. `text`: whether the areas keep their files' bytes for a save (AreaReader.h).
+bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType type, SAreaListLoad& load,
+                  EFileText text = EFileText::Keep);

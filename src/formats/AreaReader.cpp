@@ -166,8 +166,6 @@ void ReportFailure(CTarnwickDoc& doc, CTextReader& reader, const std::string& me
 
 }  // namespace
 
-bool LoadArea(CTarnwickDoc& doc, std::string bytes) { return LoadArea(doc, std::move(bytes), true); }
-
 namespace {
 
 // Reads the bytes, which outlive the reading, into the document.
@@ -203,7 +201,11 @@ bool ReadArea(CTarnwickDoc& doc, std::string_view bytes, bool showFailure) {
 
 }  // namespace
 
-bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
+bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure, EFileText text) {
+  if (text == EFileText::Drop) {
+    doc.originalText.reset();
+    return ReadArea(doc, bytes, showFailure);
+  }
   // The reader reads the kept bytes themselves.
   doc.originalText = std::make_unique<COriginalText>(std::move(bytes), doc.areaType);
   return ReadArea(doc, doc.originalText->Bytes(), showFailure);

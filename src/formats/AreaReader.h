@@ -8,10 +8,14 @@
 
 class CTarnwickDoc;
 
-// Reads the bytes of an area file into an empty document. True when the whole file was read.
-bool LoadArea(CTarnwickDoc& doc, std::string bytes);
-// The same; a failure shows no message when showFailure is off.
-bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure);
+// Whether a loaded document keeps the file's bytes, so that a save in its form writes what was
+// not changed with the file's own text (Keep), or holds only its items (Drop: for a document
+// that is read, checked or exported, never saved).
+enum class EFileText { Keep, Drop };
+
+// Reads the bytes of an area file into an empty document. True when the whole file was read;
+// a failure shows no message when showFailure is off.
+bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure = true, EFileText text = EFileText::Keep);
 // LoadArea without keeping the file's text (a save cannot keep it then) and without messages:
 // for a document that is only written again. The bytes need live only during the call.
 bool LoadAreaWithoutText(CTarnwickDoc& doc, std::string_view bytes);
