@@ -199,7 +199,7 @@ std::vector<CMUDitem*> AllItems(CTarnwickDoc& doc) {
 template <class T>
 std::vector<CMUDitem*> ItemsOf(ItemList<T>& list) {
   std::vector<CMUDitem*> items;
-  for (auto& item : list) items.push_back(item.get());
+  for (const auto& item : list) items.push_back(item.get());
   return items;
 }
 
@@ -308,7 +308,7 @@ class COracle {
   template <class T>
   void CheckLookups(ItemList<T>& list, T* (CTarnwickDoc::*find)(int32_t) const, const std::string& what) {
     std::unordered_map<int32_t, T*> first;
-    for (auto& item : list) first.emplace(item->vnum, item.get());
+    for (const auto& item : list) first.emplace(item->vnum, item.get());
     for (auto& [vnum, item] : first)
       if (((*doc_).*find)(vnum) != item) return Fail(what + ": the lookup of vnum " + std::to_string(vnum) + " is wrong");
     if (!InVnumOrder(list)) Fail(what + ": a list is out of vnum order");

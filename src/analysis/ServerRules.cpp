@@ -130,7 +130,7 @@ const char* KindWord(EItemView kind) {
 // "midgaard.are:1204", or the file alone for an item read from no file.
 std::string PlaceOf(const CMUDitem& item) {
   std::string file = AreaFileLabel(item.document);
-  return item.sourceLine > 0 ? Format("%s:%ld", file.c_str(), item.sourceLine) : file;
+  return item.sourceLine > 0 ? Format("%s:%d", file.c_str(), item.sourceLine) : file;
 }
 
 // One run of the rules over the areas checked.

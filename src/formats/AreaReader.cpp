@@ -33,7 +33,7 @@ struct SSection {
 void MakeHeader(CAreaLoad& load) {
   if (load.doc.areaHeader) ThrowError("Already have a #AREA declared");
   load.doc.areaHeader = std::make_unique<CArea>(load.doc);
-  load.doc.areaHeader->sourceLine = load.reader.LineNumber();
+  load.doc.areaHeader->sourceLine = load.ItemLine();
 }
 
 void ReadSmaugArea(CAreaLoad& load) {

@@ -17,7 +17,7 @@ void Widen(int32_t& low, int32_t& high, int32_t vnum) {
 // The item is given its vnum before it joins the list, so the document's index, which picks
 // up appended items at the next lookup, sees the right vnum.
 template <class T>
-T& Append(CTarnwickDoc& doc, ItemList<T>& list, int32_t vnum, long line) {
+T& Append(CTarnwickDoc& doc, ItemList<T>& list, int32_t vnum, int32_t line) {
   auto item = std::make_unique<T>(doc);
   item->vnum = vnum;
   item->sourceLine = line;
@@ -66,7 +66,7 @@ void CAreaLoad::CheckDuplicate(const T* existing, const char* section, int32_t v
 CMobile& CAreaLoad::NewMobile(int32_t vnum) {
   CheckDuplicate(doc.FindMobile(vnum), "mobiles", vnum);
   Widen(Header().mobLowVnum, Header().mobHighVnum, vnum);
-  auto& item = Append(doc, doc.mobileList, vnum, reader.LineNumber());
+  auto& item = Append(doc, doc.mobileList, vnum, ItemLine());
   lastNewItem = &item;
   return item;
 }
@@ -74,7 +74,7 @@ CMobile& CAreaLoad::NewMobile(int32_t vnum) {
 CMUDObject& CAreaLoad::NewObject(int32_t vnum) {
   CheckDuplicate(doc.FindObject(vnum), "objects", vnum);
   Widen(Header().objLowVnum, Header().objHighVnum, vnum);
-  auto& item = Append(doc, doc.objectList, vnum, reader.LineNumber());
+  auto& item = Append(doc, doc.objectList, vnum, ItemLine());
   lastNewItem = &item;
   return item;
 }
@@ -82,7 +82,7 @@ CMUDObject& CAreaLoad::NewObject(int32_t vnum) {
 CRoom& CAreaLoad::NewRoom(int32_t vnum) {
   CheckDuplicate(doc.FindRoom(vnum), "rooms", vnum);
   Widen(Header().roomLowVnum, Header().roomHighVnum, vnum);
-  auto& item = Append(doc, doc.roomList, vnum, reader.LineNumber());
+  auto& item = Append(doc, doc.roomList, vnum, ItemLine());
   lastNewItem = &item;
   return item;
 }

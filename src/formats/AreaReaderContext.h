@@ -50,6 +50,11 @@ class CAreaLoad {
   CMUDitem* lastNewItem = nullptr;
 
   bool IsRom() const;
+  // The line the reader is on, as an item keeps it (sourceLine): past 2^31 lines, the last.
+  int32_t ItemLine() const {
+    long line = reader.LineNumber();
+    return line > INT32_MAX ? INT32_MAX : static_cast<int32_t>(line);
+  }
 
   // A load warning: "[line N] "last line" - " and the message.
   void Warning(const char* format, ...) __attribute__((format(printf, 2, 3)));

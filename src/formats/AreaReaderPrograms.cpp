@@ -17,7 +17,7 @@ void ReadProgram(CAreaLoad& load, CMUDitem& owner, CMUDprogram& program) {
   if (program.progType == kInFileProgram) ThrowError("Have not implemented IN_FILE_PROG just now");
   program.arguments = load.String();
   load.DiscardRestOfLine();
-  program.sourceLine = load.reader.LineNumber();  // the text starts on the next line
+  program.sourceLine = load.ItemLine();  // the text starts on the next line
   program.text = load.Text();
   load.DiscardRestOfLine();
   std::string error;

@@ -97,7 +97,7 @@ void ReadResetsSection(CAreaLoad& load) {
       AppendCommentLine(load, commentLines);
       continue;
     }
-    long line = load.reader.LineNumber();
+    int32_t line = load.ItemLine();
     int32_t extra = load.Number();
     SResetArguments args;
     args.argument1 = load.Number();

@@ -24,7 +24,7 @@ void ReadKeeperLines(CAreaLoad& load, ItemList<TKeeper>& list, const char* loade
     TKeeper& record = *list.emplace_back(std::make_unique<TKeeper>(load.doc));
     load.spans.Item(record, at);
     record.keeper = keeper;
-    record.sourceLine = load.reader.LineNumber();
+    record.sourceLine = load.ItemLine();
     readTerms(load, record);
     record.comment = load.reader.ReadRestOfLine();
     if (!load.doc.FindMobileInAnyArea(keeper))
@@ -109,7 +109,7 @@ void ReadHelpsSection(CAreaLoad& load) {
   for (;;) {
     size_t at = load.reader.TokenOffset();
     int32_t level = load.Number();
-    long line = load.reader.LineNumber();
+    int32_t line = load.ItemLine();
     std::string keywords = load.String();
     if (!keywords.empty() && keywords.front() == '$') return load.spans.EndRun(at);
     std::string text = load.Text();
@@ -243,6 +243,6 @@ CExit& NewExit(CAreaLoad& load, CRoom& room) {
     ThrowError("Fread_rooms: vnum %d has bad door number %d.", room.vnum, direction);
   CExit& exit = *room.exits.emplace_back(std::make_unique<CExit>(room));
   exit.direction = direction;
-  exit.sourceLine = load.reader.LineNumber();
+  exit.sourceLine = load.ItemLine();
   return exit;
 }

@@ -128,7 +128,7 @@ class CAreaWriter {
                     std::initializer_list<const char*> closing, Held held) {
     bool headed = false;
     size_t begin = output_.size();
-    for (auto& item : list) {
+    for (const auto& item : list) {
       if (held(*item)) {
         if (!headed) lines_.Line(heading);
         headed = true;

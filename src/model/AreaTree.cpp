@@ -35,7 +35,7 @@ const SSectionRow& RowOf(ESection section) { return kSections[static_cast<size_t
 
 template <class T>
 void VisitAll(ItemList<T>& list, const std::function<void(CMUDitem&)>& visit) {
-  for (auto& item : list) visit(*item);
+  for (const auto& item : list) visit(*item);
 }
 
 }  // namespace

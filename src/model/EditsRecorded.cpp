@@ -60,14 +60,14 @@ std::vector<SItemState> ReferenceCandidates(CTarnwickDoc& doc, CMUDitem& item, i
       }
     });
   };
-  for (auto& mobile : doc.mobileList) withPrograms(*mobile);
-  for (auto& object : doc.objectList) withPrograms(*object);
-  for (auto& room : doc.roomList) withPrograms(*room);
-  for (auto& reset : doc.resetList)
+  for (const auto& mobile : doc.mobileList) withPrograms(*mobile);
+  for (const auto& object : doc.objectList) withPrograms(*object);
+  for (const auto& room : doc.roomList) withPrograms(*room);
+  for (const auto& reset : doc.resetList)
     if (ResetNames(*reset, item.viewClass, vnum)) states.push_back(CaptureState(*reset));
-  for (auto& shop : doc.shopList)
+  for (const auto& shop : doc.shopList)
     if (shop->keeper == vnum) states.push_back(CaptureState(*shop));
-  for (auto& repair : doc.repairList)
+  for (const auto& repair : doc.repairList)
     if (repair->keeper == vnum) states.push_back(CaptureState(*repair));
   return states;
 }

@@ -222,11 +222,11 @@ class CFormConverter {
 
   void Run() {
     if (doc_.areaHeader) Header(*doc_.areaHeader);
-    for (auto& mobile : doc_.mobileList) Mobile(*mobile);
-    for (auto& object : doc_.objectList) Object(*object);
-    for (auto& room : doc_.roomList) Room(*room);
-    for (auto& reset : doc_.resetList) Reset(*reset);
-    for (auto& shop : doc_.shopList)
+    for (const auto& mobile : doc_.mobileList) Mobile(*mobile);
+    for (const auto& object : doc_.objectList) Object(*object);
+    for (const auto& room : doc_.roomList) Room(*room);
+    for (const auto& reset : doc_.resetList) Reset(*reset);
+    for (const auto& shop : doc_.shopList)
       for (int32_t& type : shop->buyTypes)
         if (type != 0) type = Coded(*shop, "Item type bought", EList::Item, type);
     Vnums();
@@ -378,7 +378,7 @@ class CFormConverter {
     object.wearFlags = Flags(object, "Wear flags", EFlags::Wear, object.wearFlags);
     Values(object, fromType);
     Weight(object);
-    for (auto& affect : object.affects) Affect(*affect);
+    for (const auto& affect : object.affects) Affect(*affect);
     if (ToRom()) {
       AtMostMaxLevel(object, "Level", object.level);
       OwnFields(object, kSmaugObjectFields);
@@ -558,7 +558,7 @@ class CFormConverter {
       if (!room.owner.empty()) lost += (lost.empty() ? "" : ", ") + ("owner " + room.owner);
       NotKept(room, lost);
     }
-    for (auto& exit : room.exits) Exit(*exit);
+    for (const auto& exit : room.exits) Exit(*exit);
   }
 
   void Exit(CExit& exit) {
@@ -623,26 +623,26 @@ class CFormConverter {
     const int32_t configured = doc_.workspace.LimitsFor(to_).general.maxvnum;
     highestVnum_ = ToRom() ? std::min(configured, kRomHighestVnum) : configured;
     if (highestVnum_ == std::numeric_limits<int32_t>::max()) return;
-    for (auto& mobile : doc_.mobileList) VnumsFit(*mobile, {{"vnum", mobile->vnum}});
-    for (auto& object : doc_.objectList) {
+    for (const auto& mobile : doc_.mobileList) VnumsFit(*mobile, {{"vnum", mobile->vnum}});
+    for (const auto& object : doc_.objectList) {
       std::vector<SNamedVnum> vnums{{"vnum", object->vnum}};
       ForEachValueVnum(*object, to_, [&](int32_t value, int index, EVnumKind) {
         vnums.push_back({ValueLabel(to_, object->itemType, index), value});
       });
       VnumsFit(*object, vnums);
     }
-    for (auto& room : doc_.roomList) {
+    for (const auto& room : doc_.roomList) {
       VnumsFit(*room, {{"vnum", room->vnum}});
-      for (auto& exit : room->exits) VnumsFit(*exit, {{"room", exit->toVnum}, {"key", exit->key}});
+      for (const auto& exit : room->exits) VnumsFit(*exit, {{"room", exit->toVnum}, {"key", exit->key}});
     }
-    for (auto& reset : doc_.resetList) {
+    for (const auto& reset : doc_.resetList) {
       std::vector<SNamedVnum> vnums;
       ForEachNamedVnum(*reset, [&](int32_t value, EResetSlot slot, EItemView) {
         vnums.push_back({ResetArgumentOf(reset->command, slot).label, value});
       });
       VnumsFit(*reset, vnums);
     }
-    for (auto& shop : doc_.shopList) VnumsFit(*shop, {{"keeper", shop->keeper}});
+    for (const auto& shop : doc_.shopList) VnumsFit(*shop, {{"keeper", shop->keeper}});
   }
   struct SNamedVnum {
     std::string label;

@@ -3,16 +3,20 @@
 // forms and Find ask of any item. Items are data: only the edits (Edit.h) change them.
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 
 class CTables;
 class CTarnwickDoc;
 
-// Every list of items owns its items.
+// An item's neighbours in the list that holds it (ItemList.h); none while it is in no list.
+struct SItemLinks {
+  SItemLinks* prev = nullptr;
+  SItemLinks* next = nullptr;
+};
+
 template <class T>
-using ItemList = std::list<std::unique_ptr<T>>;
+class ItemList;
 
 // The kind of an item, which also chooses the form that edits it.
 enum class EItemView {
@@ -33,7 +37,7 @@ struct SFileSpan {
 // What Find compares: the summary, the item's details, program texts, or the vnum.
 enum class ESearchKind { Summary = 0, Detail = 1, Program = 2, Vnum = 3 };
 
-class CMUDitem {
+class CMUDitem : private SItemLinks {
  public:
   // parentItem is the item whose child list will hold this one; none for the area header and
   // the items of the document's own lists.
@@ -43,14 +47,14 @@ class CMUDitem {
   CMUDitem& operator=(const CMUDitem&) = delete;
 
   EItemView viewClass;
+  // The line of its file where the item starts, as read (a program's: its header line); 0 for
+  // an item made in the editor. Never written: it points checks and their readers at the file.
+  int32_t sourceLine = 0;
   // Kept with the item rather than in a map beside the text: a large world holds hundreds of
   // thousands of items. Set by the reader; only the original text reads it.
   SFileSpan fileSpan;
   CTarnwickDoc& document;
   CMUDitem* parentItem;
-  // The line of its file where the item starts, as read (a program's: its header line); 0 for
-  // an item made in the editor. Never written: it points checks and their readers at the file.
-  long sourceLine = 0;
 
   // The one-line summary: the tree label, the item part of warnings, what Find searches.
   virtual std::string GetSummary() const = 0;
@@ -80,4 +84,10 @@ class CMUDitem {
 
   // The default match: kinds 0 and 1 search the summary.
   bool DefaultMatch(const std::string& text, bool matchCase, ESearchKind kind) const;
+ private:
+  template <class>
+  friend class ItemList;
 };
+
+// The lists come with the item: every kind that holds children holds them in one.
+#include "model/ItemList.h"

@@ -74,18 +74,18 @@ bool ChooseReferencesToDelete(CPrompter& prompter, const CMUDitem& deleted,
 
 void ForEachItemNaming(CTarnwickDoc& doc, const std::function<bool(EVnumKind, int32_t)>& named,
                        const std::function<void(CMUDitem&)>& visit) {
-  for (auto& reset : doc.resetList) {
+  for (const auto& reset : doc.resetList) {
     bool names = false;
     ForEachNamedVnum(*reset, [&](int32_t vnum, EResetSlot, EItemView kind) {
       names = names || named(*VnumKindOf(kind), vnum);
     });
     if (names) visit(*reset);
   }
-  for (auto& shop : doc.shopList)
+  for (const auto& shop : doc.shopList)
     if (named(EVnumKind::Mobile, shop->keeper)) visit(*shop);
-  for (auto& repair : doc.repairList)
+  for (const auto& repair : doc.repairList)
     if (named(EVnumKind::Mobile, repair->keeper)) visit(*repair);
-  for (auto& room : doc.roomList)
-    for (auto& exit : room->exits)
+  for (const auto& room : doc.roomList)
+    for (const auto& exit : room->exits)
       if (named(EVnumKind::Room, exit->toVnum)) visit(*exit);
 }

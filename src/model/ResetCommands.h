@@ -146,7 +146,7 @@ int32_t LoadedMobileVnum(const CReset& mobileReset);
 template <class TList, class TVisit>
 void ForEachResetWithItsMobile(TList& resets, TVisit visit) {
   decltype(&**resets.begin()) mobile = nullptr;
-  for (auto& reset : resets) {
+  for (const auto& reset : resets) {
     if (LoadsMobile(reset->command)) mobile = reset.get();
     visit(*reset, FollowsMobile(reset->command) ? mobile : nullptr);
   }

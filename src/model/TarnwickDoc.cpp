@@ -18,7 +18,7 @@ std::string AreaSuffix(const CTarnwickDoc& doc) {
 
 template <class T>
 void SortList(ItemList<T>& list) {
-  list.sort([](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return a->vnum < b->vnum; });
+  list.sort([](const auto& a, const auto& b) { return a->vnum < b->vnum; });
 }
 
 }  // namespace

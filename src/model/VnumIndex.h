@@ -100,8 +100,7 @@ class CVnumIndex {
         else gapFreeUpTo_ = std::prev(Position(it));
       }
       if (Position(it) == lastIndexed_ && it != list.begin()) lastIndexed_ = std::prev(Position(it));
-      std::unique_ptr<T> taken = std::move(*it);
-      list.erase(it);
+      std::unique_ptr<T> taken = list.Take(it);
       --indexedCount_;
       Uncount(taken->vnum, *taken, list);
       return taken;

@@ -49,7 +49,7 @@ std::vector<SWorld> Worlds() {
 
 template <class T, class Pred>
 T* FirstWhere(ItemList<T>& list, Pred pred) {
-  for (auto& item : list)
+  for (const auto& item : list)
     if (pred(*item)) return item.get();
   return nullptr;
 }
@@ -64,7 +64,7 @@ template <class T>
 T* Richest(ItemList<T>& list) {
   T* richest = nullptr;
   size_t most = 0;
-  for (auto& item : list) {
+  for (const auto& item : list) {
     size_t count = 0;
     ForEachChild(*item, [&count](CMUDitem&) { ++count; });
     if (!richest || count > most) richest = item.get(), most = count;
@@ -79,8 +79,8 @@ CMobile* MobileWithReset(CTarnwickDoc& doc) {
 }
 
 CRoom* RoomEnteredFromElsewhere(CTarnwickDoc& doc) {
-  for (auto& room : doc.roomList)
-    for (auto& exit : room->exits)
+  for (const auto& room : doc.roomList)
+    for (const auto& exit : room->exits)
       if (exit->toVnum != room->vnum)
         if (CRoom* target = doc.FindRoom(exit->toVnum)) return target;
   return First(doc.roomList);
@@ -97,19 +97,19 @@ std::vector<CMUDitem*> AllReferences(const CMUDitem& item) {
 bool CarryRenumbering(CTarnwickDoc& doc, const CRenumberMap& map) {
   std::string error;
   auto programs = [&](ItemList<CMUDprogram>& list) {
-    for (auto& program : list) AnalyseProgram(doc.workspace.serverData, program->text, error, program->vnums, &map);
+    for (const auto& program : list) AnalyseProgram(doc.workspace.serverData, program->text, error, program->vnums, &map);
   };
-  for (auto& mobile : doc.mobileList) programs(mobile->programs);
-  for (auto& object : doc.objectList) programs(object->programs);
-  for (auto& room : doc.roomList) {
+  for (const auto& mobile : doc.mobileList) programs(mobile->programs);
+  for (const auto& object : doc.objectList) programs(object->programs);
+  for (const auto& room : doc.roomList) {
     programs(room->programs);
     room->teleVnum = map.MapRoom(room->teleVnum);
-    for (auto& exit : room->exits) {
+    for (const auto& exit : room->exits) {
       exit->key = map.MapObject(exit->key);
       exit->toVnum = map.MapRoom(exit->toVnum);
     }
   }
-  for (auto& reset : doc.resetList) {
+  for (const auto& reset : doc.resetList) {
     switch (reset->command) {
       case 'D': case 'R': reset->argument1 = map.MapRoom(reset->argument1); break;
       case 'E': case 'G': case 'H': reset->argument1 = map.MapObject(reset->argument1); break;
@@ -128,8 +128,8 @@ bool CarryRenumbering(CTarnwickDoc& doc, const CRenumberMap& map) {
       default: break;
     }
   }
-  for (auto& shop : doc.shopList) shop->keeper = map.MapMobile(shop->keeper);
-  for (auto& repair : doc.repairList) repair->keeper = map.MapMobile(repair->keeper);
+  for (const auto& shop : doc.shopList) shop->keeper = map.MapMobile(shop->keeper);
+  for (const auto& repair : doc.repairList) repair->keeper = map.MapMobile(repair->keeper);
   return true;
 }
 
@@ -150,10 +150,10 @@ bool MirrorMobileVnums(CTarnwickDoc& doc) {
   int32_t low = doc.mobileList.front()->vnum;
   int32_t high = doc.mobileList.back()->vnum;
   CRenumberMap map;
-  for (auto& mobile : doc.mobileList) {
+  for (const auto& mobile : doc.mobileList) {
     map.mobiles.Add(mobile->vnum, low + high - mobile->vnum);
   }
-  for (auto& mobile : doc.mobileList) doc.SetVnum(*mobile, low + high - mobile->vnum);
+  for (const auto& mobile : doc.mobileList) doc.SetVnum(*mobile, low + high - mobile->vnum);
   CarryRenumbering(doc, map);
   doc.SortByVnum();
   return true;
@@ -191,7 +191,7 @@ std::unique_ptr<CEdit> DuplicateOf(CMUDitem* item) {
 
 template <class T>
 CMUDitem* FirstChild(ItemList<T>& owners, EItemView kind) {
-  for (auto& owner : owners) {
+  for (const auto& owner : owners) {
     CMUDitem* found = nullptr;
     ForEachChild(*owner, [&](CMUDitem& child) {
       if (!found && child.viewClass == kind) found = &child;
@@ -416,9 +416,9 @@ class EditTest : public ::testing::Test {
 
   std::set<int32_t> AllVnums() {
     std::set<int32_t> vnums;
-    for (auto& mobile : doc_->mobileList) vnums.insert(mobile->vnum);
-    for (auto& object : doc_->objectList) vnums.insert(object->vnum);
-    for (auto& room : doc_->roomList) vnums.insert(room->vnum);
+    for (const auto& mobile : doc_->mobileList) vnums.insert(mobile->vnum);
+    for (const auto& object : doc_->objectList) vnums.insert(object->vnum);
+    for (const auto& room : doc_->roomList) vnums.insert(room->vnum);
     return vnums;
   }
 

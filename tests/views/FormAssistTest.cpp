@@ -232,7 +232,7 @@ class FormAssistTest : public CViewsTestBase {
     auto area = OpenExample();
     QVERIFY(area);
     CMUDObject& object = *area->doc.objectList.front();
-    auto& luck = object.affects.emplace_back(std::make_unique<CAffect>(object));
+    const auto& luck = object.affects.emplace_back(std::make_unique<CAffect>(object));
     luck->location = area->doc.Tables().List(EList::Affects).ValueOf("luck");
     size_t affects = object.affects.size();
     std::string before = area->Saved();
