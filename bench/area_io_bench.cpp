@@ -87,7 +87,7 @@ int Fail(const char* what) {
 // ---- Child modes: each prints its measure (PrintMeasure) on standard output --------------------
 
 int GenerateMode(int type, double scale, const std::string& path) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   SetSaveRomPrograms(workspace.Settings(), true);
   CTarnwickDoc doc(workspace);
   doc.areaType = static_cast<EAreaType>(type);
@@ -106,7 +106,7 @@ bool LoadInto(CTarnwickDoc& doc, int type, const std::string& path) {
 }
 
 int LoadMode(int type, const std::string& tables, const std::string& path) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   LoadTables(workspace, tables);
   CTarnwickDoc doc(workspace);
   CStopwatch stopwatch;
@@ -118,7 +118,7 @@ int LoadMode(int type, const std::string& tables, const std::string& path) {
 // Loads, then times the save, the two steps of SaveAreaFile: serialising, then writing the file
 // out through a temporary file, flushed to disk and renamed.
 int SaveMode(int type, const std::string& tables, const std::string& path, const std::string& out) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   LoadTables(workspace, tables);
   SetSaveRomPrograms(workspace.Settings(), true);
   CTarnwickDoc doc(workspace);

@@ -44,7 +44,7 @@ int64_t ItemCount(const CWorkspace& workspace) {
 
 void CheckSmaugCorpus(benchmark::State& state) {
   std::string dir = CorpusDir() + "/smaug14";
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   SAreaListLoad world;
   if (!LoadTables(workspace, dir) || !LoadAreaList(workspace, dir + "/area.lst", EAreaType::Smaug, world)) {
     state.SkipWithError("no SMAUG corpus");
@@ -62,7 +62,7 @@ constexpr SWorldSize kCorpusSize{1700, 500, 700, 3400};
 
 void CheckSyntheticWorld(benchmark::State& state) {
   int32_t scale = static_cast<int32_t>(state.range(0));
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   LoadTables(workspace, ExampleTables());
   CTarnwickDoc doc(workspace);
   CWorldGenerator(doc).Generate({kCorpusSize.rooms * scale, kCorpusSize.mobiles * scale,
@@ -75,7 +75,7 @@ void CheckSyntheticWorld(benchmark::State& state) {
 
 void RenumberRooms(benchmark::State& state) {
   int32_t rooms = static_cast<int32_t>(state.range(0));
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   LoadTables(workspace, ExampleTables());
   CTarnwickDoc doc(workspace);
   CWorldGenerator(doc).Generate({rooms, rooms / 100, rooms / 10, rooms * 2});

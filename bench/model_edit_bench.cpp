@@ -33,7 +33,7 @@ std::unique_ptr<CTarnwickDoc> MakeArea(CWorkspace& workspace, int64_t count) {
 }
 
 struct SBench {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace{EProgressRecord::Silent};
   std::unique_ptr<CTarnwickDoc> doc;
   std::unique_ptr<CRecordingTree> tree;
 

@@ -42,7 +42,7 @@ std::vector<int32_t> RandomVnums(int32_t first, int64_t count) {
 }
 
 void BM_FindRoom(benchmark::State& state) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   auto doc = MakeArea(workspace, kFirstVnum, state.range(0), [](int32_t) { return false; });
   std::vector<int32_t> vnums = RandomVnums(kFirstVnum, state.range(0));
   size_t next = 0;
@@ -56,7 +56,7 @@ void BM_FindRoom(benchmark::State& state) {
 // lookup asks all eight.
 void BM_FindRoomInAnyArea(benchmark::State& state) {
   constexpr int kAreas = 8;
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   std::vector<std::unique_ptr<CTarnwickDoc>> areas;
   int64_t size = state.range(0);
   for (int i = 0; i < kAreas; ++i)
@@ -108,7 +108,7 @@ void WarmUp(CTarnwickDoc& doc) {
 
 // A full run of vnums: every new room goes at the end.
 void BM_AddRoomAtEnd(benchmark::State& state) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   int64_t size = state.range(0);
   auto doc = MakeArea(workspace, kFirstVnum, size, [](int32_t) { return false; });
   WarmUp(*doc);
@@ -119,7 +119,7 @@ void BM_AddRoomAtEnd(benchmark::State& state) {
 // Gaps among the last rooms of the list: every new room fills one, in the middle of the list
 // rather than at its end.
 void BM_AddRoomIntoGaps(benchmark::State& state) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   int64_t size = state.range(0);
   int32_t firstGap = kFirstVnum + static_cast<int32_t>(size) - kBatch;
   auto isGap = [firstGap](int32_t vnum) {

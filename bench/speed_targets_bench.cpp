@@ -60,7 +60,7 @@ void LoadTables(CWorkspace& workspace) {
 // ---- Child: one phase in this process, its processor time on standard output ------------------
 
 int PhaseMode(const std::string& phase, const std::string& path) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   LoadTables(workspace);
   CTarnwickDoc doc(workspace);
   doc.areaType = EAreaType::Smaug;
@@ -91,7 +91,7 @@ int PhaseMode(const std::string& phase, const std::string& path) {
 // driver's memory until it runs its program, and its peak (ru_maxrss) would count the driver's.
 
 int GenerateWorld(int scale, const std::string& path) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   CTarnwickDoc doc(workspace);
   doc.areaType = EAreaType::Smaug;
   doc.title = "synthetic.are";

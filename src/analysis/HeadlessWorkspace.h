@@ -1,6 +1,7 @@
 #pragma once
 // A workspace with recording platform services, in-memory settings and the program
-// analyser, for the command-line driver, tests, benchmarks and fuzz targets.
+// analyser, for tests, benchmarks and fuzz targets. A benchmark leaves progress unrecorded:
+// a large load moves the bar tens of thousands of times.
 #include "analysis/ProgramAnalyser.h"
 #include "model/Workspace.h"
 #include "platform/Recording.h"
@@ -9,13 +10,19 @@
 struct SHeadlessServices {
   CRecordingPrompter prompter;
   CRecordingProgress progress;
+  CSilentProgress silentProgress;
   CMemorySettingsStore settings;
 };
 
+enum class EProgressRecord { Recorded, Silent };
+
 class CHeadlessWorkspace : private SHeadlessServices, public CWorkspace {
  public:
-  CHeadlessWorkspace()
-      : CWorkspace(SHeadlessServices::prompter, SHeadlessServices::progress, SHeadlessServices::settings),
+  explicit CHeadlessWorkspace(EProgressRecord record = EProgressRecord::Recorded)
+      : CWorkspace(SHeadlessServices::prompter,
+                   record == EProgressRecord::Recorded ? static_cast<CProgress&>(SHeadlessServices::progress)
+                                                       : SHeadlessServices::silentProgress,
+                   SHeadlessServices::settings),
         analyser_(serverData) {
     programAnalyser = &analyser_;
   }

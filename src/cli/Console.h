@@ -19,15 +19,3 @@ class CConsolePrompter : public CPrompter {
   EAreaType AskAreaType() override { return areaType; }
 };
 
-class CSilentProgress : public CProgress {
- public:
-  void SetStatusText(const std::string&) override {}
-  int BeginStatusProgress(const std::string&, long long maximum) override { return maximum > 0 ? 0 : 1; }
-  void SetStatusProgress(long long) override {}
-  void EndStatusProgress() override {}
-  void BeginProgressDialog(const std::string&, int, int) override {}
-  void SetProgressDialogStatus(const std::string&) override {}
-  void SetProgressDialogPosition(int) override {}
-  bool ProgressDialogCancelled() override { return false; }
-  void EndProgressDialog() override {}
-};

@@ -20,3 +20,17 @@ class CProgress {
   virtual bool ProgressDialogCancelled() = 0;
   virtual void EndProgressDialog() = 0;
 };
+
+// Progress nobody sees: the command-line driver's, and a benchmark's.
+class CSilentProgress : public CProgress {
+ public:
+  void SetStatusText(const std::string&) override {}
+  int BeginStatusProgress(const std::string&, long long maximum) override { return maximum > 0 ? 0 : 1; }
+  void SetStatusProgress(long long) override {}
+  void EndStatusProgress() override {}
+  void BeginProgressDialog(const std::string&, int, int) override {}
+  void SetProgressDialogStatus(const std::string&) override {}
+  void SetProgressDialogPosition(int) override {}
+  bool ProgressDialogCancelled() override { return false; }
+  void EndProgressDialog() override {}
+};

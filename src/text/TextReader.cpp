@@ -24,6 +24,15 @@ std::string_view TrimLeading(std::string_view text) {
   return text.substr(start);
 }
 
+// The LFs of a text, found with memchr: a count byte by byte is the slowest step of a load.
+size_t CountLineEnds(std::string_view text) {
+  size_t count = 0;
+  for (const char* at = text.data(), *end = at + text.size();
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)))) != nullptr; ++at)
+    ++count;
+  return count;
+}
+
 // "A" is bit 0 ... "Z" bit 25, "a" bit 26 ... "f" bit 31; later small letters fall outside
 // the 32 bits and count nothing.
 uint32_t LetterValue(char c) {
@@ -161,7 +170,7 @@ std::string CTextReader::ReadString(bool skipBlanks) {
   std::string_view ahead = data_.substr(static_cast<size_t>(buffer_.data() - data_.data()));
   std::string_view text = ahead.substr(0, ahead.find('~'));
   if (text.size() < ahead.size()) {
-    auto lineEnds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    size_t lineEnds = CountLineEnds(text);
     if (lineEnds > 0) result.reserve(text.size() + lineEnds);
   }
   for (;;) {
