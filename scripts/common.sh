@@ -2,10 +2,10 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${TARNWICK_BUILD_DIR:-$root/build}"
 
-# Packages the build needs: the core and its tests, then the editor (Qt 6 Widgets, its SVG
+# Packages the build needs: the core (with its allocator) and its tests, then the editor (Qt 6 Widgets, its SVG
 # icon support, hunspell) and what its tests under a virtual display need (fonts, Xvfb); the
 # printing test reads its PDF with poppler's tools, and the package test validates the metainfo.
-packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
+packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev libmimalloc-dev
           qt6-base-dev libqt6svg6 libhunspell-dev hunspell-en-us pkgconf xvfb xauth fontconfig fonts-dejavu-core
           poppler-utils appstream)
 
