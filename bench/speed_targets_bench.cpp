@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/AreaChecker.h"
@@ -120,10 +121,11 @@ bool Spawn(const std::vector<std::string>& argv, bool phaseTime, SSample& sample
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
-  // The C library's tunables pass through, so that the phases can be measured with the heap
-  // settings the command-line tool gives itself.
+  // The allocator's settings pass through (MIMALLOC_LARGE_OS_PAGES=1), so that the phases can
+  // be measured with the huge-page heap the command-line tool takes for large files.
   std::vector<std::string> envText = {"LC_ALL=C", "PATH=/usr/bin:/bin"};
-  if (const char* tunables = std::getenv("GLIBC_TUNABLES")) envText.push_back(std::string("GLIBC_TUNABLES=") + tunables);
+  for (char** variable = environ; *variable; ++variable)
+    if (std::string_view(*variable).starts_with("MIMALLOC_")) envText.push_back(*variable);
   std::vector<char*> env;
   for (std::string& each : envText) env.push_back(each.data());
   env.push_back(nullptr);

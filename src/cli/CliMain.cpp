@@ -1,9 +1,5 @@
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -15,6 +11,10 @@
 #include "platform/SettingsStore.h"
 #include "serverdata/ServerDataFiles.h"
 #include "tables/ConfigFile.h"
+
+#ifdef TARNWICK_MIMALLOC
+#include <mimalloc.h>
+#endif
 
 namespace {
 
@@ -121,9 +121,9 @@ bool LoadStartupFiles(SCliContext& context) {
 
 // A large area is millions of small allocations. With the heap in transparent huge pages the
 // kernel maps it 2 MB at a time instead of 4 kB, which halves the processor time of a load on
-// machines where a page fault is dear. The C library takes the setting only at start-up, so
-// the tool starts itself once more with it, when the files it is given are large enough to
-// repay a second start; should that fail it goes on as it is.
+// machines where a page fault is dear; when the files given are large enough to repay the
+// coarser pages, the allocator is asked for them. The system may refuse, and then nothing
+// changes.
 constexpr uintmax_t kHugePageHeapFrom = 4'000'000;
 
 uintmax_t NamedFileBytes(const std::vector<std::string>& args) {
@@ -135,13 +135,10 @@ uintmax_t NamedFileBytes(const std::vector<std::string>& args) {
   return bytes;
 }
 
-void StartWithHugePageHeap(char** argv) {
-  constexpr const char* kTunable = "glibc.malloc.hugetlb";
-  const char* tunables = std::getenv("GLIBC_TUNABLES");
-  if (tunables && std::strstr(tunables, kTunable)) return;
-  std::string value = std::string(tunables && *tunables ? std::string(tunables) + ":" : "") + kTunable + "=1";
-  if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
-  execv("/proc/self/exe", argv);
+void UseHugePageHeap() {
+#ifdef TARNWICK_MIMALLOC
+  mi_option_set(mi_option_large_os_pages, 1);
+#endif
 }
 
 }  // namespace
@@ -170,7 +167,7 @@ int main(int argc, char** argv) {
   if (parsed.rest.empty()) return Usage("no command given");
   const SCliCommand* command = FindCommand(parsed.rest.front());
   if (!command) return Usage("unknown command " + parsed.rest.front());
-  if (NamedFileBytes(parsed.rest) >= kHugePageHeapFrom) StartWithHugePageHeap(argv);
+  if (NamedFileBytes(parsed.rest) >= kHugePageHeapFrom) UseHugePageHeap();
 
   CConsolePrompter prompter;
   prompter.areaType = parsed.options.areaType;
