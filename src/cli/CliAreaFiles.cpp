@@ -10,6 +10,7 @@
 #include "model/TarnwickDoc.h"
 #include "platform/Recording.h"
 #include "platform/Text.h"
+#include "text/FileIO.h"
 
 namespace {
 
@@ -54,17 +55,18 @@ CliArea LoadCliArea(SCliContext& context, const std::string& path, EFileText tex
   doc->areaType = context.options.areaType;
   doc->pathName = path;
   doc->title = FileNameOf(path);
-  std::string bytes;
-  if (!ReadAreaFileBytes(*doc, path, bytes)) return nullptr;
-  EAreaType look = AreaTypeByLook(bytes);
-  bool otherLook = look != EAreaType::Unset && look != context.options.areaType;
-  std::string other = otherLook ? bytes : std::string();  // for the hint, should the load fail
-  if (LoadArea(*doc, std::move(bytes), true, text)) return CliArea(doc.release());
+  std::string firstLine;
+  EAreaFileLoad read = LoadAreaFile(*doc, path, text, &firstLine);
+  if (read == EAreaFileLoad::Loaded) return CliArea(doc.release());
+  if (read == EAreaFileLoad::Unreadable) return nullptr;
 
   context.workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
   std::fprintf(stderr, "tarnwick-cli: cannot load area file %s\n", path.c_str());
-  // The hint only when the other form reads the file.
-  if (otherLook && LoadsAs(context.workspace, look, std::move(other)))
+  // The hint only when the other form reads the file (read again: its bytes may be gone).
+  EAreaType look = AreaTypeByLook(firstLine);
+  std::string other;
+  bool otherLook = look != EAreaType::Unset && look != context.options.areaType;
+  if (otherLook && ReadWholeFile(path, other) && LoadsAs(context.workspace, look, std::move(other)))
     std::fprintf(stderr, "tarnwick-cli: %s looks like a %s area; read it with --type %s\n", path.c_str(),
                  AreaTypeName(look), AreaTypeWord(look));
   return nullptr;

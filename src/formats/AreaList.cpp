@@ -102,13 +102,12 @@ bool LoadAreaList(CWorkspace& workspace, const std::string& listPath, EAreaType 
     doc->areaType = type;
     doc->pathName = path;
     doc->title = FileNameOf(path);
-    std::string bytes;
-    bool read = ReadAreaFileBytes(*doc, path, bytes);
-    if (read && LoadArea(*doc, std::move(bytes), true, text)) {
+    EAreaFileLoad read = LoadAreaFile(*doc, path, text);
+    if (read == EAreaFileLoad::Loaded) {
       load.areas.push_back(std::move(doc));
       return;
     }
-    if (read) workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
+    if (read == EAreaFileLoad::Failed) workspace.prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
     load.failed.push_back(path);
   });
   return true;

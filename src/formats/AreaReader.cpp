@@ -168,13 +168,15 @@ void ReportFailure(CTarnwickDoc& doc, CTextReader& reader, const std::string& me
 
 namespace {
 
-// Reads the bytes, which outlive the reading, into the document.
-bool ReadArea(CTarnwickDoc& doc, std::string_view bytes, bool showFailure) {
+// Reads the bytes, which outlive the reading, into the document; file bytes given are given
+// back behind the reader as it goes.
+bool ReadArea(CTarnwickDoc& doc, std::string_view bytes, bool showFailure, CFileBytes* releasing = nullptr) {
   doc.ClearWarnings();
   doc.areaTypeAtLoad = doc.areaType;
   doc.operationWord = "loading";
   CTextReader reader;
-  reader.BeginOver("Loading area", bytes, &doc.workspace.progress);
+  if (releasing) reader.BeginReleasing("Loading area", *releasing, &doc.workspace.progress);
+  else reader.BeginOver("Loading area", bytes, &doc.workspace.progress);
   auto fail = [&doc, &reader, showFailure](const std::string& message) {
     if (showFailure) ReportFailure(doc, reader, message);
     else reader.End();
@@ -216,12 +218,52 @@ bool LoadAreaWithoutText(CTarnwickDoc& doc, std::string_view bytes) {
   return ReadArea(doc, bytes, false);
 }
 
-bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes) {
-  std::string error;
-  if (ReadWholeFile(path, bytes, &error)) return true;
+bool LoadAreaWithoutText(CTarnwickDoc& doc, CFileBytes& bytes, bool showFailure) {
+  doc.originalText.reset();
+  return ReadArea(doc, bytes.View(), showFailure, &bytes);
+}
+
+namespace {
+
+bool ReportUnreadable(CTarnwickDoc& doc, const std::string& path, const std::string& error) {
   doc.workspace.prompter.MessageBox(Format("Unable to open area file: %s\n%s", path.c_str(), error.c_str()),
                                     EIcon::Exclamation);
   return false;
+}
+
+}  // namespace
+
+bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes) {
+  std::string error;
+  return ReadWholeFile(path, bytes, &error) || ReportUnreadable(doc, path, error);
+}
+
+bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, CFileBytes& bytes) {
+  std::string error;
+  return bytes.Read(path, &error) || ReportUnreadable(doc, path, error);
+}
+
+namespace {
+
+std::string FirstLine(std::string_view bytes) {
+  std::string_view text = TrimLeft(bytes);
+  return std::string(text.substr(0, std::min(text.find('\n'), kQuotedLineBytes)));
+}
+
+}  // namespace
+
+EAreaFileLoad LoadAreaFile(CTarnwickDoc& doc, const std::string& path, EFileText text, std::string* firstLine) {
+  auto loaded = [](bool ok) { return ok ? EAreaFileLoad::Loaded : EAreaFileLoad::Failed; };
+  if (text == EFileText::Keep) {
+    std::string bytes;
+    if (!ReadAreaFileBytes(doc, path, bytes)) return EAreaFileLoad::Unreadable;
+    if (firstLine) *firstLine = FirstLine(bytes);
+    return loaded(LoadArea(doc, std::move(bytes), true, text));
+  }
+  CFileBytes bytes;
+  if (!ReadAreaFileBytes(doc, path, bytes)) return EAreaFileLoad::Unreadable;
+  if (firstLine) *firstLine = FirstLine(bytes.View());
+  return loaded(LoadAreaWithoutText(doc, bytes, true));
 }
 
 bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path) {

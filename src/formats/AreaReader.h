@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class CFileBytes;
 class CTarnwickDoc;
 
 // Whether a loaded document keeps the file's bytes, so that a save in its form writes what was
@@ -19,9 +20,19 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure = true, EFi
 // LoadArea without keeping the file's text (a save cannot keep it then) and without messages:
 // for a document that is only written again. The bytes need live only during the call.
 bool LoadAreaWithoutText(CTarnwickDoc& doc, std::string_view bytes);
+// The same over a file's bytes, which the reader gives back behind itself, so that the file
+// and the document are not held at once: the bytes are gone afterwards. Failures shown when
+// showFailure is on.
+bool LoadAreaWithoutText(CTarnwickDoc& doc, CFileBytes& bytes, bool showFailure);
 
 // Takes the bytes of the file at path; a file that cannot be read is reported with its path.
 bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, std::string& bytes);
+bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, CFileBytes& bytes);
 
 // Reads the file at path (ReadAreaFileBytes, then LoadArea).
 bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path);
+
+// Reads the file at path and loads it, keeping its bytes (Keep) or giving them back behind the
+// reader (Drop); firstLine, when given, gets the file's first line that is not blank.
+enum class EAreaFileLoad { Unreadable, Loaded, Failed };
+EAreaFileLoad LoadAreaFile(CTarnwickDoc& doc, const std::string& path, EFileText text, std::string* firstLine = nullptr);

@@ -1,5 +1,6 @@
 #include "text/FileIO.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <iterator>
@@ -31,28 +33,50 @@ std::string NotRegularFileText(mode_t mode) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+namespace {
+
+// Opens a regular file for reading, with its size; -1 with the reason otherwise.
+int OpenRegularFile(const std::string& path, size_t& size, std::string* error) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (error) *error = std::strerror(errno);
-    return false;
+    return -1;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     // A device or a pipe may never end (/dev/zero), and a folder has no bytes to read.
     if (error) *error = NotRegularFileText(info.st_mode);
     ::close(fd);
-    return false;
+    return -1;
   }
+  size = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  return fd;
+}
+
+// Reads up to `length` bytes into `into`: the bytes read, 0 at the end, -1 on an error.
+ssize_t ReadSome(int fd, char* into, size_t length, std::string* error) {
+  for (;;) {
+    ssize_t got = ::read(fd, into, length);
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    if (error) *error = std::strerror(errno);
+    return -1;
+  }
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+  size_t size = 0;
+  int fd = OpenRegularFile(path, size, error);
+  if (fd < 0) return false;
   bytes.clear();
-  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  if (size > 0) bytes.reserve(size);
   char chunk[1 << 16];
   for (;;) {
-    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    ssize_t got = ReadSome(fd, chunk, sizeof chunk, error);
     if (got < 0) {
-      if (errno == EINTR) continue;
-      if (error) *error = std::strerror(errno);
       ::close(fd);
       return false;
     }
@@ -61,6 +85,69 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
   }
   ::close(fd);
   return true;
+}
+
+namespace {
+
+size_t PageSize() {
+  static const size_t size = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  return size;
+}
+
+size_t WholePages(size_t bytes) { return (bytes + PageSize() - 1) / PageSize() * PageSize(); }
+
+}  // namespace
+
+CFileBytes::~CFileBytes() { Unmap(); }
+
+void CFileBytes::Unmap() {
+  if (base_ && mapped_ > released_) ::munmap(base_ + released_, mapped_ - released_);
+  base_ = nullptr;
+  size_ = mapped_ = released_ = 0;
+}
+
+bool CFileBytes::Read(const std::string& path, std::string* error) {
+  Unmap();
+  size_t expected = 0;
+  int fd = OpenRegularFile(path, expected, error);
+  if (fd < 0) return false;
+  // A page more than the size, so that a file that grew is seen to have grown.
+  size_t capacity = WholePages(expected + 1);
+  for (;;) {
+    if (!base_) {
+      void* mapped = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (mapped == MAP_FAILED) break;
+      base_ = static_cast<char*>(mapped);
+      mapped_ = capacity;
+    } else if (size_ == mapped_) {
+      void* moved = ::mremap(base_, mapped_, mapped_ * 2, MREMAP_MAYMOVE);
+      if (moved == MAP_FAILED) break;
+      base_ = static_cast<char*>(moved);
+      mapped_ *= 2;
+    }
+    ssize_t got = ReadSome(fd, base_ + size_, mapped_ - size_, error);
+    if (got < 0) {
+      ::close(fd);
+      Unmap();
+      return false;
+    }
+    if (got == 0) {
+      ::close(fd);
+      return true;
+    }
+    size_ += static_cast<size_t>(got);
+  }
+  if (error) *error = std::strerror(errno);
+  ::close(fd);
+  Unmap();
+  return false;
+}
+
+void CFileBytes::ReleaseBefore(size_t offset) {
+  size_t before = std::min(offset, size_) / PageSize() * PageSize();
+  if (before < released_ + releaseStep_) return;
+  ::munmap(base_ + released_, before - released_);
+  released_ = before;
 }
 
 std::string QuotedLine(std::string_view line) {

@@ -15,6 +15,33 @@
 // a folder, refused at once), with the reason in error when given.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
 
+// A file's bytes in memory of their own, which a reader that keeps nothing of them gives back
+// page by page as it passes them, so that a large file and the document read from it are not
+// held at once. The same refusals as ReadWholeFile.
+class CFileBytes {
+ public:
+  CFileBytes() = default;
+  CFileBytes(const CFileBytes&) = delete;
+  CFileBytes& operator=(const CFileBytes&) = delete;
+  ~CFileBytes();
+
+  bool Read(const std::string& path, std::string* error = nullptr);
+  std::string_view View() const { return {base_ ? base_ : "", size_}; }
+  // Gives back the whole pages before the offset, once they come to the release step (1 MB
+  // unless set); those bytes must not be read again.
+  void ReleaseBefore(size_t offset);
+  void SetReleaseStep(size_t bytes) { releaseStep_ = bytes; }
+
+ private:
+  void Unmap();
+
+  char* base_ = nullptr;
+  size_t size_ = 0;
+  size_t mapped_ = 0;    // the mapping's length, whole pages
+  size_t released_ = 0;  // the pages before this offset are given back
+  size_t releaseStep_ = size_t{1} << 20;
+};
+
 // A line of a file as an error message quotes it: its first 200 bytes, then "..." when it is
 // longer, so one endless line in a damaged file cannot flood the screen.
 constexpr size_t kQuotedLineBytes = 200;

@@ -7,6 +7,7 @@
 #include "platform/ErrorException.h"
 #include "platform/Progress.h"
 #include "platform/Text.h"
+#include "text/FileIO.h"
 
 namespace {
 
@@ -48,7 +49,13 @@ void CTextReader::Begin(const std::string& caption, std::string data, CProgress*
   BeginOver(caption, ownData_, progress);
 }
 
+void CTextReader::BeginReleasing(const std::string& caption, CFileBytes& bytes, CProgress* progress) {
+  BeginOver(caption, bytes.View(), progress);
+  releasing_ = &bytes;
+}
+
 void CTextReader::BeginOver(const std::string& caption, std::string_view data, CProgress* progress) {
+  releasing_ = nullptr;
   data_ = data;
   position_ = 0;
   buffer_ = {};
@@ -80,6 +87,7 @@ void CTextReader::End() {
   lineEnd_ = nullptr;
   position_ = 0;
   data_ = {};
+  releasing_ = nullptr;
   std::string().swap(ownData_);
 }
 
@@ -93,6 +101,8 @@ const std::string& CTextReader::LastLine() const {
 
 bool CTextReader::NextLine(std::string_view& line) {
   if (position_ >= data_.size()) return false;
+  // The lines before this one were copied where they were needed.
+  if (releasing_) releasing_->ReleaseBefore(position_);
   const char* start = data_.data() + position_;
   size_t left = data_.size() - position_;
   const void* newline = std::memchr(start, '\n', left);

@@ -8,6 +8,7 @@
 
 #include "text/LineEnds.h"
 
+class CFileBytes;
 class CProgress;
 
 class CTextReader {
@@ -22,6 +23,9 @@ class CTextReader {
   void Begin(const std::string& caption, std::string data, CProgress* progress = nullptr);
   // Begin over bytes the caller keeps, unchanged, until End: no copy is made.
   void BeginOver(const std::string& caption, std::string_view data, CProgress* progress = nullptr);
+  // Begin over a file's bytes that the reader gives back behind itself (CFileBytes): every
+  // token and text it gives is a copy, and it reads nothing before the current line again.
+  void BeginReleasing(const std::string& caption, CFileBytes& bytes, CProgress* progress = nullptr);
   // Ends the progress bar when shown; must run also after a CErrorException.
   void End();
 
@@ -86,4 +90,5 @@ class CTextReader {
   std::string overlongNumber_;
   CProgress* progress_ = nullptr;
   bool showProgress_ = false;
+  CFileBytes* releasing_ = nullptr;
 };

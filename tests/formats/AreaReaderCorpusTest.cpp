@@ -13,12 +13,14 @@
 #include <string>
 
 #include "formats/AreaReader.h"
+#include "formats/AreaWriter.h"
 #include "model/TarnwickDoc.h"
 #include "analysis/HeadlessWorkspace.h"
 #include "platform/Text.h"
 #include "serverdata/ServerDataFiles.h"
 #include "support/TestSupport.h"
 #include "tables/ConfigFile.h"
+#include "text/FileIO.h"
 
 namespace {
 
@@ -83,8 +85,24 @@ class AreaReaderCorpusTest : public ::testing::Test {
         warnings[name] = doc.warningCount;
         warningTexts_ += "[" + name + "]\n" + doc.warnings;
       }
+      ExpectReadAlikeGivingBytesBack(doc, path);
     }
     return warnings;
+  }
+
+  // A load that gives the file's bytes back page by page behind the reader reads the same
+  // document: the reader never looks back at what it passed.
+  void ExpectReadAlikeGivingBytesBack(CTarnwickDoc& kept, const std::string& path) {
+    CTarnwickDoc dropped(workspace_);
+    dropped.areaType = kept.areaType;
+    CFileBytes bytes;
+    ASSERT_TRUE(bytes.Read(path));
+    bytes.SetReleaseStep(1);
+    ASSERT_TRUE(LoadAreaWithoutText(dropped, bytes, true)) << path;
+    EXPECT_EQ(dropped.warnings, kept.warnings) << path;
+    kept.originalText.reset();
+    EXPECT_TRUE(WriteArea(dropped, AreaSaveOptions(dropped)).Bytes() == WriteArea(kept, AreaSaveOptions(kept)).Bytes())
+        << path;
   }
 
   std::string corpus_;
