@@ -102,6 +102,7 @@ SAreaWriteOptions CliSaveOptions(const SCliContext& context, const CTarnwickDoc&
   SAreaWriteOptions options = AreaSaveOptions(doc);
   options.fileName = FileNameOfPath(path);
   options.saveRomPrograms = context.options.saveRomPrograms;
+  options.lastSave = true;  // the tool saves an area once and ends
   return options;
 }
 

@@ -241,16 +241,19 @@ std::string_view PartNamed(const std::vector<std::pair<std::string, std::string_
 // second copy of it. The first other piece starts the text of its own.
 class CSplicedText {
  public:
-  CSplicedText(std::string_view original, size_t expectedSize) : original_(original), expectedSize_(expectedSize) {}
+  // buildText off: only whether the pieces are the file as read is wanted.
+  CSplicedText(std::string_view original, size_t expectedSize, bool buildText = true)
+      : original_(original), expectedSize_(expectedSize), buildText_(buildText) {}
 
   void append(std::string_view piece) {
-    if (piece.empty()) return;
+    if (piece.empty() || !(asRead_ || buildText_)) return;
     if (asRead_) {
       if (piece.data() == original_.data() + readLength_ && piece.size() <= original_.size() - readLength_) {
         readLength_ += piece.size();
         return;
       }
       asRead_ = false;
+      if (!buildText_) return;
       text_.reserve(expectedSize_);
       text_.assign(original_.substr(0, readLength_));
     }
@@ -267,6 +270,7 @@ class CSplicedText {
  private:
   std::string_view original_;
   size_t expectedSize_;
+  bool buildText_;
   bool asRead_ = true;
   size_t readLength_ = 0;  // while asRead_, the length of the file's bytes the pieces were
   std::string text_;
@@ -275,9 +279,12 @@ class CSplicedText {
 class CSplicer {
  public:
   // byLine: a changed record keeps its own text on the lines the writer writes as before.
+  // asRead: the document is still as read, so every item the file holds keeps its text and no
+  // key is asked; the writer's output need not be at hand, only where it put each item.
   CSplicer(const CTarnwickDoc& doc, const COriginalText& original, const std::string& output,
-           const CWrittenItems& written, bool byLine)
-      : doc_(doc), original_(original), output_(output), written_(written), byLine_(byLine), runs_(original.Runs()) {
+           const CWrittenItems& written, bool byLine, bool asRead = false)
+      : doc_(doc), original_(original), output_(output), written_(written), byLine_(byLine), asRead_(asRead),
+        runs_(original.Runs()) {
     std::stable_sort(runs_.begin(), runs_.end(),
                      [](const STextRun& a, const STextRun& b) { return a.span.begin < b.span.begin; });
   }
@@ -317,7 +324,13 @@ class CSplicer {
       long& run = current[static_cast<size_t>(kind)];
       std::optional<STextSpan> span = original_.SpanOf(kind, item);
       if (span) run = RunHolding(kind, span->begin);
-      if (!span && WrittenText(output_, written_, kind, item).empty()) return;
+      const STextSpan* place = written_.Find(kind, item);
+      if (!span && (!place || place->end == place->begin)) return;
+      // An item the file lacks writes text of its own: not the file as read.
+      if (!span && asRead_) {
+        placedAll = false;
+        return;
+      }
       if (run < 0) {
         placedAll = placedAll && NewSection(kind);
         return;
@@ -370,7 +383,7 @@ class CSplicer {
     lastHeaderRun_ = runs_.size();
     for (size_t i = 0; i < runs_.size(); ++i)
       if (runs_[i].kind == ETextRun::Header) lastHeaderRun_ = i;
-    if (!doc_.areaHeader) return true;
+    if (!doc_.areaHeader || asRead_) return true;
     std::optional<std::string_view> loaded = original_.LoadedKey(ETextRun::Header, 0);
     std::string_view now = WrittenText(output_, written_, ETextRun::Header, *doc_.areaHeader);
     headerChanged_ = !loaded || *loaded != now;
@@ -404,6 +417,10 @@ class CSplicer {
 
   void Item(CSplicedText& spliced, ETextRun kind, const CMUDitem& item) {
     std::optional<STextSpan> span = original_.SpanOf(kind, item);
+    if (asRead_ && span) {
+      spliced.append(original_.Text(*span));
+      return;
+    }
     std::string_view now = WrittenText(output_, written_, kind, item);
     if (!span) {
       spliced.append(now);
@@ -494,6 +511,7 @@ class CSplicer {
   const std::string& output_;
   const CWrittenItems& written_;
   bool byLine_;
+  bool asRead_;
   std::vector<STextRun> runs_;
   std::vector<std::vector<const CMUDitem*>> placed_;
   std::vector<SInsertion> insertions_;
@@ -552,6 +570,14 @@ bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
   }
   if (outputInKeys) output = ownLayout;
   return false;
+}
+
+bool SavesAsRead(const CTarnwickDoc& document, const CWrittenItems& written) {
+  const COriginalText* original = document.originalText.get();
+  if (!original || !original->Usable() || original->Form() != document.areaType || !document.IsAsRead()) return false;
+  static const std::string kNoOutput;
+  CSplicedText spliced(original->Bytes(), 0, false);
+  return CSplicer(document, *original, kNoOutput, written, false, true).Splice(spliced) && spliced.IsFileAsRead();
 }
 
 void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write) {

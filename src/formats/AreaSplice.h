@@ -48,6 +48,11 @@ using FWriteOwnLayout = std::function<void(const CTarnwickDoc&, std::string&, CW
 bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
                         const FWriteOwnLayout& write);
 
+// Whether a save of the document, still as read, is the file as read (originalText's bytes),
+// judged from where the writer put each item alone: every item the writer writes has its text
+// in the file, in the file's order.
+bool SavesAsRead(const CTarnwickDoc& document, const CWrittenItems& written);
+
 // While the document is still as read, notes what its items write as read, so that the first
 // save after a change need not read the file again for it. Does nothing otherwise.
 void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write);

@@ -85,9 +85,11 @@ size_t EstimatedSize(const CTarnwickDoc& d) {
 // Writes the sections in file order; the form writer takes the type-dependent ones.
 class CAreaWriter {
  public:
+  // discarding: only the warnings and where each item goes are wanted; the text goes item by item.
   CAreaWriter(const CTarnwickDoc& document, const SAreaWriteOptions& options, SAreaWriteResult& result,
-              CWrittenItems& written)
-      : document_(document), options_(options), output_(result.bytes), lines_(writer_), result_(result), written_(written) {
+              CWrittenItems& written, bool discarding)
+      : document_(document), options_(options), output_(result.bytes), lines_(writer_), result_(result), written_(written),
+        discarding_(discarding) {
     writer_.SetLineEnds(options.lineEnds);
     SFormWriterContext context{document, options, *options.tables, lines_, warnings_};
     if (options.form == EAreaType::Smaug) form_ = MakeSmaugFormWriter(context);
@@ -127,7 +129,7 @@ class CAreaWriter {
   void WriteSection(ETextRun kind, const char* heading, const ItemList<T>& list, WriteItem writeItem,
                     std::initializer_list<const char*> closing, Held held) {
     bool headed = false;
-    size_t begin = output_.size();
+    size_t begin = Offset();
     for (const auto& item : list) {
       if (held(*item)) {
         if (!headed) lines_.Line(heading);
@@ -138,7 +140,7 @@ class CAreaWriter {
     }
     if (!headed) return;
     for (const char* line : closing) lines_.Line(line);
-    written_.AddSection(kind, begin, output_.size());
+    written_.AddSection(kind, begin, Offset());
   }
   template <class T, class WriteItem>
   void WriteSection(ETextRun kind, const char* heading, const ItemList<T>& list, WriteItem writeItem,
@@ -149,10 +151,16 @@ class CAreaWriter {
   // Writes the item's text, noting where it stands in the output.
   template <class TWrite>
   void Marked(ETextRun kind, const CMUDitem& item, const TWrite& write) {
-    size_t begin = output_.size();
+    size_t begin = Offset();
     write();
-    written_.Add(kind, item, begin, output_.size());
+    written_.Add(kind, item, begin, Offset());
+    if (!discarding_) return;
+    discarded_ += output_.size();
+    output_.clear();
   }
+
+  // Where the writer stands in its output, the text a discarding write let go included.
+  size_t Offset() const { return discarded_ + output_.size(); }
 
   // Each section, then the sections kept as they stand that followed it in the file.
   void WriteSections() {
@@ -213,7 +221,7 @@ class CAreaWriter {
                                                   [](const auto& reset) {
                                                     return IsResetCommand(reset->command) || !reset->commentLines.empty();
                                                   });
-    size_t begin = output_.size();
+    size_t begin = Offset();
     if (section) lines_.Line("#RESETS");
     for (const auto& reset : document_.resetList) {
       Marked(ETextRun::Resets, *reset, [&] {
@@ -232,7 +240,7 @@ class CAreaWriter {
     if (closingComments) WriteCommentLines(*closing);
     lines_.Line("S");
     lines_.Line("");
-    written_.AddSection(ETextRun::Resets, begin, output_.size());
+    written_.AddSection(ETextRun::Resets, begin, Offset());
   }
 
   static bool IsResetCommand(char command) {
@@ -308,13 +316,13 @@ class CAreaWriter {
   }
 
   void WriteSpecials() {
-    size_t begin = output_.size();
+    size_t begin = Offset();
     lines_.Line("#SPECIALS");
     for (const auto& mobile : document_.mobileList) Marked(ETextRun::Specials, *mobile, [&] { WriteSpecial(*mobile); });
     if (document_.areaHeader) WriteCommentLines(document_.areaHeader->specialsClosingComments);
     lines_.Line("S");
     lines_.Line("");
-    written_.AddSection(ETextRun::Specials, begin, output_.size());
+    written_.AddSection(ETextRun::Specials, begin, Offset());
   }
 
   // A mobile's comment lines in #SPECIALS and its special's line.
@@ -343,16 +351,20 @@ class CAreaWriter {
   CItemWarnings warnings_;
   std::unique_ptr<CAreaFormWriter> form_;
   CWrittenItems& written_;
+  bool discarding_;
+  size_t discarded_ = 0;
 };
 
-// The whole file in the writer's own layout, with where each item went.
+// The whole file in the writer's own layout, with where each item went; discarding, only where
+// each item went (and the warnings), the text itself let go as it is written.
 void WriteOwnLayout(const CTarnwickDoc& document, const SAreaWriteOptions& options, SAreaWriteResult& result,
-                    CWrittenItems& written) {
-  result.bytes.reserve(EstimatedSize(document));
+                    CWrittenItems& written, bool discarding = false) {
+  if (!discarding) result.bytes.reserve(EstimatedSize(document));
   written.Reserve(document);
   if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
     ThrowError("Skill list not loaded - cannot save area");
-  CAreaWriter(document, options, result, written).Write();
+  CAreaWriter(document, options, result, written, discarding).Write();
+  if (discarding) result.bytes.clear();
 }
 
 }  // namespace
@@ -400,6 +412,17 @@ FWriteOwnLayout OwnLayoutWriter(const SAreaWriteOptions& options) {
 SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions& options) {
   SAreaWriteResult result;
   CWrittenItems written;
+  // The last save of a document still as read is the file as read, when every item keeps its
+  // place: the writer runs for its warnings alone.
+  if (options.lastSave && options.form == document.areaType) {
+    WriteOwnLayout(document, options, result, written, true);
+    if (SavesAsRead(document, written)) {
+      result.keptFile = document.originalText->SharedBytes();
+      return result;
+    }
+    result = {};
+    written = {};
+  }
   WriteOwnLayout(document, options, result, written);
   // Only a save in the document's own form can keep the file's text.
   if (options.form == document.areaType && SpliceOriginalText(document, result.bytes, written, OwnLayoutWriter(options)))

@@ -28,6 +28,9 @@ struct SAreaWriteOptions {
   bool saveRomPrograms = false;       // ROM files keep MUD programs
   // The name a ROM "#AREA" line gives when the header holds none: the file being written.
   std::string fileName;
+  // No save of the document follows (the command-line tool's): a save of a document still as
+  // read then keeps nothing for a later one.
+  bool lastSave = false;
 };
 
 struct SAreaWriteResult {

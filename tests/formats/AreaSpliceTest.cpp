@@ -20,6 +20,7 @@
 #include "model/Edit.h"
 #include "model/TarnwickDoc.h"
 #include "serverdata/ServerDataFiles.h"
+#include "formats/AreaReaderTest.h"
 #include "support/TestSupport.h"
 #include "tables/ConfigFile.h"
 
@@ -147,6 +148,10 @@ class AreaSpliceTest : public ::testing::Test {
     std::sort(paths.begin(), paths.end());
     for (const std::string& path : paths) {
       SCOPED_TRACE(path);
+      // A last save (the command-line tool's) judges the file as read from the places alone.
+      SAreaWriteOptions last = AreaSaveOptions(Load(type, path));
+      last.lastSave = true;
+      EXPECT_EQ(WriteArea(*docs_.back(), last).keptFile, docs_.back()->originalText->SharedBytes());
       CTarnwickDoc& doc = Load(type, path);
       std::string original = testsupport::ReadFile(path);
       std::string saved = Saved(doc);
@@ -161,6 +166,35 @@ class AreaSpliceTest : public ::testing::Test {
   CHeadlessWorkspace workspace_;
   std::vector<std::unique_ptr<CTarnwickDoc>> docs_;
 };
+
+// A last save gives the file a save that learns from itself gives, kept whole or not: a file
+// whose rooms stand out of vnum order is read sorted, so even unedited it is not the file as
+// read; an edited one is spliced.
+TEST_F(AreaSpliceTest, ALastSaveWritesWhatAnySaveWrites) {
+  LoadTables(workspace_, EAreaType::Smaug, kRoot + "/examples/smaug");
+  const std::string unsorted = areatest::Lines({"#AREA Order~", "#AUTHOR Quill~", "#RANGES", "0 65 0 65", "$", "",
+                                                   "#ROOMS", "#1001", "Second~", "Two.", "~", "0 0 0 0 0 0", "S",
+                                                   "#1000", "First~", "One.", "~", "0 0 0 0 0 0", "S", "#0", "", "#$"});
+  const std::string hamlet = testsupport::ReadFile(testsupport::FixturePath("areas/smaug_hamlet.are"));
+  for (const std::string& text : {unsorted, hamlet}) {
+    for (bool edited : {false, true}) {
+      std::string saves[2];
+      for (bool last : {false, true}) {
+        docs_.clear();
+        CTarnwickDoc& doc = LoadText(EAreaType::Smaug, text);
+        if (edited) {
+          CRoom& room = *doc.roomList.front();
+          MakeSetFieldsEdit(room, {{FieldTableOf(room).Find("name"), std::string("Renamed")}})->Apply();
+        }
+        SAreaWriteOptions options = AreaSaveOptions(doc);
+        options.lastSave = last;
+        saves[last] = std::string(WriteArea(doc, options).Bytes());
+      }
+      EXPECT_TRUE(saves[0] == saves[1]) << ChangedLines(saves[0], saves[1]);
+      EXPECT_EQ(saves[0] == text, !edited && text == hamlet);
+    }
+  }
+}
 
 TEST_F(AreaSpliceTest, EveryStockAreaSavesByteForByteAsRead) {
   std::string corpus = testsupport::CorpusDir();
