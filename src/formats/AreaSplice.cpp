@@ -140,7 +140,7 @@ CLoadedKeys LoadedKeysOf(const CTarnwickDoc& asRead, std::string output, const C
 }
 
 // The keys of the items as read: the file read again into a document of its own and written.
-bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const FWriteOwnLayout& write) {
+bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const SOwnLayoutWriter& write) {
   CTarnwickDoc asRead(doc.workspace);
   asRead.areaType = original.Form();
   asRead.title = doc.title;
@@ -148,7 +148,7 @@ bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const F
   if (!LoadArea(asRead, original.Bytes(), false) || !asRead.originalText) return false;
   std::string output;
   CWrittenItems written;
-  write(asRead, output, written);
+  write.write(asRead, output, written);
   original.SetLoadedKeys(LoadedKeysOf(asRead, std::move(output), written));
   return true;
 }
@@ -156,20 +156,17 @@ bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const F
 // Whether the bytes read into a document of their own write what the document writes: the
 // spliced file holds the document, whatever text of the file it kept.
 bool ReadsBackAs(const CTarnwickDoc& doc, const std::string& bytes, const std::string& written,
-                 const FWriteOwnLayout& write) {
+                 const SOwnLayoutWriter& write) {
   CTarnwickDoc readBack(doc.workspace);
   readBack.areaType = doc.areaType;
   readBack.title = doc.title;
   readBack.pathName = doc.pathName;
   if (!LoadAreaWithoutText(readBack, bytes)) return false;
-  std::string output;
-  CWrittenItems items;
   try {
-    write(readBack, output, items);
+    return write.writesAs(readBack, written);
   } catch (const std::exception&) {
     return false;
   }
-  return output == written;
 }
 
 bool IsBlankLine(std::string_view line) {
@@ -526,7 +523,7 @@ class CSplicer {
 }  // namespace
 
 bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
-                        const FWriteOwnLayout& write) {
+                        const SOwnLayoutWriter& write) {
   COriginalText* original = document.originalText.get();
   if (!original || !original->Usable() || original->Form() != document.areaType) return false;
   // A document still as read is its own reading of the file: what it writes is the keys, which
@@ -580,13 +577,13 @@ bool SavesAsRead(const CTarnwickDoc& document, const CWrittenItems& written) {
   return CSplicer(document, *original, kNoOutput, written, false, true).Splice(spliced) && spliced.IsFileAsRead();
 }
 
-void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write) {
+void NoteLoadedKeys(const CTarnwickDoc& document, const SOwnLayoutWriter& write) {
   COriginalText* original = document.originalText.get();
   if (!original || !original->Usable() || original->Form() != document.areaType || original->HasLoadedKeys() ||
       !document.IsAsRead())
     return;
   std::string output;
   CWrittenItems written;
-  write(document, output, written);
+  write.write(document, output, written);
   original->SetLoadedKeys(LoadedKeysOf(document, std::move(output), written));
 }

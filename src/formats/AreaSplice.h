@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/OriginalText.h"
 #include "platform/FlatMap.h"
@@ -36,8 +37,13 @@ class CWrittenItems {
   std::array<bool, kTextRunKinds> hasSection_{};
 };
 
-// Writes a document in the writer's own layout, noting where each item went.
-using FWriteOwnLayout = std::function<void(const CTarnwickDoc&, std::string&, CWrittenItems&)>;
+// The writer's own layout, for the splice: `write` writes a document, noting where each item
+// went; `writesAs` tells whether a document writes exactly the text given, comparing as it
+// writes rather than holding a second output.
+struct SOwnLayoutWriter {
+  std::function<void(const CTarnwickDoc&, std::string&, CWrittenItems&)> write;
+  std::function<bool(const CTarnwickDoc&, std::string_view)> writesAs;
+};
 
 // Turns `output`, the writer's layout of the document with its items noted in `written`, into
 // the file the document was read from with only the changed items in that layout. Leaves
@@ -46,7 +52,7 @@ using FWriteOwnLayout = std::function<void(const CTarnwickDoc&, std::string&, CW
 // first save that needs it. True, with `output` emptied, when the save is the file as read
 // (originalText's bytes) through and through.
 bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
-                        const FWriteOwnLayout& write);
+                        const SOwnLayoutWriter& write);
 
 // Whether a save of the document, still as read, is the file as read (originalText's bytes),
 // judged from where the writer put each item alone: every item the writer writes has its text
@@ -55,4 +61,4 @@ bool SavesAsRead(const CTarnwickDoc& document, const CWrittenItems& written);
 
 // While the document is still as read, notes what its items write as read, so that the first
 // save after a change need not read the file again for it. Does nothing otherwise.
-void NoteLoadedKeys(const CTarnwickDoc& document, const FWriteOwnLayout& write);
+void NoteLoadedKeys(const CTarnwickDoc& document, const SOwnLayoutWriter& write);

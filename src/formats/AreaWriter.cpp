@@ -21,6 +21,10 @@
 namespace {
 
 constexpr const char* kPrefsSection = "Global prefs";
+
+// What a write of the own layout does with its output: keeps it, lets it go (only where the
+// items went is wanted), or compares it with a text as it goes.
+enum class EOwnOutput { Kept, Discarded, Compared };
 constexpr const char* kSaveRomProgramsName = "Save ROM programs";
 
 // The sections kept as they stand that each form's server reads besides those the editor reads
@@ -85,11 +89,10 @@ size_t EstimatedSize(const CTarnwickDoc& d) {
 // Writes the sections in file order; the form writer takes the type-dependent ones.
 class CAreaWriter {
  public:
-  // discarding: only the warnings and where each item goes are wanted; the text goes item by item.
   CAreaWriter(const CTarnwickDoc& document, const SAreaWriteOptions& options, SAreaWriteResult& result,
-              CWrittenItems& written, bool discarding)
+              CWrittenItems& written, EOwnOutput output, std::string_view expected)
       : document_(document), options_(options), output_(result.bytes), lines_(writer_), result_(result), written_(written),
-        discarding_(discarding) {
+        outputKind_(output), expected_(expected) {
     writer_.SetLineEnds(options.lineEnds);
     SFormWriterContext context{document, options, *options.tables, lines_, warnings_};
     if (options.form == EAreaType::Smaug) form_ = MakeSmaugFormWriter(context);
@@ -106,9 +109,13 @@ class CAreaWriter {
       throw;
     }
     writer.End();
+    LetOutputGo();
     result_.warnings = std::move(warnings_.text);
     result_.warningCount = warnings_.count;
   }
+
+  // Whether a comparing write wrote the expected text, to its last byte.
+  bool WroteExpected() const { return matches_ && discarded_ == expected_.size(); }
 
  private:
   long long ProgressTotal() const {
@@ -154,7 +161,16 @@ class CAreaWriter {
     size_t begin = Offset();
     write();
     written_.Add(kind, item, begin, Offset());
-    if (!discarding_) return;
+    LetOutputGo();
+  }
+
+  // A write that does not keep its output lets it go after each item, compared with the text
+  // expected when there is one.
+  void LetOutputGo() {
+    if (outputKind_ == EOwnOutput::Kept) return;
+    if (outputKind_ == EOwnOutput::Compared)
+      matches_ = matches_ && discarded_ + output_.size() <= expected_.size() &&
+                 expected_.substr(discarded_, output_.size()) == output_;
     discarded_ += output_.size();
     output_.clear();
   }
@@ -351,20 +367,24 @@ class CAreaWriter {
   CItemWarnings warnings_;
   std::unique_ptr<CAreaFormWriter> form_;
   CWrittenItems& written_;
-  bool discarding_;
-  size_t discarded_ = 0;
+  EOwnOutput outputKind_;
+  std::string_view expected_;
+  size_t discarded_ = 0;  // the output let go
+  bool matches_ = true;
 };
 
-// The whole file in the writer's own layout, with where each item went; discarding, only where
-// each item went (and the warnings), the text itself let go as it is written.
-void WriteOwnLayout(const CTarnwickDoc& document, const SAreaWriteOptions& options, SAreaWriteResult& result,
-                    CWrittenItems& written, bool discarding = false) {
-  if (!discarding) result.bytes.reserve(EstimatedSize(document));
+// The whole file in the writer's own layout, with where each item went. A write that discards
+// its output gives only where each item went (and the warnings); one that compares tells
+// whether it wrote the expected text. Neither holds more than an item's text at a time.
+bool WriteOwnLayout(const CTarnwickDoc& document, const SAreaWriteOptions& options, SAreaWriteResult& result,
+                    CWrittenItems& written, EOwnOutput output = EOwnOutput::Kept, std::string_view expected = {}) {
+  if (output == EOwnOutput::Kept) result.bytes.reserve(EstimatedSize(document));
   written.Reserve(document);
   if (document.areaHeader && document.areaHeader->version != 0 && document.workspace.serverData.skills.empty())
     ThrowError("Skill list not loaded - cannot save area");
-  CAreaWriter(document, options, result, written, discarding).Write();
-  if (discarding) result.bytes.clear();
+  CAreaWriter writer(document, options, result, written, output, expected);
+  writer.Write();
+  return writer.WroteExpected();
 }
 
 }  // namespace
@@ -399,12 +419,17 @@ SAreaWriteOptions AreaSaveOptions(const CTarnwickDoc& document) {
 
 namespace {
 
-FWriteOwnLayout OwnLayoutWriter(const SAreaWriteOptions& options) {
-  return [&options](const CTarnwickDoc& doc, std::string& bytes, CWrittenItems& items) {
-    SAreaWriteResult again;
-    WriteOwnLayout(doc, options, again, items);
-    bytes = std::move(again.bytes);
-  };
+SOwnLayoutWriter OwnLayoutWriter(const SAreaWriteOptions& options) {
+  return {[&options](const CTarnwickDoc& doc, std::string& bytes, CWrittenItems& items) {
+            SAreaWriteResult again;
+            WriteOwnLayout(doc, options, again, items);
+            bytes = std::move(again.bytes);
+          },
+          [&options](const CTarnwickDoc& doc, std::string_view expected) {
+            SAreaWriteResult again;
+            CWrittenItems items;
+            return WriteOwnLayout(doc, options, again, items, EOwnOutput::Compared, expected);
+          }};
 }
 
 }  // namespace
@@ -415,7 +440,7 @@ SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions
   // The last save of a document still as read is the file as read, when every item keeps its
   // place: the writer runs for its warnings alone.
   if (options.lastSave && options.form == document.areaType) {
-    WriteOwnLayout(document, options, result, written, true);
+    WriteOwnLayout(document, options, result, written, EOwnOutput::Discarded);
     if (SavesAsRead(document, written)) {
       result.keptFile = document.originalText->SharedBytes();
       return result;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -194,6 +195,27 @@ TEST_F(AreaSpliceTest, ALastSaveWritesWhatAnySaveWrites) {
       EXPECT_EQ(saves[0] == text, !edited && text == hamlet);
     }
   }
+}
+
+// A file that spreads a record's numbers over its lines otherwise than the writer (the last
+// saving throw on the race line): keeping its own lines around the changed one would read the
+// race from the wrong line, so the save, read back before it is kept, writes that mobile in the
+// writer's layout and loses nothing.
+TEST_F(AreaSpliceTest, ASpliceThatWouldNotReadBackIsWrittenInTheWritersLayout) {
+  LoadTables(workspace_, EAreaType::Smaug, kRoot + "/examples/smaug");
+  const std::string text = areatest::Lines(
+      {"#AREA Spread~", "#AUTHOR Quill~", "#RANGES", "0 65 0 65", "$", "", "#MOBILES", "#400001", "warden~",
+       "a warden~", "A warden stands here.", "~", "A warden.", "~", "225 0 -556 C", "10 0 0 10d8+59 4d6+4",
+       "959 1959", "8 8 0", "13 13 13 13 13 13 13", "0 0 0 0", "0 9 0 0 0 0 0 0", "0 0 0 0 0 0 0 0", "#0", "", "#$"});
+  CTarnwickDoc& doc = LoadText(EAreaType::Smaug, text);
+  CMobile& warden = *doc.mobileList.front();
+  ASSERT_EQ(warden.race, 9);
+  MakeSetFieldsEdit(warden, {{FieldTableOf(warden).Find("saveSpellStaff"), int64_t{5}}})->Apply();
+  std::string saved = Saved(doc);
+  EXPECT_NE(saved.find("\r\n0 0 0 0 5\r\n9 0 0 0 0 0 0\r\n"), std::string::npos) << saved;
+  CTarnwickDoc& again = LoadText(EAreaType::Smaug, saved);
+  const CMobile& read = *again.mobileList.front();
+  EXPECT_EQ((std::array{read.saveSpellStaff, read.race}), (std::array{5, 9}));
 }
 
 TEST_F(AreaSpliceTest, EveryStockAreaSavesByteForByteAsRead) {
