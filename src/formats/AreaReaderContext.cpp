@@ -63,8 +63,22 @@ void CAreaLoad::CheckDuplicate(const T* existing, const char* section, int32_t v
   if (existing) Warning("Load_%s: vnum %d duplicated.", section, vnum);
 }
 
+namespace {
+
+// Whether the list may hold the vnum already. Files mostly list a kind in ascending vnum
+// order: while they do, a vnum above the last is new, and the lookup (and the index it would
+// build item by item) waits until something asks.
+template <class T>
+bool MayHold(const ItemList<T>& list, int32_t vnum, bool& ascending) {
+  if (ascending && (list.empty() || vnum > list.back()->vnum)) return false;
+  ascending = false;
+  return true;
+}
+
+}  // namespace
+
 CMobile& CAreaLoad::NewMobile(int32_t vnum) {
-  CheckDuplicate(doc.FindMobile(vnum), "mobiles", vnum);
+  if (MayHold(doc.mobileList, vnum, ascending_[0])) CheckDuplicate(doc.FindMobile(vnum), "mobiles", vnum);
   Widen(Header().mobLowVnum, Header().mobHighVnum, vnum);
   auto& item = Append(doc, doc.mobileList, vnum, ItemLine());
   lastNewItem = &item;
@@ -72,7 +86,7 @@ CMobile& CAreaLoad::NewMobile(int32_t vnum) {
 }
 
 CMUDObject& CAreaLoad::NewObject(int32_t vnum) {
-  CheckDuplicate(doc.FindObject(vnum), "objects", vnum);
+  if (MayHold(doc.objectList, vnum, ascending_[1])) CheckDuplicate(doc.FindObject(vnum), "objects", vnum);
   Widen(Header().objLowVnum, Header().objHighVnum, vnum);
   auto& item = Append(doc, doc.objectList, vnum, ItemLine());
   lastNewItem = &item;
@@ -80,7 +94,7 @@ CMUDObject& CAreaLoad::NewObject(int32_t vnum) {
 }
 
 CRoom& CAreaLoad::NewRoom(int32_t vnum) {
-  CheckDuplicate(doc.FindRoom(vnum), "rooms", vnum);
+  if (MayHold(doc.roomList, vnum, ascending_[2])) CheckDuplicate(doc.FindRoom(vnum), "rooms", vnum);
   Widen(Header().roomLowVnum, Header().roomHighVnum, vnum);
   auto& item = Append(doc, doc.roomList, vnum, ItemLine());
   lastNewItem = &item;

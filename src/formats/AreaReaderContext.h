@@ -120,6 +120,8 @@ class CAreaLoad {
 
   CAreaWordLookups words_;
   std::unique_ptr<CProgramLookups> programLookups_;
+  // Whether the mobiles, objects and rooms read so far came in ascending vnum order.
+  std::array<bool, 3> ascending_ = {true, true, true};
 };
 
 // The low half of a flag set given as one 32-bit number (a bit pattern: -1 sets bits 0-31).

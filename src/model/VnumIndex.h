@@ -46,6 +46,7 @@ class CVnumIndex {
       return;
     }
     if (list.size() == indexedCount_) return;
+    entries_.Reserve(list.size());
     for (auto it = indexedCount_ == 0 ? list.begin() : std::next(lastIndexed_); it != list.end(); ++it)
       Index(it);
   }

@@ -159,6 +159,10 @@ TEST_F(AreaFidelityTest, WhatTheServersRefuseOrMisreadWarns) {
   } cases[] = {
       {SmaugHeader() + "#ROOMS\r\n" + Lines({"#5", "A~", "~", "0 0 1", "S", "#5", "B~", "~", "0 0 1", "S", "#0", "#$"}),
        "Load_rooms: vnum 5 duplicated."},
+      // After rooms in ascending order, which need no lookup.
+      {SmaugHeader() + "#ROOMS\r\n" +
+           Lines({"#5", "A~", "~", "0 0 1", "S", "#6", "B~", "~", "0 0 1", "S", "#5", "C~", "~", "0 0 1", "S", "#0", "#$"}),
+       "Load_rooms: vnum 5 duplicated."},
       {SmaugHeader() + Lines({"#ECONOMY 99999999999 0", "#$"}), "Number 99999999999 does not fit in 32 bits"},
       {SmaugHeader() + Lines({"#FLAGS", "4294967296 0", "#$"}), "Number on this line does not fit in 32 bits"},
       {SmaugHeader() + std::string("#AUTHOR Me\0you~\r\n#$\r\n", 25), "Text holds a NUL byte"},
