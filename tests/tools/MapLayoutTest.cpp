@@ -178,19 +178,23 @@ TEST_F(MapLayoutTest, TwoWayHalvesMeetBetweenTheRooms) {
   EXPECT_DOUBLE_EQ(east.points.front().x, kMapRoomWidth / 2);
 }
 
-// A corridor of 20 rooms running east, two-way, across three tiles: what the tiles find for a
-// rectangle is what going through the whole level finds, and a point hits the exit whose line
-// passes within reach.
+// A corridor of 20 rooms running east, two-way, across three tiles, kept on the ground level,
+// and before it a room above its start: what the tiles of the ground level find for a
+// rectangle is what going through that level's drawing finds (rooms and exits by their index
+// in the layout), and a point hits the exit whose line passes within reach.
 TEST_F(MapLayoutTest, TilesFindWhatTheWholeLevelHolds) {
-  for (int32_t vnum = 3001; vnum <= 3020; ++vnum) AddRoom(*doc, vnum, "Corridor");
+  for (int32_t vnum = 3000; vnum <= 3020; ++vnum) AddRoom(*doc, vnum, "Corridor");
   doc->Reindex();
+  AddExitTo(*doc->FindRoom(3000), D, 3001);
   for (int32_t vnum = 3001; vnum < 3020; ++vnum) {
     AddExitTo(*doc->FindRoom(vnum), E, vnum + 1);
     AddExitTo(*doc->FindRoom(vnum + 1), W, vnum);
   }
   AddExitTo(*doc->FindRoom(3020), E, 9999);  // a stub with its label
-  const CMapLevelTiles tiles(DrawMapLevel(LayOutMap(*doc), 0));
-  const SMapLevelDrawing& drawing = tiles.Drawing();
+  const SMapLayout layout = LayOutMap(*doc, {{3001, {0, 0, 0}}});
+  ASSERT_EQ(layout.rooms[0].cell, (SMapCell{0, 0, 1}));
+  const CMapLevelTiles tiles(layout, 0);
+  const SMapLevelDrawing drawing = DrawMapLevel(layout, 0);
   auto overlaps = [](const SMapRect& a, const SMapRect& b) {
     return a.topLeft.x <= b.bottomRight.x && b.topLeft.x <= a.bottomRight.x && a.topLeft.y <= b.bottomRight.y &&
            b.topLeft.y <= a.bottomRight.y;
@@ -205,24 +209,26 @@ TEST_F(MapLayoutTest, TilesFindWhatTheWholeLevelHolds) {
   };
   for (const SMapRect& rect : rects) {
     std::vector<int> wantedRooms, wantedExits, rooms, exits;
-    for (size_t room = 0; room < drawing.rooms.size(); ++room)
-      if (overlaps(rect, RoomBounds(drawing.rooms[room]))) wantedRooms.push_back(static_cast<int>(room));
-    for (size_t exit = 0; exit < drawing.exits.size(); ++exit)
-      if (overlaps(rect, ExitBounds(drawing.exits[exit]))) wantedExits.push_back(static_cast<int>(exit));
+    for (const SMapRoomBox& box : drawing.rooms)
+      if (overlaps(rect, RoomBounds(box))) wantedRooms.push_back(box.room);
+    for (const SMapExitPath& path : drawing.exits)
+      if (overlaps(rect, ExitBounds(path))) wantedExits.push_back(path.exit);
     tiles.Find(rect, rooms, exits);
     EXPECT_EQ(rooms, wantedRooms) << rect.topLeft.x;
     EXPECT_EQ(exits, wantedExits) << rect.topLeft.x;
   }
+  EXPECT_EQ(tiles.DrawingBounds().topLeft.x, drawing.topLeft.x);
+  EXPECT_EQ(tiles.DrawingBounds().bottomRight.y, drawing.bottomRight.y);
   EXPECT_EQ(tiles.Bounds().bottomRight.x, ExitBounds(drawing.exits.back()).bottomRight.x);  // the label sticks out
 
-  // Exits of 3001: east (0); of 3002: west (1), east (2); the two-way halves meet between.
+  // Exits of 3001: east (1); of 3002: west (2), east (3); the two-way halves meet between.
+  // The way down from the room above (0) is drawn on its level only.
   const struct {
     SMapPoint point;
     int exit;
-  } hits[] = {{{55, 0}, 0}, {{55, 4.5}, 0}, {{75, 0}, 1}, {{185, -3}, 2}, {{55, 8}, -1}, {{0, 0}, -1}, {{55, 500}, -1}};
+  } hits[] = {{{55, 0}, 1}, {{55, 4.5}, 1}, {{75, 0}, 2}, {{185, -3}, 3}, {{55, 8}, -1}, {{0, 0}, -1}, {{55, 500}, -1}};
   for (const auto& hit : hits) EXPECT_EQ(tiles.ExitAt(hit.point, 5), hit.exit) << hit.point.x << "," << hit.point.y;
-  EXPECT_EQ(tiles.BoxOf(19), 19);
-  EXPECT_EQ(tiles.PathOf(static_cast<int>(drawing.exits.size())), -1);
+  EXPECT_EQ(CMapLevelTiles(layout, 1).ExitAt({-20, 40}, 5), 0);
 }
 
 TEST_F(MapLayoutTest, SvgHoldsEveryRoomWithItsTextEscaped) {
