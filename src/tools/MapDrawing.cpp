@@ -74,51 +74,75 @@ std::string StubLabel(const SMapLayout& layout, const SMapExit& exit) {
   }
 }
 
+// How an exit's path ends: as a stub (off the level or out of the area), halfway to the exit
+// back of a two-way exit, or with an arrow head at its target (a one-way exit, a loop).
+enum class EPathEnd { Stub, Middle, Arrow };
+
+struct SExitCorners {
+  CMapPolyline points;
+  EPathEnd end = EPathEnd::Arrow;
+};
+
+SExitCorners CornersOf(const SMapLayout& layout, const SMapExit& exit) {
+  const SMapRoom& from = layout.rooms[static_cast<size_t>(exit.from)];
+  const SMapPoint centre = CellCentre(from.cell);
+  const SMapPoint heading = Heading(exit.direction);
+  SExitCorners corners;
+  CMapPolyline& points = corners.points;
+  points.push_back(BoxEdge(centre, heading));
+  const SMapRoom* to = exit.to >= 0 ? &layout.rooms[static_cast<size_t>(exit.to)] : nullptr;
+  if (!to || to->cell.level != from.cell.level) {
+    points.push_back(Along(points.front(), heading, kStubLength));
+    corners.end = EPathEnd::Stub;
+    return corners;
+  }
+  const SMapPoint target = CellCentre(to->cell);
+  if (to == &from) {  // an exit into its own room: a loop out and back
+    const SMapPoint out = Along(points.front(), heading, kStubLength);
+    points.push_back(out);
+    points.push_back(Along(out, {heading.y, -heading.x}, kStubLength / 2));
+    points.push_back(BoxEdge(centre, Towards(centre, points.back())));
+    return corners;
+  }
+  if (exit.bent) points.push_back(Along(centre, heading, kElbow));
+  if (exit.kind == EMapExitKind::TwoWay) {
+    // Each half is drawn by its own exit, and the halves meet in the middle.
+    const SMapExit& back = layout.exits[static_cast<size_t>(exit.partner)];
+    const SMapPoint ownEnd = exit.bent ? points.back() : points.front();
+    const SMapPoint backEnd =
+        back.bent ? Along(target, Heading(back.direction), kElbow) : BoxEdge(target, Heading(back.direction));
+    points.push_back(Middle(ownEnd, backEnd));
+    corners.end = EPathEnd::Middle;
+    return corners;
+  }
+  const SMapPoint last = points.back();
+  points.push_back(BoxEdge(target, exit.bent ? Towards(target, last) : Towards(target, centre)));
+  return corners;
+}
+
+// What painting a path with these corners may touch: pens, arrow heads and door bars, and a
+// stub's label.
+SMapRect PathBounds(const CMapPolyline& points, bool labelled);
+
 }  // namespace
 
 SMapExitPath DrawMapExit(const SMapLayout& layout, int index) {
   const SMapExit& exit = layout.exits[static_cast<size_t>(index)];
-  const SMapRoom& from = layout.rooms[static_cast<size_t>(exit.from)];
-  const SMapPoint centre = CellCentre(from.cell);
-  const SMapPoint heading = Heading(exit.direction);
+  const SExitCorners corners = CornersOf(layout, exit);
   SMapExitPath path;
   path.exit = index;
+  path.points = corners.points;
   path.bars = exit.locked ? 2 : exit.door ? 1 : 0;
-  path.points.push_back(BoxEdge(centre, heading));
-  const SMapRoom* to = exit.to >= 0 ? &layout.rooms[static_cast<size_t>(exit.to)] : nullptr;
-  const bool sameLevel = to && to->cell.level == from.cell.level;
-  if (!sameLevel) {
-    path.points.push_back(Along(path.points.front(), heading, kStubLength));
-    path.dashed = exit.kind != EMapExitKind::ToNothing;
-    path.colour = exit.kind == EMapExitKind::ToNothing   ? kNowhereColour
-                  : exit.kind == EMapExitKind::OtherArea ? kOtherAreaColour
-                                                         : kOffLevelColour;
-    path.label = StubLabel(layout, exit);
+  path.arrow = corners.end == EPathEnd::Arrow;
+  if (corners.end != EPathEnd::Stub) {
+    path.colour = kExitColour;
     return path;
   }
-  path.colour = kExitColour;
-  const SMapPoint target = CellCentre(to->cell);
-  if (to == &from) {  // an exit into its own room: a loop out and back
-    const SMapPoint out = Along(path.points.front(), heading, kStubLength);
-    path.points.push_back(out);
-    path.points.push_back(Along(out, {heading.y, -heading.x}, kStubLength / 2));
-    path.points.push_back(BoxEdge(centre, Towards(centre, path.points.back())));
-    path.arrow = true;
-    return path;
-  }
-  if (exit.bent) path.points.push_back(Along(centre, heading, kElbow));
-  if (exit.kind == EMapExitKind::TwoWay) {
-    // Each half is drawn by its own exit, and the halves meet in the middle.
-    const SMapExit& back = layout.exits[static_cast<size_t>(exit.partner)];
-    const SMapPoint ownEnd = exit.bent ? path.points.back() : path.points.front();
-    const SMapPoint backEnd =
-        back.bent ? Along(target, Heading(back.direction), kElbow) : BoxEdge(target, Heading(back.direction));
-    path.points.push_back(Middle(ownEnd, backEnd));
-    return path;
-  }
-  const SMapPoint last = path.points.back();
-  path.points.push_back(BoxEdge(target, exit.bent ? Towards(target, last) : Towards(target, centre)));
-  path.arrow = true;
+  path.dashed = exit.kind != EMapExitKind::ToNothing;
+  path.colour = exit.kind == EMapExitKind::ToNothing   ? kNowhereColour
+                : exit.kind == EMapExitKind::OtherArea ? kOtherAreaColour
+                                                       : kOffLevelColour;
+  path.label = StubLabel(layout, exit);
   return path;
 }
 
@@ -296,7 +320,8 @@ __attribute__((weak)) bool WriteMapPng(const std::vector<SMapLevelDrawing>&, con
 namespace {
 
 // A tile is a square of this many cells a side; a room's box lies wholly inside its cell's tile.
-constexpr double kTileSize = 8 * kMapCellSize;
+constexpr int kTileCells = 8;
+constexpr double kTileSize = kTileCells * kMapCellSize;
 
 int TileIndex(double coordinate) {
   // Rounded down without a call to floor(): a drawing coordinate divided by a tile is well
@@ -306,13 +331,31 @@ int TileIndex(double coordinate) {
   return truncated - (static_cast<double>(truncated) > tiles ? 1 : 0);
 }
 
+// The column (or row) of the tile of a cell's column (or row): a tile's edges are cells' edges.
+int TileOfCell(int cell) { return cell >= 0 ? cell / kTileCells : -((-cell - 1) / kTileCells) - 1; }
+
 // The columns and rows of the tiles a rectangle touches.
 struct STileSpan {
   int left, right, top, bottom;
   explicit STileSpan(const SMapRect& rect)
       : left(TileIndex(rect.topLeft.x)), right(TileIndex(rect.bottomRight.x)), top(TileIndex(rect.topLeft.y)),
         bottom(TileIndex(rect.bottomRight.y)) {}
+  // Those of the rectangle of two cells.
+  STileSpan(const SMapCell& a, const SMapCell& b)
+      : left(TileOfCell(std::min(a.x, b.x))), right(TileOfCell(std::max(a.x, b.x))), top(TileOfCell(std::min(a.y, b.y))),
+        bottom(TileOfCell(std::max(a.y, b.y))) {}
 };
+
+// Whether the exit's path runs straight between the boxes of two rooms of the level: no stub,
+// no loop, no elbow of its own or of its exit back. Its corners then lie on or between the
+// boxes, so that what it paints stays inside the rectangle of the two cells and it adds nothing
+// to the level's bounds.
+bool StaysBetweenCells(const SMapLayout& layout, const SMapExit& exit) {
+  if (exit.to < 0 || exit.to == exit.from || exit.bent) return false;
+  if (layout.rooms[static_cast<size_t>(exit.to)].cell.level != layout.rooms[static_cast<size_t>(exit.from)].cell.level)
+    return false;
+  return exit.kind != EMapExitKind::TwoWay || !layout.exits[static_cast<size_t>(exit.partner)].bent;
+}
 
 uint64_t TileKey(int column, int row) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32) | static_cast<uint32_t>(row);
@@ -346,18 +389,26 @@ SMapRect BoxBounds(const SMapPoint& centre) {
 
 SMapRect RoomBounds(const SMapRoomBox& box) { return BoxBounds(box.centre); }
 
-SMapRect ExitBounds(const SMapExitPath& path) {
+namespace {
+
+SMapRect PathBounds(const CMapPolyline& points, bool labelled) {
   constexpr double kMarks = 14;  // arrow heads, door bars and pens
-  SMapRect bounds{path.points.front(), path.points.front()};
-  for (const SMapPoint& point : path.points) Include(bounds, {point, point});
+  SMapRect bounds{points.front(), points.front()};
+  for (const SMapPoint& point : points) Include(bounds, {point, point});
   bounds = {{bounds.topLeft.x - kMarks, bounds.topLeft.y - kMarks},
             {bounds.bottomRight.x + kMarks, bounds.bottomRight.y + kMarks}};
-  if (!path.label.empty()) {
-    const SMapPoint& end = path.points.back();
+  if (labelled) {
+    const SMapPoint& end = points.back();
     Include(bounds, {{end.x, end.y - 16}, {end.x + 260, end.y + 4}});
   }
   return bounds;
 }
+
+SMapRect CornersBounds(const SExitCorners& corners) { return PathBounds(corners.points, corners.end == EPathEnd::Stub); }
+
+}  // namespace
+
+SMapRect ExitBounds(const SMapExitPath& path) { return PathBounds(path.points, !path.label.empty()); }
 
 CMapLevelTiles::CMapLevelTiles(const SMapLayout& layout, int level) : layout_(layout), level_(level) {
   // The tile of every room, and every tile that each exit's path may touch: (tile, item).
@@ -366,30 +417,44 @@ CMapLevelTiles::CMapLevelTiles(const SMapLayout& layout, int level) : layout_(la
   // are never touched).
   roomTiles.reserve(layout.rooms.size());
   exitTiles.reserve(layout.exits.size() + layout.exits.size() / 4);
-  auto tileNumber = [this](int column, int row) {
-    int& number = tileNumbers_[TileKey(column, row)];  // one more than the tile's number
+  // Most rooms and paths in a row lie on the tile of the one before.
+  uint64_t lastKey = 0;
+  int lastNumber = -1;
+  auto tileNumber = [&](int column, int row) {
+    const uint64_t key = TileKey(column, row);
+    if (lastNumber >= 0 && key == lastKey) return lastNumber;
+    int& number = tileNumbers_[key];  // one more than the tile's number
     if (number == 0) {
-      tileKeys_.push_back(TileKey(column, row));
+      tileKeys_.push_back(key);
       number = static_cast<int>(tileKeys_.size());
     }
-    return number - 1;
+    lastKey = key;
+    lastNumber = number - 1;
+    return lastNumber;
   };
   CDrawingBounds drawing;
   std::optional<SMapRect> paths;  // what the exits' paths may touch
   ForEachOfLevel(
       layout, level,
       [&](int room) {
-        const SMapPoint centre = CellCentre(layout.rooms[static_cast<size_t>(room)].cell);
-        drawing.Add(centre);
-        roomTiles.emplace_back(tileNumber(TileIndex(centre.x), TileIndex(centre.y)), room);
+        const SMapCell& cell = layout.rooms[static_cast<size_t>(room)].cell;
+        drawing.Add(CellCentre(cell));
+        roomTiles.emplace_back(tileNumber(TileOfCell(cell.x), TileOfCell(cell.y)), room);
       },
       [&](int exit) {
-        const SMapExitPath path = DrawMapExit(layout, exit);
-        for (const SMapPoint& point : path.points) drawing.Add(point);
-        const SMapRect bounds = ExitBounds(path);
-        if (paths) Include(*paths, bounds);
-        else paths = bounds;
-        const STileSpan span(bounds);
+        const SMapExit& mapExit = layout.exits[static_cast<size_t>(exit)];
+        // Most exits: the tiles of their two cells, without drawing their corners.
+        const STileSpan span = [&] {
+          if (StaysBetweenCells(layout, mapExit))
+            return STileSpan(layout.rooms[static_cast<size_t>(mapExit.from)].cell,
+                             layout.rooms[static_cast<size_t>(mapExit.to)].cell);
+          const SExitCorners corners = CornersOf(layout, mapExit);
+          for (const SMapPoint& point : corners.points) drawing.Add(point);
+          const SMapRect bounds = CornersBounds(corners);
+          if (paths) Include(*paths, bounds);
+          else paths = bounds;
+          return STileSpan(bounds);
+        }();
         for (int column = span.left; column <= span.right; ++column)
           for (int row = span.top; row <= span.bottom; ++row) exitTiles.emplace_back(tileNumber(column, row), exit);
       });
@@ -427,7 +492,7 @@ void CMapLevelTiles::Find(const SMapRect& rect, std::vector<int>& rooms, std::ve
     }
     for (uint32_t item = exits_.first[at]; item < exits_.first[at + 1]; ++item) {
       const int exit = exits_.items[item];
-      if (Overlap(rect, ExitBounds(DrawMapExit(layout_, exit)))) exits.push_back(exit);
+      if (Overlap(rect, CornersBounds(CornersOf(layout_, layout_.exits[static_cast<size_t>(exit)])))) exits.push_back(exit);
     }
   };
   // A view wider than the level holds fewer tiles than it spans: go through those held.
@@ -455,9 +520,9 @@ int CMapLevelTiles::ExitAt(const SMapPoint& point, double reach) const {
   const auto at = static_cast<size_t>(tile);
   for (uint32_t item = exits_.first[at]; item < exits_.first[at + 1]; ++item) {
     const int exit = exits_.items[item];
-    const SMapExitPath path = DrawMapExit(layout_, exit);
-    for (size_t segment = 1; segment < path.points.size(); ++segment)
-      if (SegmentDistance(point, path.points[segment - 1], path.points[segment]) <= reach) found = std::max(found, exit);
+    const CMapPolyline points = CornersOf(layout_, layout_.exits[static_cast<size_t>(exit)]).points;
+    for (size_t segment = 1; segment < points.size(); ++segment)
+      if (SegmentDistance(point, points[segment - 1], points[segment]) <= reach) found = std::max(found, exit);
   }
   return found;
 }
