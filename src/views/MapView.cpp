@@ -365,12 +365,14 @@ void CMapView::ShowDrawingStart() {
 }
 
 int CMapView::SelectedRoom() const {
+  if (!selectedRoom_) return -1;
   for (size_t room = 0; room < layout_.rooms.size(); ++room)
     if (layout_.rooms[room].room == selectedRoom_) return static_cast<int>(room);
   return -1;
 }
 
 int CMapView::SelectedExit() const {
+  if (!selectedExit_) return -1;
   for (size_t exit = 0; exit < layout_.exits.size(); ++exit)
     if (layout_.exits[exit].exit == selectedExit_) return static_cast<int>(exit);
   return -1;
