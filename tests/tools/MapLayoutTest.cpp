@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -286,6 +287,40 @@ TEST_F(MapLayoutTest, SvgHoldsEveryRoomWithItsTextEscaped) {
   EXPECT_EQ(std::count(svg.begin(), svg.end(), '\xe9'), 0);  // Latin-1 written as UTF-8
   for (int32_t vnum : {3001, 3002, 3003, 3004}) EXPECT_NE(svg.find(">#" + std::to_string(vnum) + "<"), std::string::npos);
   EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
+}
+
+// The index of rooms on cells agrees with an ordered map through insertions (a taken cell
+// refused), moves of every room by one step, and clears after large and small contents.
+TEST(MapCellIndexTest, AgreesWithAnOrderedMap) {
+  CMapCellIndex index;
+  std::map<SMapCell, int> wanted;
+  uint32_t seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range)) - range / 2;
+  };
+  for (const int count : {3000, 5, 0, 40, 700, 1}) {
+    index.Clear();
+    wanted.clear();
+    for (int room = 0; room < count; ++room) {
+      const SMapCell cell{next(80), next(80), next(5)};
+      EXPECT_EQ(index.Insert(cell, room), wanted.emplace(cell, room).second);
+      if (room % 97 == 0) {
+        const int dx = next(9), dy = next(9);
+        index.Shift(dx, dy);
+        std::map<SMapCell, int> moved;
+        for (const auto& [at, which] : wanted) moved.emplace(SMapCell{at.x + dx, at.y + dy, at.level}, which);
+        wanted = std::move(moved);
+      }
+    }
+    ASSERT_EQ(index.Size(), wanted.size());
+    for (const auto& [cell, room] : wanted) ASSERT_EQ(index.Find(cell), room);
+    for (int probe = 0; probe < 2000; ++probe) {
+      const SMapCell cell{next(100), next(100), next(7)};
+      auto found = wanted.find(cell);
+      ASSERT_EQ(index.Find(cell), found == wanted.end() ? -1 : found->second);
+    }
+  }
 }
 
 TEST(MapPositionsFileTest, ReadsWhatItWroteAndPassesOverBadLines) {
