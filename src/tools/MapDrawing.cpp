@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
@@ -57,7 +58,8 @@ SMapPoint Middle(const SMapPoint& a, const SMapPoint& b) { return {(a.x + b.x) /
 
 std::string ShortName(const std::string& name) {
   if (name.size() <= kNameLength) return name;
-  return name.substr(0, kNameLength - 3) + "...";
+  std::string shortened(name, 0, kNameLength - 3);
+  return shortened.append("...");
 }
 
 std::string StubLabel(const SMapLayout& layout, const SMapExit& exit) {
@@ -251,7 +253,8 @@ SMapCell CellAt(const SMapPoint& point, int level) {
 
 SMapRoomBox DrawMapRoom(const SMapLayout& layout, int index) {
   const SMapRoom& room = layout.rooms[static_cast<size_t>(index)];
-  return {index, CellCentre(room.cell), SectorColour(room.room->sector), Format("#%i", room.vnum),
+  // Boxes are drawn each time they are painted: the vnum without the cost of a format.
+  return {index, CellCentre(room.cell), SectorColour(room.room->sector), "#" + std::to_string(room.vnum),
           ShortName(room.room->name)};
 }
 
