@@ -122,10 +122,6 @@ SExitCorners CornersOf(const SMapLayout& layout, const SMapExit& exit) {
   return corners;
 }
 
-// What painting a path with these corners may touch: pens, arrow heads and door bars, and a
-// stub's label.
-SMapRect PathBounds(const CMapPolyline& points, bool labelled);
-
 }  // namespace
 
 SMapExitPath DrawMapExit(const SMapLayout& layout, int index) {
@@ -394,6 +390,8 @@ SMapRect RoomBounds(const SMapRoomBox& box) { return BoxBounds(box.centre); }
 
 namespace {
 
+// What painting a path with these corners may touch: pens, arrow heads and door bars, and a
+// stub's label.
 SMapRect PathBounds(const CMapPolyline& points, bool labelled) {
   constexpr double kMarks = 14;  // arrow heads, door bars and pens
   SMapRect bounds{points.front(), points.front()};

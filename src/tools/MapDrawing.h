@@ -3,6 +3,7 @@
 // vnum and name) and a path per exit (shape and marks by its kind). The editor's map and the
 // SVG export both draw from this, so they show the same picture.
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +36,10 @@ class CMapPolyline {
  public:
   static constexpr size_t kMostPoints = 4;
 
-  void push_back(const SMapPoint& point) { points_[size_++] = point; }
+  void push_back(const SMapPoint& point) {
+    assert(size_ < kMostPoints);
+    points_[size_++] = point;
+  }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const SMapPoint& operator[](size_t index) const { return points_[index]; }
