@@ -53,7 +53,7 @@ std::vector<int> ReadRooms(const CTarnwickDoc& doc, SMapLayout& layout, std::vec
     const int index = static_cast<int>(layout.rooms.size());
     // The first of rooms that share a vnum is the one the vnum finds.
     if (!layout.byVnum.Find(room->vnum)) layout.byVnum[room->vnum] = index;
-    layout.rooms.push_back({room.get(), room->vnum, {}, false});
+    layout.rooms.push_back({room.get(), room->vnum, {}});
     if (!room->roomMaps.empty()) {
       const auto& entry = room->roomMaps.front();
       entries.push_back({index, {entry->x, entry->y, 0}});
@@ -166,7 +166,7 @@ class CMapPlacer {
   // Puts the room on the cell when it is free; false when it is not.
   bool Anchor(int room, const SMapCell& cell) {
     if (layout_.occupied.Holds(cell)) return false;
-    Place(layout_.occupied, room, cell, false);
+    Place(layout_.occupied, room, cell);
     return true;
   }
 
@@ -191,7 +191,7 @@ class CMapPlacer {
       const bool alone = layout_.occupied.Empty();
       CMapCellIndex& occupied = alone ? layout_.occupied : local_;
       occupied.Clear();
-      Place(occupied, static_cast<int>(start), {0, 0, 0}, false);
+      Place(occupied, static_cast<int>(start), {0, 0, 0});
       Spread(occupied, static_cast<int>(start));
       const std::vector<int>& group = reached_;
       int minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -220,10 +220,8 @@ class CMapPlacer {
   }
 
  private:
-  void Place(CMapCellIndex& occupied, int room, const SMapCell& cell, bool displaced) {
-    SMapRoom& mapRoom = layout_.rooms[static_cast<size_t>(room)];
-    mapRoom.cell = cell;
-    mapRoom.displaced = displaced;
+  void Place(CMapCellIndex& occupied, int room, const SMapCell& cell) {
+    layout_.rooms[static_cast<size_t>(room)].cell = cell;
     placed_[static_cast<size_t>(room)] = true;
     occupied.Insert(cell, room);
   }
@@ -232,8 +230,7 @@ class CMapPlacer {
   void Follow(CMapCellIndex& occupied, const SMapCell& from, int neighbour, const SMapCell* step) {
     if (IsPlaced(neighbour)) return;
     const SMapCell wanted = step ? Plus(from, *step) : from;
-    if (step && !occupied.Holds(wanted)) Place(occupied, neighbour, wanted, false);
-    else Place(occupied, neighbour, NearestFree(occupied, wanted), true);
+    Place(occupied, neighbour, step && !occupied.Holds(wanted) ? wanted : NearestFree(occupied, wanted));
     reached_.push_back(neighbour);
   }
 

@@ -32,7 +32,6 @@ struct SMapRoom {
   const CRoom* room = nullptr;
   int32_t vnum = 0;
   SMapCell cell;
-  bool displaced = false;  // its exits did not lead it to this cell
 };
 
 enum class EMapExitKind : uint8_t {
