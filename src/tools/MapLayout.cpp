@@ -63,8 +63,9 @@ std::vector<int> ReadRooms(const CTarnwickDoc& doc, SMapLayout& layout, std::vec
   return firstExit;
 }
 
-// What an exit of the document is on the map, but for what depends on the cells: its target
-// among the rooms, or the other open area that holds it, or nothing.
+// An exit of the document as the layout holds it, all but what depends on the rooms' cells
+// (bent, both ways): its marks and its target among the rooms, or the other open area that
+// holds the target, or nothing.
 class CExitReader {
  public:
   CExitReader(const CTarnwickDoc& doc, SMapLayout& layout) : doc_(doc), layout_(layout) {}
