@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "model/TarnwickDoc.h"
 #include "platform/Text.h"
@@ -56,73 +58,120 @@ SMapPoint Middle(const SMapPoint& a, const SMapPoint& b) { return {(a.x + b.x) /
 
 std::string ShortName(const std::string& name) {
   if (name.size() <= kNameLength) return name;
-  return name.substr(0, kNameLength - 3) + "...";
+  std::string shortened(name, 0, kNameLength - 3);
+  return shortened.append("...");
 }
 
 std::string StubLabel(const SMapLayout& layout, const SMapExit& exit) {
+  const int32_t toVnum = exit.exit->toVnum;
   switch (exit.kind) {
     case EMapExitKind::OtherArea:
-      return Format("%i (%s)", exit.toVnum, exit.otherArea.c_str());
+      return Format("%i (%s)", toVnum, layout.OtherAreaName(exit).c_str());
     case EMapExitKind::ToNothing:
-      return Format("%i", exit.toVnum);
+      return Format("%i", toVnum);
     default: {
       const SMapCell& cell = layout.rooms[static_cast<size_t>(exit.to)].cell;
-      return Format("%i (level %i)", exit.toVnum, cell.level);
+      return Format("%i (level %i)", toVnum, cell.level);
     }
   }
 }
 
-SMapExitPath DrawExit(const SMapLayout& layout, int index) {
-  const SMapExit& exit = layout.exits[static_cast<size_t>(index)];
+// How an exit's path ends: as a stub (off the level or out of the area), halfway to the exit
+// back of a two-way exit, or with an arrow head at its target (a one-way exit, a loop).
+enum class EPathEnd { Stub, Middle, Arrow };
+
+struct SExitCorners {
+  CMapPolyline points;
+  EPathEnd end = EPathEnd::Arrow;
+};
+
+SExitCorners CornersOf(const SMapLayout& layout, const SMapExit& exit) {
   const SMapRoom& from = layout.rooms[static_cast<size_t>(exit.from)];
   const SMapPoint centre = CellCentre(from.cell);
   const SMapPoint heading = Heading(exit.direction);
-  SMapExitPath path;
-  path.exit = index;
-  path.bars = exit.locked ? 2 : exit.door ? 1 : 0;
-  path.points.push_back(BoxEdge(centre, heading));
+  SExitCorners corners;
+  CMapPolyline& points = corners.points;
+  points.push_back(BoxEdge(centre, heading));
   const SMapRoom* to = exit.to >= 0 ? &layout.rooms[static_cast<size_t>(exit.to)] : nullptr;
-  const bool sameLevel = to && to->cell.level == from.cell.level;
-  if (!sameLevel) {
-    path.points.push_back(Along(path.points.front(), heading, kStubLength));
-    path.dashed = exit.kind != EMapExitKind::ToNothing;
-    path.colour = exit.kind == EMapExitKind::ToNothing   ? kNowhereColour
-                  : exit.kind == EMapExitKind::OtherArea ? kOtherAreaColour
-                                                         : kOffLevelColour;
-    path.label = StubLabel(layout, exit);
-    return path;
+  if (!to || to->cell.level != from.cell.level) {
+    points.push_back(Along(points.front(), heading, kStubLength));
+    corners.end = EPathEnd::Stub;
+    return corners;
   }
-  path.colour = kExitColour;
   const SMapPoint target = CellCentre(to->cell);
   if (to == &from) {  // an exit into its own room: a loop out and back
-    const SMapPoint out = Along(path.points.front(), heading, kStubLength);
-    path.points.push_back(out);
-    path.points.push_back(Along(out, {heading.y, -heading.x}, kStubLength / 2));
-    path.points.push_back(BoxEdge(centre, Towards(centre, path.points.back())));
-    path.arrow = true;
-    return path;
+    const SMapPoint out = Along(points.front(), heading, kStubLength);
+    points.push_back(out);
+    points.push_back(Along(out, {heading.y, -heading.x}, kStubLength / 2));
+    points.push_back(BoxEdge(centre, Towards(centre, points.back())));
+    return corners;
   }
-  if (exit.bent) path.points.push_back(Along(centre, heading, kElbow));
+  if (exit.bent) points.push_back(Along(centre, heading, kElbow));
   if (exit.kind == EMapExitKind::TwoWay) {
     // Each half is drawn by its own exit, and the halves meet in the middle.
     const SMapExit& back = layout.exits[static_cast<size_t>(exit.partner)];
-    const SMapPoint ownEnd = exit.bent ? path.points.back() : path.points.front();
+    const SMapPoint ownEnd = exit.bent ? points.back() : points.front();
     const SMapPoint backEnd =
         back.bent ? Along(target, Heading(back.direction), kElbow) : BoxEdge(target, Heading(back.direction));
-    path.points.push_back(Middle(ownEnd, backEnd));
+    points.push_back(Middle(ownEnd, backEnd));
+    corners.end = EPathEnd::Middle;
+    return corners;
+  }
+  const SMapPoint last = points.back();
+  points.push_back(BoxEdge(target, exit.bent ? Towards(target, last) : Towards(target, centre)));
+  return corners;
+}
+
+}  // namespace
+
+SMapExitPath DrawMapExit(const SMapLayout& layout, int index) {
+  const SMapExit& exit = layout.exits[static_cast<size_t>(index)];
+  const SExitCorners corners = CornersOf(layout, exit);
+  SMapExitPath path;
+  path.exit = index;
+  path.points = corners.points;
+  path.bars = exit.locked ? 2 : exit.door ? 1 : 0;
+  path.arrow = corners.end == EPathEnd::Arrow;
+  if (corners.end != EPathEnd::Stub) {
+    path.colour = kExitColour;
     return path;
   }
-  const SMapPoint last = path.points.back();
-  path.points.push_back(BoxEdge(target, exit.bent ? Towards(target, last) : Towards(target, centre)));
-  path.arrow = true;
+  path.dashed = exit.kind != EMapExitKind::ToNothing;
+  path.colour = exit.kind == EMapExitKind::ToNothing   ? kNowhereColour
+                : exit.kind == EMapExitKind::OtherArea ? kOtherAreaColour
+                                                       : kOffLevelColour;
+  path.label = StubLabel(layout, exit);
   return path;
 }
 
-void Extend(SMapLevelDrawing& drawing, const SMapPoint& point, double margin) {
-  drawing.topLeft.x = std::min(drawing.topLeft.x, point.x - margin);
-  drawing.topLeft.y = std::min(drawing.topLeft.y, point.y - margin);
-  drawing.bottomRight.x = std::max(drawing.bottomRight.x, point.x + margin);
-  drawing.bottomRight.y = std::max(drawing.bottomRight.y, point.y + margin);
+namespace {
+
+// The bounds of a level's drawing: half a cell around every room's centre and every corner of
+// the paths.
+class CDrawingBounds {
+ public:
+  void Add(const SMapPoint& point) {
+    constexpr double kMargin = kMapCellSize / 2;
+    if (empty_) rect_ = {point, point};
+    empty_ = false;
+    rect_.topLeft = {std::min(rect_.topLeft.x, point.x - kMargin), std::min(rect_.topLeft.y, point.y - kMargin)};
+    rect_.bottomRight = {std::max(rect_.bottomRight.x, point.x + kMargin),
+                         std::max(rect_.bottomRight.y, point.y + kMargin)};
+  }
+  const SMapRect& Rect() const { return rect_; }
+
+ private:
+  SMapRect rect_;
+  bool empty_ = true;
+};
+
+// The rooms of the level, then the exits that leave them, each by its index in the layout.
+template <class OnRoom, class OnExit>
+void ForEachOfLevel(const SMapLayout& layout, int level, OnRoom onRoom, OnExit onExit) {
+  for (size_t room = 0; room < layout.rooms.size(); ++room)
+    if (layout.rooms[room].cell.level == level) onRoom(static_cast<int>(room));
+  for (size_t exit = 0; exit < layout.exits.size(); ++exit)
+    if (layout.rooms[static_cast<size_t>(layout.exits[exit].from)].cell.level == level) onExit(static_cast<int>(exit));
 }
 
 // XML text of Latin-1 bytes: UTF-8, with markup characters escaped and control bytes dropped.
@@ -149,7 +198,7 @@ std::string XmlText(const std::string& bytes) {
 
 std::string Colour(uint32_t rgb) { return Format("#%06x", rgb & 0xffffffu); }
 
-std::string PointsText(const std::vector<SMapPoint>& points, double dy) {
+std::string PointsText(const CMapPolyline& points, double dy) {
   std::string text;
   for (const SMapPoint& point : points) text += Format("%s%.1f,%.1f", text.empty() ? "" : " ", point.x, point.y + dy);
   return text;
@@ -200,7 +249,8 @@ SMapCell CellAt(const SMapPoint& point, int level) {
 
 SMapRoomBox DrawMapRoom(const SMapLayout& layout, int index) {
   const SMapRoom& room = layout.rooms[static_cast<size_t>(index)];
-  return {index, CellCentre(room.cell), SectorColour(room.room->sector), Format("#%i", room.vnum),
+  // Boxes are drawn each time they are painted: the vnum without the cost of a format.
+  return {index, CellCentre(room.cell), SectorColour(room.room->sector), "#" + std::to_string(room.vnum),
           ShortName(room.room->name)};
 }
 
@@ -208,25 +258,22 @@ SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level) {
   SMapLevelDrawing drawing;
   drawing.level = level;
   size_t rooms = 0, exits = 0;
-  for (const SMapRoom& room : layout.rooms) rooms += room.cell.level == level;
-  for (const SMapExit& exit : layout.exits) exits += layout.rooms[static_cast<size_t>(exit.from)].cell.level == level;
+  ForEachOfLevel(layout, level, [&](int) { ++rooms; }, [&](int) { ++exits; });
   drawing.rooms.reserve(rooms);
   drawing.exits.reserve(exits);
-  bool first = true;
-  for (size_t index = 0; index < layout.rooms.size(); ++index) {
-    const SMapRoom& room = layout.rooms[index];
-    if (room.cell.level != level) continue;
-    SMapRoomBox box = DrawMapRoom(layout, static_cast<int>(index));
-    if (first) drawing.topLeft = drawing.bottomRight = box.centre;
-    first = false;
-    Extend(drawing, box.centre, kMapCellSize / 2);
-    drawing.rooms.push_back(std::move(box));
-  }
-  for (size_t index = 0; index < layout.exits.size(); ++index) {
-    if (layout.rooms[static_cast<size_t>(layout.exits[index].from)].cell.level != level) continue;
-    drawing.exits.push_back(DrawExit(layout, static_cast<int>(index)));
-    for (const SMapPoint& point : drawing.exits.back().points) Extend(drawing, point, kMapCellSize / 2);
-  }
+  CDrawingBounds bounds;
+  ForEachOfLevel(
+      layout, level,
+      [&](int room) {
+        drawing.rooms.push_back(DrawMapRoom(layout, room));
+        bounds.Add(drawing.rooms.back().centre);
+      },
+      [&](int exit) {
+        drawing.exits.push_back(DrawMapExit(layout, exit));
+        for (const SMapPoint& point : drawing.exits.back().points) bounds.Add(point);
+      });
+  drawing.topLeft = bounds.Rect().topLeft;
+  drawing.bottomRight = bounds.Rect().bottomRight;
   return drawing;
 }
 
@@ -272,9 +319,42 @@ __attribute__((weak)) bool WriteMapPng(const std::vector<SMapLevelDrawing>&, con
 namespace {
 
 // A tile is a square of this many cells a side; a room's box lies wholly inside its cell's tile.
-constexpr double kTileSize = 8 * kMapCellSize;
+constexpr int kTileCells = 8;
+constexpr double kTileSize = kTileCells * kMapCellSize;
 
-int TileIndex(double coordinate) { return static_cast<int>(std::floor((coordinate + kMapCellSize / 2) / kTileSize)); }
+int TileIndex(double coordinate) {
+  // Rounded down without a call to floor(): a drawing coordinate divided by a tile is well
+  // inside the range of an int.
+  const double tiles = (coordinate + kMapCellSize / 2) / kTileSize;
+  const int truncated = static_cast<int>(tiles);
+  return truncated - (static_cast<double>(truncated) > tiles ? 1 : 0);
+}
+
+// The column (or row) of the tile of a cell's column (or row): a tile's edges are cells' edges.
+int TileOfCell(int cell) { return cell >= 0 ? cell / kTileCells : -((-cell - 1) / kTileCells) - 1; }
+
+// The columns and rows of the tiles a rectangle touches.
+struct STileSpan {
+  int left, right, top, bottom;
+  explicit STileSpan(const SMapRect& rect)
+      : left(TileIndex(rect.topLeft.x)), right(TileIndex(rect.bottomRight.x)), top(TileIndex(rect.topLeft.y)),
+        bottom(TileIndex(rect.bottomRight.y)) {}
+  // Those of the rectangle of two cells.
+  STileSpan(const SMapCell& a, const SMapCell& b)
+      : left(TileOfCell(std::min(a.x, b.x))), right(TileOfCell(std::max(a.x, b.x))), top(TileOfCell(std::min(a.y, b.y))),
+        bottom(TileOfCell(std::max(a.y, b.y))) {}
+};
+
+// Whether the exit's path runs straight between the boxes of two rooms of the level: no stub,
+// no loop, no elbow of its own or of its exit back. Its corners then lie on or between the
+// boxes, so that what it paints stays inside the rectangle of the two cells and it adds nothing
+// to the level's bounds.
+bool StaysBetweenCells(const SMapLayout& layout, const SMapExit& exit) {
+  if (exit.to < 0 || exit.to == exit.from || exit.bent) return false;
+  if (layout.rooms[static_cast<size_t>(exit.to)].cell.level != layout.rooms[static_cast<size_t>(exit.from)].cell.level)
+    return false;
+  return exit.kind != EMapExitKind::TwoWay || !layout.exits[static_cast<size_t>(exit.partner)].bent;
+}
 
 uint64_t TileKey(int column, int row) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32) | static_cast<uint32_t>(row);
@@ -298,73 +378,136 @@ double SegmentDistance(const SMapPoint& point, const SMapPoint& a, const SMapPoi
   return std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy));
 }
 
-template <class Item, class Key>
-int PositionOf(const std::vector<Item>& items, int index, Key key) {
-  auto found = std::lower_bound(items.begin(), items.end(), index,
-                                [key](const Item& item, int wanted) { return item.*key < wanted; });
-  return found != items.end() && (*found).*key == index ? static_cast<int>(found - items.begin()) : -1;
+SMapRect BoxBounds(const SMapPoint& centre) {
+  constexpr double kPen = 3;
+  return {{centre.x - kMapRoomWidth / 2 - kPen, centre.y - kMapRoomHeight / 2 - kPen},
+          {centre.x + kMapRoomWidth / 2 + kPen, centre.y + kMapRoomHeight / 2 + kPen}};
 }
 
 }  // namespace
 
-SMapRect RoomBounds(const SMapRoomBox& box) {
-  constexpr double kPen = 3;
-  return {{box.centre.x - kMapRoomWidth / 2 - kPen, box.centre.y - kMapRoomHeight / 2 - kPen},
-          {box.centre.x + kMapRoomWidth / 2 + kPen, box.centre.y + kMapRoomHeight / 2 + kPen}};
-}
+SMapRect RoomBounds(const SMapRoomBox& box) { return BoxBounds(box.centre); }
 
-SMapRect ExitBounds(const SMapExitPath& path) {
+namespace {
+
+// What painting a path with these corners may touch: pens, arrow heads and door bars, and a
+// stub's label.
+SMapRect PathBounds(const CMapPolyline& points, bool labelled) {
   constexpr double kMarks = 14;  // arrow heads, door bars and pens
-  SMapRect bounds{path.points.front(), path.points.front()};
-  for (const SMapPoint& point : path.points) Include(bounds, {point, point});
+  SMapRect bounds{points.front(), points.front()};
+  for (const SMapPoint& point : points) Include(bounds, {point, point});
   bounds = {{bounds.topLeft.x - kMarks, bounds.topLeft.y - kMarks},
             {bounds.bottomRight.x + kMarks, bounds.bottomRight.y + kMarks}};
-  if (!path.label.empty()) {
-    const SMapPoint& end = path.points.back();
+  if (labelled) {
+    const SMapPoint& end = points.back();
     Include(bounds, {{end.x, end.y - 16}, {end.x + 260, end.y + 4}});
   }
   return bounds;
 }
 
-CMapLevelTiles::CMapLevelTiles(SMapLevelDrawing drawing)
-    : drawing_(std::move(drawing)), bounds_{drawing_.topLeft, drawing_.bottomRight} {
-  for (size_t room = 0; room < drawing_.rooms.size(); ++room) {
-    const SMapPoint& centre = drawing_.rooms[room].centre;
-    TileAt(TileIndex(centre.x), TileIndex(centre.y)).rooms.push_back(static_cast<int>(room));
-  }
-  for (size_t exit = 0; exit < drawing_.exits.size(); ++exit) {
-    const SMapRect bounds = ExitBounds(drawing_.exits[exit]);
-    Include(bounds_, bounds);
-    for (int column = TileIndex(bounds.topLeft.x); column <= TileIndex(bounds.bottomRight.x); ++column)
-      for (int row = TileIndex(bounds.topLeft.y); row <= TileIndex(bounds.bottomRight.y); ++row)
-        TileAt(column, row).exits.push_back(static_cast<int>(exit));
-  }
+SMapRect CornersBounds(const SExitCorners& corners) { return PathBounds(corners.points, corners.end == EPathEnd::Stub); }
+
+}  // namespace
+
+SMapRect ExitBounds(const SMapExitPath& path) { return PathBounds(path.points, !path.label.empty()); }
+
+CMapLevelTiles::CMapLevelTiles(const SMapLayout& layout, int level) : layout_(layout), level_(level) {
+  // The tile of every room, and every tile that each exit's path may touch: (tile, item).
+  std::vector<std::pair<int, int>> roomTiles, exitTiles;
+  // Room enough for a level that holds everything, most paths on one tile (pages not filled
+  // are never touched).
+  roomTiles.reserve(layout.rooms.size());
+  exitTiles.reserve(layout.exits.size() + layout.exits.size() / 4);
+  // Most rooms and paths in a row lie on the tile of the one before.
+  uint64_t lastKey = 0;
+  int lastNumber = -1;
+  auto tileNumber = [&](int column, int row) {
+    const uint64_t key = TileKey(column, row);
+    if (lastNumber >= 0 && key == lastKey) return lastNumber;
+    int& number = tileNumbers_[key];  // one more than the tile's number
+    if (number == 0) {
+      tileKeys_.push_back(key);
+      number = static_cast<int>(tileKeys_.size());
+    }
+    lastKey = key;
+    lastNumber = number - 1;
+    return lastNumber;
+  };
+  CDrawingBounds drawing;
+  std::optional<SMapRect> paths;  // what the exits' paths may touch
+  ForEachOfLevel(
+      layout, level,
+      [&](int room) {
+        const SMapCell& cell = layout.rooms[static_cast<size_t>(room)].cell;
+        drawing.Add(CellCentre(cell));
+        roomTiles.emplace_back(tileNumber(TileOfCell(cell.x), TileOfCell(cell.y)), room);
+      },
+      [&](int exit) {
+        const SMapExit& mapExit = layout.exits[static_cast<size_t>(exit)];
+        // Most exits: the tiles of their two cells, without drawing their corners.
+        const STileSpan span = [&] {
+          if (StaysBetweenCells(layout, mapExit))
+            return STileSpan(layout.rooms[static_cast<size_t>(mapExit.from)].cell,
+                             layout.rooms[static_cast<size_t>(mapExit.to)].cell);
+          const SExitCorners corners = CornersOf(layout, mapExit);
+          for (const SMapPoint& point : corners.points) drawing.Add(point);
+          const SMapRect bounds = CornersBounds(corners);
+          if (paths) Include(*paths, bounds);
+          else paths = bounds;
+          return STileSpan(bounds);
+        }();
+        for (int column = span.left; column <= span.right; ++column)
+          for (int row = span.top; row <= span.bottom; ++row) exitTiles.emplace_back(tileNumber(column, row), exit);
+      });
+  drawing_ = bounds_ = drawing.Rect();
+  if (paths) Include(bounds_, *paths);
+  Fill(rooms_, tileKeys_.size(), roomTiles);
+  Fill(exits_, tileKeys_.size(), exitTiles);
 }
 
-CMapLevelTiles::STile& CMapLevelTiles::TileAt(int column, int row) { return tiles_[TileKey(column, row)]; }
+// Sorts the items by tile, keeping their order within each tile.
+void CMapLevelTiles::Fill(STileLists& lists, size_t tiles, std::vector<std::pair<int, int>>& tileItems) {
+  lists.first.assign(tiles + 1, 0);
+  for (const auto& [tile, item] : tileItems) ++lists.first[static_cast<size_t>(tile) + 1];
+  for (size_t tile = 0; tile < tiles; ++tile) lists.first[tile + 1] += lists.first[tile];
+  lists.items.resize(tileItems.size());
+  std::vector<uint32_t> next(lists.first.begin(), lists.first.end() - 1);
+  for (const auto& [tile, item] : tileItems) lists.items[next[static_cast<size_t>(tile)]++] = item;
+  tileItems = {};
+}
+
+int CMapLevelTiles::TileAt(int column, int row) const {
+  const int* number = tileNumbers_.Find(TileKey(column, row));
+  return number ? *number - 1 : -1;
+}
 
 void CMapLevelTiles::Find(const SMapRect& rect, std::vector<int>& rooms, std::vector<int>& exits) const {
   rooms.clear();
   exits.clear();
-  const int left = TileIndex(rect.topLeft.x), right = TileIndex(rect.bottomRight.x);
-  const int top = TileIndex(rect.topLeft.y), bottom = TileIndex(rect.bottomRight.y);
-  auto take = [&](const STile& tile) {
-    for (int room : tile.rooms)
-      if (Overlap(rect, RoomBounds(drawing_.rooms[static_cast<size_t>(room)]))) rooms.push_back(room);
-    for (int exit : tile.exits)
-      if (Overlap(rect, ExitBounds(drawing_.exits[static_cast<size_t>(exit)]))) exits.push_back(exit);
+  const auto [left, right, top, bottom] = STileSpan(rect);
+  auto take = [&](int tile) {
+    const auto at = static_cast<size_t>(tile);
+    for (uint32_t item = rooms_.first[at]; item < rooms_.first[at + 1]; ++item) {
+      const int room = rooms_.items[item];
+      if (Overlap(rect, BoxBounds(CellCentre(layout_.rooms[static_cast<size_t>(room)].cell)))) rooms.push_back(room);
+    }
+    for (uint32_t item = exits_.first[at]; item < exits_.first[at + 1]; ++item) {
+      const int exit = exits_.items[item];
+      if (Overlap(rect, CornersBounds(CornersOf(layout_, layout_.exits[static_cast<size_t>(exit)])))) exits.push_back(exit);
+    }
   };
   // A view wider than the level holds fewer tiles than it spans: go through those held.
   const double spanned = (static_cast<double>(right) - left + 1) * (static_cast<double>(bottom) - top + 1);
-  if (spanned > static_cast<double>(tiles_.size())) {
-    for (const auto& [key, tile] : tiles_) {
+  if (spanned > static_cast<double>(tileKeys_.size())) {
+    for (size_t tile = 0; tile < tileKeys_.size(); ++tile) {
+      const uint64_t key = tileKeys_[tile];
       const int column = static_cast<int32_t>(key >> 32), row = static_cast<int32_t>(key & 0xffffffffu);
-      if (column >= left && column <= right && row >= top && row <= bottom) take(tile);
+      if (column >= left && column <= right && row >= top && row <= bottom) take(static_cast<int>(tile));
     }
   } else {
     for (int column = left; column <= right; ++column)
       for (int row = top; row <= bottom; ++row)
-        if (auto tile = tiles_.find(TileKey(column, row)); tile != tiles_.end()) take(tile->second);
+        if (const int tile = TileAt(column, row); tile >= 0) take(tile);
   }
   std::sort(rooms.begin(), rooms.end());
   std::sort(exits.begin(), exits.end());
@@ -372,22 +515,15 @@ void CMapLevelTiles::Find(const SMapRect& rect, std::vector<int>& rooms, std::ve
 }
 
 int CMapLevelTiles::ExitAt(const SMapPoint& point, double reach) const {
-  auto tile = tiles_.find(TileKey(TileIndex(point.x), TileIndex(point.y)));
-  if (tile == tiles_.end()) return -1;
+  const int tile = TileAt(TileIndex(point.x), TileIndex(point.y));
+  if (tile < 0) return -1;
   int found = -1;
-  for (int exit : tile->second.exits) {
-    const std::vector<SMapPoint>& points = drawing_.exits[static_cast<size_t>(exit)].points;
+  const auto at = static_cast<size_t>(tile);
+  for (uint32_t item = exits_.first[at]; item < exits_.first[at + 1]; ++item) {
+    const int exit = exits_.items[item];
+    const CMapPolyline points = CornersOf(layout_, layout_.exits[static_cast<size_t>(exit)]).points;
     for (size_t segment = 1; segment < points.size(); ++segment)
       if (SegmentDistance(point, points[segment - 1], points[segment]) <= reach) found = std::max(found, exit);
   }
   return found;
-}
-
-int CMapLevelTiles::BoxOf(int room) const { return PositionOf(drawing_.rooms, room, &SMapRoomBox::room); }
-
-int CMapLevelTiles::PathOf(int exit) const { return PositionOf(drawing_.exits, exit, &SMapExitPath::exit); }
-
-void CMapLevelTiles::SetBox(SMapRoomBox box) {
-  const int position = BoxOf(box.room);
-  if (position >= 0) drawing_.rooms[static_cast<size_t>(position)] = std::move(box);
 }

@@ -2,11 +2,13 @@
 // What a level of the area map looks like, in drawing units: a box per room (sector colour,
 // vnum and name) and a path per exit (shape and marks by its kind). The editor's map and the
 // SVG export both draw from this, so they show the same picture.
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/FlatMap.h"
 #include "tools/MapLayout.h"
 
 struct SMapPoint {
@@ -28,9 +30,32 @@ struct SMapRoomBox {
   std::string nameText;  // the name, shortened to fit
 };
 
+// The corners of an exit's path: from two (a straight line or a stub) to four (a loop into its
+// own room), held in place.
+class CMapPolyline {
+ public:
+  static constexpr size_t kMostPoints = 4;
+
+  void push_back(const SMapPoint& point) {
+    assert(size_ < kMostPoints);
+    points_[size_++] = point;
+  }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const SMapPoint& operator[](size_t index) const { return points_[index]; }
+  const SMapPoint& front() const { return points_[0]; }
+  const SMapPoint& back() const { return points_[size_ - 1]; }
+  const SMapPoint* begin() const { return points_.data(); }
+  const SMapPoint* end() const { return points_.data() + size_; }
+
+ private:
+  std::array<SMapPoint, kMostPoints> points_{};
+  size_t size_ = 0;
+};
+
 struct SMapExitPath {
   int exit = 0;  // index into the layout's exits
-  std::vector<SMapPoint> points;
+  CMapPolyline points;
   uint32_t colour = 0;
   bool arrow = false;   // an arrow head at the last point (a one-way exit)
   bool dashed = false;  // leads off the level or out of the area
@@ -55,6 +80,8 @@ SMapCell CellAt(const SMapPoint& point, int level);
 
 // The box of one room of the layout, with its name and sector as the room holds them now.
 SMapRoomBox DrawMapRoom(const SMapLayout& layout, int room);
+// The path of one exit of the layout.
+SMapExitPath DrawMapExit(const SMapLayout& layout, int exit);
 
 // Everything of one level: its rooms, and every exit of its rooms.
 SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level);
@@ -79,35 +106,43 @@ struct SMapRect {
 SMapRect RoomBounds(const SMapRoomBox& box);
 SMapRect ExitBounds(const SMapExitPath& path);
 
-// A level's drawing indexed by square tiles of cells, so that a view of part of a large level
-// paints and hit-tests only what lies there.
+// The rooms and exits of one level of a layout indexed by square tiles of cells, so that a view
+// of part of a large level draws and hit-tests only what lies there: the level's boxes and
+// paths are drawn when they are painted, never kept. The layout must outlive the tiles and
+// stay as it was.
 class CMapLevelTiles {
  public:
-  explicit CMapLevelTiles(SMapLevelDrawing drawing);
+  CMapLevelTiles(const SMapLayout& layout, int level);
 
-  const SMapLevelDrawing& Drawing() const { return drawing_; }
+  int Level() const { return level_; }
+  // The bounds of the level's drawing (as SMapLevelDrawing has them).
+  const SMapRect& DrawingBounds() const { return drawing_; }
   // Everything painted, labels that stick out included.
   const SMapRect& Bounds() const { return bounds_; }
-  // The positions in the drawing's rooms and exits of those that may show inside the
-  // rectangle, each once, in drawing order.
+  // The layout's rooms and exits of the level that may show inside the rectangle, each once,
+  // in the layout's order.
   void Find(const SMapRect& rect, std::vector<int>& rooms, std::vector<int>& exits) const;
-  // The position in the drawing's exits of the exit whose line passes within `reach` of the
-  // point (the last drawn of several); -1 when none does.
+  // The layout's exit of the level whose line passes within `reach` of the point (the last in
+  // the layout's order of several); -1 when none does.
   int ExitAt(const SMapPoint& point, double reach) const;
-  // The position in the drawing of the layout's room or exit; -1 when the level lacks it.
-  int BoxOf(int room) const;
-  int PathOf(int exit) const;
-  // The room's box drawn anew (a new name or sector); it stays on its cell.
-  void SetBox(SMapRoomBox box);
 
  private:
-  struct STile {
-    std::vector<int> rooms;
-    std::vector<int> exits;
+  // What lies on each tile, tile after tile: the items of tile t are items[first[t]] up to
+  // items[first[t + 1]].
+  struct STileLists {
+    std::vector<uint32_t> first;
+    std::vector<int> items;
   };
-  STile& TileAt(int column, int row);
+  // The number of the tile at that column and row; -1 when nothing lies there.
+  int TileAt(int column, int row) const;
+  static void Fill(STileLists& lists, size_t tiles, std::vector<std::pair<int, int>>& tileItems);
 
-  SMapLevelDrawing drawing_;
+  const SMapLayout& layout_;
+  int level_;
+  SMapRect drawing_;
   SMapRect bounds_;
-  std::unordered_map<uint64_t, STile> tiles_;
+  CFlatMap<uint64_t, int> tileNumbers_;  // by column and row
+  std::vector<uint64_t> tileKeys_;       // by tile number
+  STileLists rooms_;
+  STileLists exits_;
 };

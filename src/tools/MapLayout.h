@@ -8,30 +8,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/FlatMap.h"
+#include "tools/MapCells.h"
 
 class CExit;
 class CRoom;
 class CTarnwickDoc;
-
-struct SMapCell {
-  int x = 0;
-  int y = 0;  // grows southwards
-  int level = 0;  // grows upwards
-  auto operator<=>(const SMapCell&) const = default;
-};
-
-struct SMapCellHash {
-  size_t operator()(const SMapCell& cell) const {
-    const uint64_t mixed = static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) * 0x9e3779b97f4a7c15u ^
-                           static_cast<uint64_t>(static_cast<uint32_t>(cell.y)) * 0xc2b2ae3d27d4eb4fu ^
-                           static_cast<uint64_t>(static_cast<uint32_t>(cell.level)) * 0x165667b19e3779f9u;
-    return static_cast<size_t>(mixed ^ (mixed >> 29));
-  }
-};
-// The room standing on each cell, by index.
-using MapCellRooms = std::unordered_map<SMapCell, int, SMapCellHash>;
 
 // Cells of rooms moved by hand, by room vnum.
 using MapPositions = std::map<int32_t, SMapCell>;
@@ -48,10 +32,9 @@ struct SMapRoom {
   const CRoom* room = nullptr;
   int32_t vnum = 0;
   SMapCell cell;
-  bool displaced = false;  // its exits did not lead it to this cell
 };
 
-enum class EMapExitKind {
+enum class EMapExitKind : uint8_t {
   TwoWay,      // to a room of the area that has the exit back
   OneWay,      // to a room of the area without an exit back
   OtherArea,   // to a room of another open area
@@ -64,20 +47,20 @@ struct SMapExit {
   int to = -1;    // index into the rooms; -1 outside the area
   int partner = -1;  // the exit back of a two-way exit (index into the exits)
   int32_t direction = 0;
-  int32_t toVnum = 0;
+  int otherArea = -1;  // for OtherArea: the other area's name, by index into the layout's names
   EMapExitKind kind = EMapExitKind::OneWay;
   bool door = false;
   bool locked = false;
   // The target does not stand where the direction leads (a displaced room, an exit that does
   // not agree with the grid, or a direction without a step).
   bool bent = false;
-  std::string otherArea;  // the other area's name, for OtherArea
 };
 
 struct SMapLayout {
   std::vector<SMapRoom> rooms;  // in the document's room order
   std::vector<SMapExit> exits;  // room by room, each room's exits in file order
   std::vector<int> levels;      // the levels that hold rooms, ascending
+  std::vector<std::string> otherAreaNames;  // of the other areas that exits lead to
 
   // The index of the room with that vnum, or of the room object; -1 when none.
   int IndexOf(int32_t vnum) const;
@@ -85,8 +68,11 @@ struct SMapLayout {
   // The room standing on the cell; -1 when it is free.
   int RoomAt(const SMapCell& cell) const;
 
-  MapCellRooms occupied;
-  std::unordered_map<int32_t, int> byVnum;
+  // The name of the area an OtherArea exit leads to.
+  const std::string& OtherAreaName(const SMapExit& exit) const;
+
+  CMapCellIndex occupied;
+  CFlatMap<int32_t, int> byVnum;
 };
 
 SMapLayout LayOutMap(const CTarnwickDoc& doc, const MapPositions& kept = {});

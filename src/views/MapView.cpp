@@ -45,12 +45,12 @@ QRectF ToQt(const SMapRect& rect) { return QRectF(ToQt(rect.topLeft), ToQt(rect.
 
 }  // namespace
 
-// The level shown, painted from its drawing: only the rooms and exits that lie in the part
-// being painted, exits under rooms, the selected room and exit marked.
+// The level shown, its rooms and exits drawn as they are painted: only those that lie in the
+// part being painted, exits under rooms, the selected room and exit marked.
 class CMapLevelItem final : public QGraphicsItem {
  public:
-  CMapLevelItem(SMapLevelDrawing drawing, int selectedRoom, int selectedExit)
-      : tiles_(std::move(drawing)), selectedRoom_(selectedRoom), selectedExit_(selectedExit) {
+  CMapLevelItem(const SMapLayout& layout, int level, int selectedRoom, int selectedExit)
+      : layout_(layout), tiles_(layout, level), selectedRoom_(selectedRoom), selectedExit_(selectedExit) {
     setFlag(ItemUsesExtendedStyleOption);  // the exposed part comes with each paint
   }
   const CMapLevelTiles& Tiles() const { return tiles_; }
@@ -58,15 +58,8 @@ class CMapLevelItem final : public QGraphicsItem {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
     const QRectF exposed = option->exposedRect;
     tiles_.Find({{exposed.left(), exposed.top()}, {exposed.right(), exposed.bottom()}}, rooms_, exits_);
-    const SMapLevelDrawing& drawing = tiles_.Drawing();
-    for (int exit : exits_) {
-      const SMapExitPath& path = drawing.exits[static_cast<size_t>(exit)];
-      PaintMapExit(*painter, path, path.exit == selectedExit_);
-    }
-    for (int room : rooms_) {
-      const SMapRoomBox& box = drawing.rooms[static_cast<size_t>(room)];
-      PaintMapRoom(*painter, box, box.room == selectedRoom_);
-    }
+    for (int exit : exits_) PaintMapExit(*painter, DrawMapExit(layout_, exit), exit == selectedExit_);
+    for (int room : rooms_) PaintMapRoom(*painter, DrawMapRoom(layout_, room), room == selectedRoom_);
   }
   // Marks another room and exit (indices of the layout), repainting what changes.
   void Select(int room, int exit) {
@@ -76,23 +69,22 @@ class CMapLevelItem final : public QGraphicsItem {
     RepaintRoom(room);
     RepaintExit(exit);
   }
-  // A new name or sector: the box stays where it is.
-  void SetBox(SMapRoomBox box) {
-    const int room = box.room;
-    tiles_.SetBox(std::move(box));
-    RepaintRoom(room);
+  // The room's box, for a new name or sector (it stays on its cell); nothing for a room of
+  // another level.
+  void RepaintRoom(int room) {
+    if (room >= 0 && layout_.rooms[static_cast<size_t>(room)].cell.level == tiles_.Level())
+      update(ToQt(RoomBounds(DrawMapRoom(layout_, room))));
   }
 
  private:
-  void RepaintRoom(int room) {
-    if (const int box = tiles_.BoxOf(room); box >= 0)
-      update(ToQt(RoomBounds(tiles_.Drawing().rooms[static_cast<size_t>(box)])));
-  }
   void RepaintExit(int exit) {
-    if (const int path = tiles_.PathOf(exit); path >= 0)
-      update(ToQt(ExitBounds(tiles_.Drawing().exits[static_cast<size_t>(path)])));
+    if (exit < 0) return;
+    const int from = layout_.exits[static_cast<size_t>(exit)].from;
+    if (layout_.rooms[static_cast<size_t>(from)].cell.level == tiles_.Level())
+      update(ToQt(ExitBounds(DrawMapExit(layout_, exit))));
   }
 
+  const SMapLayout& layout_;
   CMapLevelTiles tiles_;
   int selectedRoom_;
   int selectedExit_;
@@ -351,10 +343,8 @@ void CMapView::ChangesDone() {
     return;
   }
   if (std::exchange(redraw_, false) && layout_.rooms.empty()) Draw();
-  for (const CRoom* room : renamed) {
-    const int index = layout_.IndexOf(*room);
-    if (index >= 0 && levelItem_) levelItem_->SetBox(DrawMapRoom(layout_, index));
-  }
+  if (!levelItem_) return;
+  for (const CRoom* room : renamed) levelItem_->RepaintRoom(layout_.IndexOf(*room));
 }
 
 void CMapView::Relayout() {
@@ -371,16 +361,18 @@ void CMapView::Relayout() {
 void CMapView::ShowDrawingStart() {
   if (!levelItem_ || layout_.rooms.empty()) return;
   const QRectF shown = canvas_->mapToScene(canvas_->viewport()->rect()).boundingRect();
-  canvas_->centerOn(ToQt(levelItem_->Tiles().Drawing().topLeft) + QPointF(shown.width() / 2, shown.height() / 2));
+  canvas_->centerOn(ToQt(levelItem_->Tiles().DrawingBounds().topLeft) + QPointF(shown.width() / 2, shown.height() / 2));
 }
 
 int CMapView::SelectedRoom() const {
+  if (!selectedRoom_) return -1;
   for (size_t room = 0; room < layout_.rooms.size(); ++room)
     if (layout_.rooms[room].room == selectedRoom_) return static_cast<int>(room);
   return -1;
 }
 
 int CMapView::SelectedExit() const {
+  if (!selectedExit_) return -1;
   for (size_t exit = 0; exit < layout_.exits.size(); ++exit)
     if (layout_.exits[exit].exit == selectedExit_) return static_cast<int>(exit);
   return -1;
@@ -398,12 +390,11 @@ void CMapView::FillScene() {
   // The prompt of an empty map hangs from the level's item and goes with it.
   delete std::exchange(levelItem_, nullptr);
   scene_->setBackgroundBrush(Qt::white);
-  levelItem_ = new CMapLevelItem(DrawMapLevel(layout_, level_), SelectedRoom(), SelectedExit());
+  levelItem_ = new CMapLevelItem(layout_, level_, SelectedRoom(), SelectedExit());
   scene_->addItem(levelItem_);
-  const SMapLevelDrawing& drawing = levelItem_->Tiles().Drawing();
   // Free cells around the rooms stay in reach for a new room.
   const double margin = kFreeRing * kMapCellSize;
-  scene_->setSceneRect(QRectF(ToQt(drawing.topLeft), ToQt(drawing.bottomRight)).adjusted(-margin, -margin, margin, margin));
+  scene_->setSceneRect(ToQt(levelItem_->Tiles().DrawingBounds()).adjusted(-margin, -margin, margin, margin));
   if (layout_.rooms.empty()) AddFirstRoomPrompt();
   UpdateHint();
 }
@@ -450,14 +441,14 @@ QPointF CMapView::RoomCentre(int room) const {
   return ToQt(CellCentre(layout_.rooms[static_cast<size_t>(room)].cell));
 }
 
-const SMapRoomBox* CMapView::ShownBox(int room) const {
-  const int box = levelItem_ ? levelItem_->Tiles().BoxOf(room) : -1;
-  return box < 0 ? nullptr : &levelItem_->Tiles().Drawing().rooms[static_cast<size_t>(box)];
+std::optional<SMapRoomBox> CMapView::ShownBox(int room) const {
+  if (!levelItem_ || room < 0 || layout_.rooms[static_cast<size_t>(room)].cell.level != levelItem_->Tiles().Level())
+    return std::nullopt;
+  return DrawMapRoom(layout_, room);
 }
 
 int CMapView::ExitAtPoint(const QPointF& point) const {
-  const int path = levelItem_ ? levelItem_->Tiles().ExitAt({point.x(), point.y()}, kExitReach) : -1;
-  return path < 0 ? -1 : levelItem_->Tiles().Drawing().exits[static_cast<size_t>(path)].exit;
+  return levelItem_ ? levelItem_->Tiles().ExitAt({point.x(), point.y()}, kExitReach) : -1;
 }
 
 int CMapView::RoomAtPoint(const QPointF& point) const {

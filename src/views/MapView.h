@@ -17,7 +17,8 @@
 // cell are kept in the side file beside the area file.
 //
 // Only changes of rooms, exits and map entries lay the area out again; a room's new name or
-// sector repaints that room alone.
+// sector repaints that room alone. The boxes and paths are drawn from the layout as they are
+// painted, so the map keeps nothing per room beyond the layout and the shown level's tiles.
 #include <QGraphicsView>
 #include <QWidget>
 #include <memory>
@@ -109,7 +110,7 @@ class CMapView : public QWidget, private CDocumentObserver {
   // The scene position of a room; for tests.
   QPointF RoomCentre(int room) const;
   // The box of the room as the map paints it; none when its level is not shown.
-  const SMapRoomBox* ShownBox(int room) const;
+  std::optional<SMapRoomBox> ShownBox(int room) const;
   // The room's tip: its vnum and whole name (the box may show it shortened).
   QString RoomTitle(int room) const;
   int RoomAtPoint(const QPointF& point) const;

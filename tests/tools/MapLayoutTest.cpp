@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,51 +179,102 @@ TEST_F(MapLayoutTest, TwoWayHalvesMeetBetweenTheRooms) {
   EXPECT_DOUBLE_EQ(east.points.front().x, kMapRoomWidth / 2);
 }
 
-// A corridor of 20 rooms running east, two-way, across three tiles: what the tiles find for a
-// rectangle is what going through the whole level finds, and a point hits the exit whose line
-// passes within reach.
+bool Overlaps(const SMapRect& a, const SMapRect& b) {
+  return a.topLeft.x <= b.bottomRight.x && b.topLeft.x <= a.bottomRight.x && a.topLeft.y <= b.bottomRight.y &&
+         b.topLeft.y <= a.bottomRight.y;
+}
+
+// What the tiles of a level find for a rectangle is what going through the level's drawing
+// finds (rooms and exits by their index in the layout), for windows of three sizes slid over
+// the whole level; the bounds are the drawing's, and hold everything painted.
+void ExpectTilesAgreeWithDrawing(const SMapLayout& layout, int level) {
+  SCOPED_TRACE("level " + std::to_string(level));
+  const CMapLevelTiles tiles(layout, level);
+  const SMapLevelDrawing drawing = DrawMapLevel(layout, level);
+  EXPECT_EQ(tiles.DrawingBounds().topLeft.x, drawing.topLeft.x);
+  EXPECT_EQ(tiles.DrawingBounds().topLeft.y, drawing.topLeft.y);
+  EXPECT_EQ(tiles.DrawingBounds().bottomRight.x, drawing.bottomRight.x);
+  EXPECT_EQ(tiles.DrawingBounds().bottomRight.y, drawing.bottomRight.y);
+  SMapRect painted{drawing.topLeft, drawing.bottomRight};
+  for (const SMapExitPath& path : drawing.exits) {
+    const SMapRect bounds = ExitBounds(path);
+    painted = {{std::min(painted.topLeft.x, bounds.topLeft.x), std::min(painted.topLeft.y, bounds.topLeft.y)},
+               {std::max(painted.bottomRight.x, bounds.bottomRight.x), std::max(painted.bottomRight.y, bounds.bottomRight.y)}};
+  }
+  EXPECT_EQ(tiles.Bounds().topLeft.x, painted.topLeft.x);
+  EXPECT_EQ(tiles.Bounds().bottomRight.x, painted.bottomRight.x);
+  EXPECT_EQ(tiles.Bounds().bottomRight.y, painted.bottomRight.y);
+  std::vector<SMapRect> rects = {{{-1e6, -1e6}, {1e6, 1e6}}};  // far wider than the level
+  for (const double size : {7.0, 0.8 * kMapCellSize, 3.3 * kMapCellSize}) {
+    const double step = std::max(size * 0.7, 0.3 * kMapCellSize);
+    for (double x = painted.topLeft.x - size; x <= painted.bottomRight.x; x += step)
+      for (double y = painted.topLeft.y - size; y <= painted.bottomRight.y; y += step)
+        rects.push_back({{x, y}, {x + size, y + size}});
+  }
+  for (const SMapRect& rect : rects) {
+    std::vector<int> wantedRooms, wantedExits, rooms, exits;
+    for (const SMapRoomBox& box : drawing.rooms)
+      if (Overlaps(rect, RoomBounds(box))) wantedRooms.push_back(box.room);
+    for (const SMapExitPath& path : drawing.exits)
+      if (Overlaps(rect, ExitBounds(path))) wantedExits.push_back(path.exit);
+    tiles.Find(rect, rooms, exits);
+    ASSERT_EQ(rooms, wantedRooms) << rect.topLeft.x << "," << rect.topLeft.y;
+    ASSERT_EQ(exits, wantedExits) << rect.topLeft.x << "," << rect.topLeft.y;
+  }
+}
+
+// A corridor of 20 rooms running east, two-way, across three tiles, kept on the ground level,
+// and before it a room above its start; its last room has a stub whose label sticks out. A
+// point hits the exit whose line passes within reach.
 TEST_F(MapLayoutTest, TilesFindWhatTheWholeLevelHolds) {
-  for (int32_t vnum = 3001; vnum <= 3020; ++vnum) AddRoom(*doc, vnum, "Corridor");
+  for (int32_t vnum = 3000; vnum <= 3020; ++vnum) AddRoom(*doc, vnum, "Corridor");
   doc->Reindex();
+  AddExitTo(*doc->FindRoom(3000), D, 3001);
   for (int32_t vnum = 3001; vnum < 3020; ++vnum) {
     AddExitTo(*doc->FindRoom(vnum), E, vnum + 1);
     AddExitTo(*doc->FindRoom(vnum + 1), W, vnum);
   }
-  AddExitTo(*doc->FindRoom(3020), E, 9999);  // a stub with its label
-  const CMapLevelTiles tiles(DrawMapLevel(LayOutMap(*doc), 0));
-  const SMapLevelDrawing& drawing = tiles.Drawing();
-  auto overlaps = [](const SMapRect& a, const SMapRect& b) {
-    return a.topLeft.x <= b.bottomRight.x && b.topLeft.x <= a.bottomRight.x && a.topLeft.y <= b.bottomRight.y &&
-           b.topLeft.y <= a.bottomRight.y;
-  };
-  const double cell = kMapCellSize;
-  const SMapRect rects[] = {
-      {{7 * cell, -10}, {8 * cell, 10}},           // across the first tile's edge
-      {{-1e6, -1e6}, {1e6, 1e6}},                  // far wider than the level
-      {{19.6 * cell, -20}, {19.7 * cell, -10}},    // the stub's label only
-      {{3 * cell + 1, -1}, {3 * cell + 2, 1}},     // inside one box
-      {{0, 5 * cell}, {30 * cell, 6 * cell}},      // below everything
-  };
-  for (const SMapRect& rect : rects) {
-    std::vector<int> wantedRooms, wantedExits, rooms, exits;
-    for (size_t room = 0; room < drawing.rooms.size(); ++room)
-      if (overlaps(rect, RoomBounds(drawing.rooms[room]))) wantedRooms.push_back(static_cast<int>(room));
-    for (size_t exit = 0; exit < drawing.exits.size(); ++exit)
-      if (overlaps(rect, ExitBounds(drawing.exits[exit]))) wantedExits.push_back(static_cast<int>(exit));
-    tiles.Find(rect, rooms, exits);
-    EXPECT_EQ(rooms, wantedRooms) << rect.topLeft.x;
-    EXPECT_EQ(exits, wantedExits) << rect.topLeft.x;
-  }
-  EXPECT_EQ(tiles.Bounds().bottomRight.x, ExitBounds(drawing.exits.back()).bottomRight.x);  // the label sticks out
+  AddExitTo(*doc->FindRoom(3020), E, 9999);
+  const SMapLayout layout = LayOutMap(*doc, {{3001, {0, 0, 0}}});
+  ASSERT_EQ(layout.rooms[0].cell, (SMapCell{0, 0, 1}));
+  for (int level : layout.levels) ExpectTilesAgreeWithDrawing(layout, level);
+  const CMapLevelTiles tiles(layout, 0);
+  EXPECT_GT(tiles.Bounds().bottomRight.x, tiles.DrawingBounds().bottomRight.x + 100);  // the label
 
-  // Exits of 3001: east (0); of 3002: west (1), east (2); the two-way halves meet between.
+  // Exits of 3001: east (1); of 3002: west (2), east (3); the two-way halves meet between.
+  // The way down from the room above (0) is drawn on its level only.
   const struct {
     SMapPoint point;
     int exit;
-  } hits[] = {{{55, 0}, 0}, {{55, 4.5}, 0}, {{75, 0}, 1}, {{185, -3}, 2}, {{55, 8}, -1}, {{0, 0}, -1}, {{55, 500}, -1}};
+  } hits[] = {{{55, 0}, 1}, {{55, 4.5}, 1}, {{75, 0}, 2}, {{185, -3}, 3}, {{55, 8}, -1}, {{0, 0}, -1}, {{55, 500}, -1}};
   for (const auto& hit : hits) EXPECT_EQ(tiles.ExitAt(hit.point, 5), hit.exit) << hit.point.x << "," << hit.point.y;
-  EXPECT_EQ(tiles.BoxOf(19), 19);
-  EXPECT_EQ(tiles.PathOf(static_cast<int>(drawing.exits.size())), -1);
+  EXPECT_EQ(CMapLevelTiles(layout, 1).ExitAt({-20, 40}, 5), 0);
+}
+
+// A crowded world across tile edges and on both sides of the origin: rooms whose exits disagree
+// with the grid (bent paths, some long), exits both ways whose halves bend, diagonals, loops
+// into their own room, ways up and down and to nothing.
+TEST_F(MapLayoutTest, TilesAgreeWithTheDrawingOfACrowdedWorld) {
+  constexpr int32_t kFirst = 5000, kRooms = 120;
+  doc = MakeArea(workspace, "Crowd", kFirst, kFirst + kRooms - 1);
+  for (int32_t vnum = kFirst; vnum < kFirst + kRooms; ++vnum) AddRoom(*doc, vnum, "Crowd");
+  doc->Reindex();
+  const int32_t directions[] = {N, E, S, W, NE, NW, SE, SW, U, D, 10};
+  for (int32_t i = 0; i < kRooms; ++i) {
+    CRoom& room = *doc->FindRoom(kFirst + i);
+    for (int32_t k = 0; k < 1 + i % 4; ++k) {
+      const int32_t direction = directions[(i * 7 + k * 3) % 11];
+      const int32_t to = i % 17 == 0 && k == 0 ? kFirst + i : i % 23 == 5 && k == 1 ? 9999 : kFirst + (i * 13 + k * 29) % kRooms;
+      AddExitTo(room, direction, to);
+      if (CRoom* target = doc->FindRoom(to); target && target != &room && (i + k) % 3 == 0)
+        AddExitTo(*target, ReverseDirection(direction), kFirst + i);
+    }
+  }
+  const SMapLayout layout = LayOutMap(*doc, {{kFirst, {-9, -7, 0}}, {kFirst + 60, {12, 9, 0}}});
+  size_t bent = 0;
+  for (const SMapExit& exit : layout.exits) bent += exit.bent ? 1 : 0;
+  EXPECT_GT(bent, layout.exits.size() / 4);
+  for (int level : layout.levels) ExpectTilesAgreeWithDrawing(layout, level);
 }
 
 TEST_F(MapLayoutTest, SvgHoldsEveryRoomWithItsTextEscaped) {
@@ -235,6 +287,40 @@ TEST_F(MapLayoutTest, SvgHoldsEveryRoomWithItsTextEscaped) {
   EXPECT_EQ(std::count(svg.begin(), svg.end(), '\xe9'), 0);  // Latin-1 written as UTF-8
   for (int32_t vnum : {3001, 3002, 3003, 3004}) EXPECT_NE(svg.find(">#" + std::to_string(vnum) + "<"), std::string::npos);
   EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
+}
+
+// The index of rooms on cells agrees with an ordered map through insertions (a taken cell
+// refused), moves of every room by one step, and clears after large and small contents.
+TEST(MapCellIndexTest, AgreesWithAnOrderedMap) {
+  CMapCellIndex index;
+  std::map<SMapCell, int> wanted;
+  uint32_t seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range)) - range / 2;
+  };
+  for (const int count : {3000, 5, 0, 40, 700, 1}) {
+    index.Clear();
+    wanted.clear();
+    for (int room = 0; room < count; ++room) {
+      const SMapCell cell{next(80), next(80), next(5)};
+      EXPECT_EQ(index.Insert(cell, room), wanted.emplace(cell, room).second);
+      if (room % 97 == 0) {
+        const int dx = next(9), dy = next(9);
+        index.Shift(dx, dy);
+        std::map<SMapCell, int> moved;
+        for (const auto& [at, which] : wanted) moved.emplace(SMapCell{at.x + dx, at.y + dy, at.level}, which);
+        wanted = std::move(moved);
+      }
+    }
+    ASSERT_EQ(index.Size(), wanted.size());
+    for (const auto& [cell, room] : wanted) ASSERT_EQ(index.Find(cell), room);
+    for (int probe = 0; probe < 2000; ++probe) {
+      const SMapCell cell{next(100), next(100), next(7)};
+      auto found = wanted.find(cell);
+      ASSERT_EQ(index.Find(cell), found == wanted.end() ? -1 : found->second);
+    }
+  }
 }
 
 TEST(MapPositionsFileTest, ReadsWhatItWroteAndPassesOverBadLines) {
