@@ -75,7 +75,7 @@ int GenerateMode(int32_t rooms, const std::string& path) {
 
 // The command-line tool's load: the tables, then the file read and parsed into a document.
 int LoadMode(const std::string& tables, const std::string& path) {
-  CHeadlessWorkspace workspace;
+  CHeadlessWorkspace workspace(EProgressRecord::Silent);
   if (!tables.empty()) {
     LoadCommandsFile(workspace, tables + "/commands.dat");
     LoadSocialsFile(workspace, tables + "/socials.dat");
