@@ -1,6 +1,7 @@
 #include "app/QtProgress.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -41,13 +42,17 @@ int CQtProgress::BeginStatusProgress(const std::string& text, long long maximum)
   return 0;
 }
 
-// The bar moves, and events other than input run, only when its thousandth changes: cheap
-// for callers that report every line.
+// The bar moves, and events other than input run, only when its thousandth changes and at
+// most 25 times a second: smooth to the eye, and cheap for callers that report every few
+// lines (a large load would otherwise repaint the bar a thousand times).
 void CQtProgress::SetStatusProgress(long long position) {
   if (!bar_) return;
   int permille = static_cast<int>(position * 1000 / maximum_);
   if (permille == shownPermille_) return;
+  auto now = std::chrono::steady_clock::now();
+  if (shownPermille_ >= 0 && now - shownAt_ < std::chrono::milliseconds(40)) return;
   shownPermille_ = permille;
+  shownAt_ = now;
   bar_->setValue(permille);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Progress of long work in the main window: the status bar's message pane and progress bar,
 // and the progress dialog with its Cancel. Waiting events run while the work goes on.
+#include <chrono>
+
 #include <QPointer>
 #include <QMainWindow>
 
@@ -32,6 +34,7 @@ class CQtProgress : public CProgress {
   QPointer<QProgressBar> bar_;
   long long maximum_ = 0;
   int shownPermille_ = -1;
+  std::chrono::steady_clock::time_point shownAt_;
   QPointer<CLoadProgressDlg> dialog_;
 };
 
