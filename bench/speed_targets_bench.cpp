@@ -1,7 +1,8 @@
 // The speed targets: load, save, load+save, check and renumber of a generated SMAUG world,
 // measured against `wc -w` over the same file (one pass over the bytes, the floor of any
 // tokenising reader), at two sizes in one run, and the command-line tool's convert, check and
-// renumber on the same files.
+// renumber on the same files. `wc -w` runs in the C locale and in C.UTF-8, a machine's usual
+// default; which is faster depends on the C library and coreutils, so both floors are shown.
 //
 //   speed_targets_bench [--runs N] [--scales A,B] [--keep DIR]
 //
@@ -109,7 +110,8 @@ struct SSample {
 
 // Runs the program with standard output into a pipe (read back when phaseTime is given) or to
 // /dev/null; the child's processor time, or the time it printed, and its peak memory.
-bool Spawn(const std::vector<std::string>& argv, bool phaseTime, SSample& sample, int& exitStatus) {
+bool Spawn(const std::vector<std::string>& argv, bool phaseTime, SSample& sample, int& exitStatus,
+           const std::string& locale = "C") {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -123,7 +125,7 @@ bool Spawn(const std::vector<std::string>& argv, bool phaseTime, SSample& sample
   args.push_back(nullptr);
   // The allocator's settings pass through (MIMALLOC_LARGE_OS_PAGES=1), so that the phases can
   // be measured with the huge-page heap the command-line tool takes for large files.
-  std::vector<std::string> envText = {"LC_ALL=C", "PATH=/usr/bin:/bin"};
+  std::vector<std::string> envText = {"LC_ALL=" + locale, "PATH=/usr/bin:/bin"};
   for (char** variable = environ; *variable; ++variable)
     if (std::string_view(*variable).starts_with("MIMALLOC_")) envText.push_back(*variable);
   std::vector<char*> env;
@@ -153,7 +155,11 @@ struct SMeasureSpec {
   std::vector<std::string> argv;
   bool phaseTime;
   int worstStatus = 0;  // check exits 1 when the server would report a problem
+  std::string locale = "C";
 };
+
+constexpr const char* kWordCountC = "wc -w C";
+constexpr const char* kWordCountUtf8 = "wc -w UTF-8";
 
 struct SFigure {
   double cpu = 0;
@@ -167,7 +173,8 @@ double Median(std::vector<double> values) {
 }
 
 std::vector<SMeasureSpec> Measures(const std::string& self, const std::string& cli, const std::string& path) {
-  std::vector<SMeasureSpec> specs = {{"wc -w", {"/usr/bin/wc", "-w", path}, false}};
+  std::vector<SMeasureSpec> specs = {{kWordCountC, {"/usr/bin/wc", "-w", path}, false},
+                                     {kWordCountUtf8, {"/usr/bin/wc", "-w", path}, false, 0, "C.UTF-8"}};
   for (const char* phase : {"load", "save", "load+save", "check", "renumber"})
     specs.push_back({phase, {self, "phase", phase, path}, true});
   const std::vector<std::string> tables = {"--type",       "smaug", "--commands", kTables + "/commands.dat",
@@ -206,13 +213,13 @@ int Driver(int runs, const std::vector<int>& scales, std::string folder) {
       for (const SMeasureSpec& spec : specs) {
         SSample sample;
         int status = 0;
-        if (!Spawn(spec.argv, spec.phaseTime, sample, status) || status > spec.worstStatus)
+        if (!Spawn(spec.argv, spec.phaseTime, sample, status, spec.locale) || status > spec.worstStatus)
           return Fail(spec.name + " failed at scale " + std::to_string(scale));
         samples[spec.name].push_back(sample);
       }
     }
     std::printf("\nscale %d: %d rooms, %.1f MB\n", scale, 10000 * scale, fileMb);
-    std::printf("%-13s %9s %8s %9s %7s\n", "measure", "cpu s", "x wc -w", "peak MB", "x file");
+    std::printf("%-13s %9s %8s %10s %9s %7s\n", "measure", "cpu s", "x wc C", "x wc UTF-8", "peak MB", "x file");
     order.clear();
     for (const SMeasureSpec& spec : specs) {
       std::vector<double> cpu, peak;
@@ -223,11 +230,12 @@ int Driver(int runs, const std::vector<int>& scales, std::string folder) {
       figures[scale][spec.name] = {Median(cpu), Median(peak)};
       order.push_back(spec.name);
     }
-    double wc = figures[scale]["wc -w"].cpu;
+    double wcC = figures[scale][kWordCountC].cpu;
+    double wcUtf8 = figures[scale][kWordCountUtf8].cpu;
     for (const std::string& name : order) {
       const SFigure& figure = figures[scale][name];
-      std::printf("%-13s %9.3f %8.2f %9.1f %7.2f\n", name.c_str(), figure.cpu, wc > 0 ? figure.cpu / wc : 0.0,
-                  figure.peakMb, figure.peakMb / fileMb);
+      std::printf("%-13s %9.3f %8.2f %10.2f %9.1f %7.2f\n", name.c_str(), figure.cpu, wcC > 0 ? figure.cpu / wcC : 0.0,
+                  wcUtf8 > 0 ? figure.cpu / wcUtf8 : 0.0, figure.peakMb, figure.peakMb / fileMb);
     }
     std::fflush(stdout);
     if (!keep) {
