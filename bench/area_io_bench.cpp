@@ -124,11 +124,10 @@ int SaveMode(int type, const std::string& tables, const std::string& path, const
   CTarnwickDoc doc(workspace);
   if (!LoadInto(doc, type, path)) return Fail("load failed");
   CStopwatch stopwatch;
-  std::string bytes;
-  bytes = std::string(WriteArea(doc, AreaSaveOptions(doc)).Bytes());
+  SAreaWriteResult result = WriteArea(doc, AreaSaveOptions(doc));
   STimes serialising = stopwatch.Elapsed();
   std::string error;
-  if (!WriteFileAtomically(out, bytes, error)) return Fail("save failed");
+  if (!WriteFileAtomically(out, result.Bytes(), error)) return Fail("save failed");
   PrintMeasure(stopwatch.Elapsed(), doc.warningCount, serialising);
   return 0;
 }

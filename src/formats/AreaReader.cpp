@@ -203,11 +203,7 @@ bool ReadArea(CTarnwickDoc& doc, std::string_view bytes, bool showFailure, CFile
 
 }  // namespace
 
-bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure, EFileText text) {
-  if (text == EFileText::Drop) {
-    doc.originalText.reset();
-    return ReadArea(doc, bytes, showFailure);
-  }
+bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
   // The reader reads the kept bytes themselves.
   doc.originalText = std::make_unique<COriginalText>(std::move(bytes), doc.areaType);
   return ReadArea(doc, doc.originalText->Bytes(), showFailure);
@@ -258,7 +254,7 @@ EAreaFileLoad LoadAreaFile(CTarnwickDoc& doc, const std::string& path, EFileText
     std::string bytes;
     if (!ReadAreaFileBytes(doc, path, bytes)) return EAreaFileLoad::Unreadable;
     if (firstLine) *firstLine = FirstLine(bytes);
-    return loaded(LoadArea(doc, std::move(bytes), true, text));
+    return loaded(LoadArea(doc, std::move(bytes)));
   }
   CFileBytes bytes;
   if (!ReadAreaFileBytes(doc, path, bytes)) return EAreaFileLoad::Unreadable;
@@ -267,6 +263,5 @@ EAreaFileLoad LoadAreaFile(CTarnwickDoc& doc, const std::string& path, EFileText
 }
 
 bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path) {
-  std::string bytes;
-  return ReadAreaFileBytes(doc, path, bytes) && LoadArea(doc, std::move(bytes));
+  return LoadAreaFile(doc, path, EFileText::Keep) == EAreaFileLoad::Loaded;
 }

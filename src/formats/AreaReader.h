@@ -14,9 +14,9 @@ class CTarnwickDoc;
 // that is read, checked or exported, never saved).
 enum class EFileText { Keep, Drop };
 
-// Reads the bytes of an area file into an empty document. True when the whole file was read;
-// a failure shows no message when showFailure is off.
-bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure = true, EFileText text = EFileText::Keep);
+// Reads the bytes of an area file into an empty document, which keeps them. True when the
+// whole file was read; a failure shows no message when showFailure is off.
+bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure = true);
 // LoadArea without keeping the file's text (a save cannot keep it then) and without messages:
 // for a document that is only written again. The bytes need live only during the call.
 bool LoadAreaWithoutText(CTarnwickDoc& doc, std::string_view bytes);

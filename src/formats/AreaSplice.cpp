@@ -522,10 +522,15 @@ class CSplicer {
 
 }  // namespace
 
+bool KeepsFileText(const CTarnwickDoc& document) {
+  const COriginalText* original = document.originalText.get();
+  return original && original->Usable() && original->Form() == document.areaType;
+}
+
 bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
                         const SOwnLayoutWriter& write) {
+  if (!KeepsFileText(document)) return false;
   COriginalText* original = document.originalText.get();
-  if (!original || !original->Usable() || original->Form() != document.areaType) return false;
   // A document still as read is its own reading of the file: what it writes is the keys, which
   // take the output itself; the splice reads it from there.
   bool outputInKeys = false;
@@ -551,12 +556,8 @@ bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
   for (bool byLine : {true, false}) {
     CSplicedText spliced(bytes, ownLayout.size() + bytes.size() / 8);
     if (!CSplicer(document, *original, ownLayout, written, byLine).Splice(spliced)) break;
-    if (spliced.IsFileAsRead()) {
-      output.clear();
-      return true;
-    }
-    std::string text = spliced.Take();
-    if (text == bytes) {
+    std::string text = spliced.IsFileAsRead() ? std::string() : spliced.Take();
+    if (spliced.IsFileAsRead() || text == bytes) {
       output.clear();
       return true;
     }
@@ -570,8 +571,8 @@ bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
 }
 
 bool SavesAsRead(const CTarnwickDoc& document, const CWrittenItems& written) {
+  if (!KeepsFileText(document) || !document.IsAsRead()) return false;
   const COriginalText* original = document.originalText.get();
-  if (!original || !original->Usable() || original->Form() != document.areaType || !document.IsAsRead()) return false;
   static const std::string kNoOutput;
   CSplicedText spliced(original->Bytes(), 0, false);
   return CSplicer(document, *original, kNoOutput, written, false, true).Splice(spliced) && spliced.IsFileAsRead();
@@ -579,9 +580,7 @@ bool SavesAsRead(const CTarnwickDoc& document, const CWrittenItems& written) {
 
 void NoteLoadedKeys(const CTarnwickDoc& document, const SOwnLayoutWriter& write) {
   COriginalText* original = document.originalText.get();
-  if (!original || !original->Usable() || original->Form() != document.areaType || original->HasLoadedKeys() ||
-      !document.IsAsRead())
-    return;
+  if (!KeepsFileText(document) || original->HasLoadedKeys() || !document.IsAsRead()) return;
   std::string output;
   CWrittenItems written;
   write.write(document, output, written);

@@ -45,6 +45,10 @@ struct SOwnLayoutWriter {
   std::function<bool(const CTarnwickDoc&, std::string_view)> writesAs;
 };
 
+// Whether a save in the document's own form can keep text of the file it was read from: it
+// was read with its text, in that form, and its items can be cut from it line by line.
+bool KeepsFileText(const CTarnwickDoc& document);
+
 // Turns `output`, the writer's layout of the document with its items noted in `written`, into
 // the file the document was read from with only the changed items in that layout. Leaves
 // `output` as it is for a new document, a save in the other form, and a file whose items

@@ -21,11 +21,11 @@
 namespace {
 
 constexpr const char* kPrefsSection = "Global prefs";
+constexpr const char* kSaveRomProgramsName = "Save ROM programs";
 
 // What a write of the own layout does with its output: keeps it, lets it go (only where the
 // items went is wanted), or compares it with a text as it goes.
 enum class EOwnOutput { Kept, Discarded, Compared };
-constexpr const char* kSaveRomProgramsName = "Save ROM programs";
 
 // The sections kept as they stand that each form's server reads besides those the editor reads
 // itself: any other stops it at boot ("bad section name").
@@ -439,7 +439,7 @@ SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions
   CWrittenItems written;
   // The last save of a document still as read is the file as read, when every item keeps its
   // place: the writer runs for its warnings alone.
-  if (options.lastSave && options.form == document.areaType) {
+  if (options.lastSave && options.form == document.areaType && document.IsAsRead() && KeepsFileText(document)) {
     WriteOwnLayout(document, options, result, written, EOwnOutput::Discarded);
     if (SavesAsRead(document, written)) {
       result.keptFile = document.originalText->SharedBytes();

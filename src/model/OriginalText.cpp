@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 
 #include "model/Mobile.h"
 
@@ -10,14 +11,16 @@ namespace {
 
 // The span the item keeps for text of that kind: a mobile's line in #SPECIALS apart from its
 // record.
-SFileSpan& SpanField(ETextRun kind, CMUDitem& item) {
-  return kind == ETextRun::Specials ? static_cast<CMobile&>(item).specialSpan : item.fileSpan;
+template <class TItem>
+auto& SpanField(ETextRun kind, TItem& item) {
+  using Mobile = std::conditional_t<std::is_const_v<TItem>, const CMobile, CMobile>;
+  return kind == ETextRun::Specials ? static_cast<Mobile&>(item).specialSpan : item.fileSpan;
 }
 
 }  // namespace
 
 std::optional<STextSpan> COriginalText::SpanOf(ETextRun kind, const CMUDitem& item) const {
-  const SFileSpan& span = SpanField(kind, const_cast<CMUDitem&>(item));
+  const SFileSpan& span = SpanField(kind, item);
   if (span.Empty()) return std::nullopt;
   return STextSpan{span.begin, span.end};
 }
