@@ -3,6 +3,7 @@
 // one item's list of reported words, so that a word is reported once per item.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCheckReport;
@@ -42,10 +43,10 @@ class CItemSpelling {
       : engine_(engine), options_(options), report_(report), item_(item) {}
 
   // Takes the name's words as known, without a report, when the options accept names.
-  void AcceptName(const std::string& name);
+  void AcceptName(std::string_view name);
   // Checks the text when the option is set; a warning on the item lists the new words.
   // Gives how many were reported.
-  int Check(uint32_t option, const std::string& text);
+  int Check(uint32_t option, std::string_view text);
 
  private:
   CSpellEngine* engine_;

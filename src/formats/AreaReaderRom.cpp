@@ -128,7 +128,7 @@ void ReadExit(CAreaLoad& load, CRoom& room) {
   exit.toVnum = load.Number();
 }
 
-void ReadOnce(CAreaLoad& load, std::string& field, const char* duplicateError) {
+void ReadOnce(CAreaLoad& load, CPackedText& field, const char* duplicateError) {
   if (!field.empty()) ThrowError("%s", duplicateError);
   field = load.String();
 }

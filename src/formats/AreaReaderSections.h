@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/Item.h"
+#include "platform/PackedText.h"
 #include "model/OriginalText.h"
 
 class CAreaLoad;
@@ -69,6 +70,7 @@ void SetSpellValue(CAreaLoad& load, CMUDObject& object, size_t index, const std:
 // "*" and the rest of the line, appended to the comment lines (CR LF between lines).
 void AppendCommentLine(CAreaLoad& load, std::string& lines);
 void AppendLines(std::string& lines, const std::string& more);
+void AppendLines(CPackedText& lines, const std::string& more);
 // "A": location and modifier, appended to the object's affects.
 void ReadAffect(CAreaLoad& load, CMUDObject& object);
 // Keywords and description, appended to the owner's list.

@@ -169,6 +169,12 @@ void AppendLines(std::string& lines, const std::string& more) {
   lines += more;
 }
 
+void AppendLines(CPackedText& lines, const std::string& more) {
+  std::string joined = lines.str();
+  AppendLines(joined, more);
+  lines = joined;
+}
+
 void AppendCommentLine(CAreaLoad& load, std::string& lines) {
   AppendLines(lines, "*" + load.reader.ReadRestOfLine());
 }
@@ -193,9 +199,8 @@ void CapitaliseFirst(std::string& text) {
 void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   mobile.name = load.String();
   mobile.shortDescription = load.String();
-  mobile.longDescription = load.String();
   // The long description is written with its "~" on the next line.
-  std::string& longDescription = mobile.longDescription;
+  std::string longDescription = load.String();
   // CRs at its end go first (the servers drop every CR): the writer's line break after it
   // would take them as part of a CR LF line end.
   while (longDescription.ends_with('\r')) longDescription.pop_back();
@@ -205,9 +210,11 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   if (static_cast<int64_t>(ShownLength(longDescription)) > limit)
     load.Warning("Mob %i description \"%s\" more than %i characters", mobile.vnum, longDescription.c_str(),
                         limit);
-  mobile.description = load.Text();
-  CapitaliseFirst(mobile.longDescription);
-  CapitaliseFirst(mobile.description);
+  std::string description = load.Text();
+  CapitaliseFirst(longDescription);
+  CapitaliseFirst(description);
+  mobile.longDescription = longDescription;
+  mobile.description = description;
 }
 
 void ReadDice(CAreaLoad& load, int32_t& count, int32_t& size, int32_t& plus) {

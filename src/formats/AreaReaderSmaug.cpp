@@ -82,9 +82,10 @@ void CheckSpellSlots(CAreaLoad& load, const CMUDObject& object) {
 void ReadObject(CAreaLoad& load, CMUDObject& object) {
   object.name = load.String();
   object.shortDescription = load.String();
-  object.longDescription = load.String();
+  std::string longDescription = load.String();
   object.actionDescription = load.Text();
-  CapitaliseFirst(object.longDescription);
+  CapitaliseFirst(longDescription);
+  object.longDescription = longDescription;
   object.itemType = load.Number();
   object.extraFlags = load.Flags();
   object.wearFlags = load.Flags();

@@ -48,9 +48,9 @@ bool ServerReadsSection(EAreaType form, const std::string& name) {
 // and names of each item and child. The output then grows at most once; capacity reserved
 // beyond what is written is never touched, so it costs no memory.
 size_t EstimatedSize(const CTarnwickDoc& d) {
-  auto texts = [](std::initializer_list<const std::string*> fields) {
+  auto texts = [](std::initializer_list<std::string_view> fields) {
     size_t size = 0;
-    for (const std::string* field : fields) size += field->size() + 4;
+    for (std::string_view field : fields) size += field.size() + 4;
     return size;
   };
   auto programs = [](const ItemList<CMUDprogram>& list) {
@@ -66,17 +66,17 @@ size_t EstimatedSize(const CTarnwickDoc& d) {
   size_t size = 1024;
   if (d.areaHeader) {
     const CArea& area = *d.areaHeader;
-    size += texts({&area.name, &area.fileName, &area.author, &area.resetMessage});
+    size += texts({area.name, area.fileName, area.author, area.resetMessage});
     for (const std::string& neighbor : area.neighbors) size += neighbor.size() + 16;
   }
   for (const auto& m : d.mobileList)
-    size += texts({&m->name, &m->shortDescription, &m->longDescription, &m->description, &m->material}) + 512 +
+    size += texts({m->name, m->shortDescription, m->longDescription, m->description, m->material}) + 512 +
             programs(m->programs);
   for (const auto& o : d.objectList)
-    size += texts({&o->name, &o->shortDescription, &o->longDescription, &o->actionDescription, &o->material}) + 256 +
+    size += texts({o->name, o->shortDescription, o->longDescription, o->actionDescription, o->material}) + 256 +
             48 * o->affects.size() + extras(o->extraDescriptions) + programs(o->programs);
   for (const auto& r : d.roomList) {
-    size += texts({&r->name, &r->description, &r->clan, &r->owner}) + 128 + 32 * r->roomMaps.size() +
+    size += texts({r->name, r->description, r->clan, r->owner}) + 128 + 32 * r->roomMaps.size() +
             extras(r->extraDescriptions) + programs(r->programs);
     for (const auto& exit : r->exits) size += exit->description.size() + exit->keywords.size() + 64;
   }
@@ -225,7 +225,7 @@ class CAreaWriter {
   }
 
   // Comment lines kept from the file: each line as it was read.
-  void WriteCommentLines(const std::string& lines) {
+  void WriteCommentLines(std::string_view lines) {
     if (!lines.empty()) lines_.Line("%s", lines);
   }
 
@@ -288,7 +288,7 @@ class CAreaWriter {
   }
 
   void WriteReset(const CReset& reset) {
-    std::string comment = reset.comment.empty() ? OneLineComment("; " + reset.GetSummary()) : reset.comment;
+    std::string comment = reset.comment.empty() ? OneLineComment("; " + reset.GetSummary()) : reset.comment.str();
     char command = reset.command;
     // Only ROM "P" and "M" resets carry a fourth argument; the type is not checked otherwise,
     // so resets alone can be written whatever the area type.
@@ -348,7 +348,7 @@ class CAreaWriter {
     std::string special = Form().NameAsRead(mobile, "special", EList::Special, mobile.special, "Special", "special");
     // A comment read keeps the blanks before it.
     std::string comment = mobile.specialComment.empty() ? OneLineComment("   ; " + mobile.shortDescription)
-                                                        : mobile.specialComment;
+                                                        : mobile.specialComment.str();
     if (!IsBlank(comment.front())) comment.insert(0, " ");
     lines_.Line("M %i %s%s", mobile.vnum, special, comment);
   }

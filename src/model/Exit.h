@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/PackedText.h"
+
 #include "model/FieldTable.h"
 #include "model/Item.h"
 #include "platform/AreaType.h"
@@ -13,14 +15,15 @@ struct SLimits;
 // The exit flag (bit 0) that marks a door.
 inline constexpr uint64_t kExitIsDoor = 1;
 
-// Every field of an exit; a duplicate copies them all.
+// Every field of an exit; a duplicate copies them all. Ordered to leave no padding: a large
+// world holds hundreds of thousands of exits.
 struct SExitFields {
   explicit SExitFields(const SLimits& limits);
 
-  std::string keywords;     // door keywords
-  std::string description;  // what is seen looking that way
-  int32_t toVnum = -1;      // destination room
+  CPackedText keywords;     // door keywords
+  CPackedText description;  // what is seen looking that way
   uint64_t flags = 0;       // bit 0 marks a door
+  int32_t toVnum = -1;      // destination room
   int32_t key = 0;          // vnum of the key object
   int32_t direction = 0;    // from the direction list
   int32_t distance = 0;

@@ -2,6 +2,8 @@
 // Keywords and a text, on an object or a room.
 #include <string>
 
+#include "platform/PackedText.h"
+
 #include "model/Item.h"
 
 class CExtraDescription : public CMUDitem {
@@ -9,8 +11,8 @@ class CExtraDescription : public CMUDitem {
   // The owner is the object or room whose extraDescriptions will hold it.
   explicit CExtraDescription(CMUDitem& owner);
 
-  std::string keywords;
-  std::string description;
+  CPackedText keywords;
+  CPackedText description;
 
   void CopyFieldsFrom(const CExtraDescription& original);
 

@@ -22,12 +22,13 @@ namespace {
 template <class T>
 FieldValue ToValue(const T& value) {
   if constexpr (std::is_same_v<T, std::string>) return value;
+  else if constexpr (std::is_same_v<T, CPackedText>) return value.str();
   else return static_cast<int64_t>(value);
 }
 
 template <class T>
 void FromValue(T& target, const FieldValue& value) {
-  if constexpr (std::is_same_v<T, std::string>) target = std::get<std::string>(value);
+  if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, CPackedText>) target = std::get<std::string>(value);
   else target = static_cast<T>(std::get<int64_t>(value));
 }
 

@@ -196,7 +196,7 @@ const SOwnField<CRoom> kRomRoomFields[] = {{"heal rate", &CRoom::healRate, kRomD
 
 // The materials that say nothing: none, "0", and "oldstyle" that the stock ROM world gives
 // nearly every object.
-bool IsPlainMaterial(const std::string& material) {
+bool IsPlainMaterial(std::string_view material) {
   return material.empty() || material == "0" || material == "oldstyle";
 }
 

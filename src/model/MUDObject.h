@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/PackedText.h"
+
 #include "model/Affect.h"
 #include "model/ExtraDescription.h"
 #include "model/FieldTable.h"
@@ -19,10 +21,10 @@ struct SLimits;
 struct SObjectProfile {
   explicit SObjectProfile(const SLimits& limits);
 
-  std::string name;  // keywords
-  std::string shortDescription;
-  std::string longDescription;  // shown when the object lies in a room
-  std::string actionDescription;
+  CPackedText name;  // keywords
+  CPackedText shortDescription;
+  CPackedText longDescription;  // shown when the object lies in a room
+  CPackedText actionDescription;
   int32_t itemType = 13;
   uint64_t extraFlags = 0;
   uint64_t wearFlags = 0;
@@ -35,7 +37,7 @@ struct SObjectProfile {
 
 // Fields of the ROM form only; a duplicate leaves them at their defaults.
 struct SObjectRomFields {
-  std::string material;
+  CPackedText material;
   int32_t level = 0;
   int32_t condition = 100;
 };

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/PackedText.h"
+
 #include "model/FieldTable.h"
 #include "model/Item.h"
 #include "model/KeptWords.h"
@@ -15,10 +17,10 @@ struct SLimits;
 struct SMobileProfile {
   explicit SMobileProfile(const SLimits& limits);
 
-  std::string name;
-  std::string shortDescription;
-  std::string longDescription;  // one line, no trailing line break
-  std::string description;
+  CPackedText name;
+  CPackedText shortDescription;
+  CPackedText longDescription;  // one line, no trailing line break
+  CPackedText description;
   int32_t sex = 0;
   int32_t level = 1;
   uint64_t act = 1;
@@ -67,7 +69,7 @@ struct SMobileProfile {
 
 // Fields of the ROM form only; a duplicate leaves them at their defaults.
 struct SMobileRomFields {
-  std::string material;
+  CPackedText material;
   int32_t group = 0;
   int32_t acPierce = 0;  // armour classes at ten times the file value
   int32_t acBash = 0;
@@ -97,8 +99,8 @@ class CMobile : public CMUDitem, public SMobileProfile, public SMobileRomFields 
   // As read from a #SPECIALS section: the "*" comment lines before the mobile's line (CR LF
   // between lines) and the text after its last field with the blanks before it, written back
   // in their places.
-  std::string specialCommentLines;
-  std::string specialComment;
+  CPackedText specialCommentLines;
+  CPackedText specialComment;
   // Where its line in #SPECIALS stands in the file (Item.h).
   SFileSpan specialSpan;
   // The long description is written with its "~" on the line after it, as files have it; one

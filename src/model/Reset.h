@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/PackedText.h"
+
 #include "model/Item.h"
 
 class CReset : public CMUDitem {
@@ -17,8 +19,8 @@ class CReset : public CMUDitem {
   int32_t argument2 = 1;
   int32_t argument3 = 0;
   int32_t argument4 = 1;  // ROM "P" and "M" resets only
-  std::string comment;    // the rest of the reset's line as read
-  std::string commentLines;  // the "*" comment lines read before the reset, CR LF between them
+  CPackedText comment;    // the rest of the reset's line as read
+  CPackedText commentLines;  // the "*" comment lines read before the reset, CR LF between them
 
   // What a duplicate copies: the command, the "if" flag and the four arguments.
   void CopyFieldsFrom(const CReset& original);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/PackedText.h"
+
 #include "model/Exit.h"
 #include "model/ExtraDescription.h"
 #include "model/FieldTable.h"
@@ -20,8 +22,8 @@ inline constexpr uint64_t kRoomTeleport = uint64_t{1} << 22;
 struct SRoomProfile {
   explicit SRoomProfile(const SLimits& limits);
 
-  std::string name;
-  std::string description;
+  CPackedText name;
+  CPackedText description;
   uint64_t flags = 0;
   int32_t sector = 0;
   int32_t teleVnum = 0;
@@ -33,8 +35,8 @@ struct SRoomProfile {
 struct SRoomRomFields {
   int32_t healRate = 100;  // the rate of a room without "H"/"M" line
   int32_t manaRate = 100;
-  std::string clan;
-  std::string owner;
+  CPackedText clan;
+  CPackedText owner;
 };
 
 class CRoom : public CMUDitem, public SRoomProfile, public SRoomRomFields {

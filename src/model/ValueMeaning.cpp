@@ -14,19 +14,19 @@ namespace {
 
 // A room's name in its own document, its display name from another open area, or none.
 std::string RoomText(const CTarnwickDoc& doc, int32_t vnum, bool summary) {
-  if (const CRoom* room = doc.FindRoom(vnum)) return summary ? room->GetSummary() : room->name;
+  if (const CRoom* room = doc.FindRoom(vnum)) return summary ? room->GetSummary() : room->name.str();
   if (const CRoom* room = doc.FindRoomInAnyArea(vnum)) return CTarnwickDoc::RoomDisplayName(room);
   return {};
 }
 
 std::string ObjectText(const CTarnwickDoc& doc, int32_t vnum) {
-  if (const CMUDObject* object = doc.FindObject(vnum)) return object->shortDescription;
+  if (const CMUDObject* object = doc.FindObject(vnum)) return object->shortDescription.str();
   if (const CMUDObject* object = doc.FindObjectInAnyArea(vnum)) return CTarnwickDoc::ObjectDisplayName(object);
   return {};
 }
 
 std::string MobileText(const CTarnwickDoc& doc, int32_t vnum) {
-  if (const CMobile* mobile = doc.FindMobile(vnum)) return mobile->shortDescription;
+  if (const CMobile* mobile = doc.FindMobile(vnum)) return mobile->shortDescription.str();
   if (const CMobile* mobile = doc.FindMobileInAnyArea(vnum)) return CTarnwickDoc::MobileDisplayName(mobile);
   return {};
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PackedText.h"
+
 // printf-style formatting into a std::string of any length.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
@@ -17,6 +19,7 @@ class CTextPiece {
  public:
   CTextPiece(const char* text) : text_(text) {}
   CTextPiece(const std::string& text) : text_(text.c_str()) {}
+  CTextPiece(const CPackedText& text) : text_(text.c_str()) {}
   CTextPiece(char character) : digits_{character}, length_(1), inDigits_(true) {}
   CTextPiece(int number) {
     length_ = static_cast<unsigned char>(std::to_chars(digits_, digits_ + sizeof digits_, number).ptr - digits_);

@@ -73,9 +73,9 @@ std::string FlagsToLetters(uint64_t flags) {
   return letters.empty() ? "0" : letters;
 }
 
-std::string QuoteWord(const std::string& text) {
+std::string QuoteWord(std::string_view text) {
   // Any white space, not only the blank, would split the word when it is read back.
   bool needsQuotes = text.empty();
   for (char c : text) needsQuotes = needsQuotes || IsBlank(c);
-  return needsQuotes ? "'" + text + "'" : text;
+  return needsQuotes ? std::string("'").append(text).append("'") : std::string(text);
 }

@@ -36,4 +36,4 @@ std::string FlagsToNumberText(uint64_t flags);
 // ROM letters of the low 32 bits: A-Z for bits 0-25, a-f for bits 26-31; "0" when empty.
 std::string FlagsToLetters(uint64_t flags);
 // The text unchanged when it is not empty and has no blank; otherwise in single quotes.
-std::string QuoteWord(const std::string& text);
+std::string QuoteWord(std::string_view text);

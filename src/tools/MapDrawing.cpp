@@ -56,9 +56,9 @@ SMapPoint Towards(const SMapPoint& from, const SMapPoint& to) { return {to.x - f
 
 SMapPoint Middle(const SMapPoint& a, const SMapPoint& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-std::string ShortName(const std::string& name) {
-  if (name.size() <= kNameLength) return name;
-  std::string shortened(name, 0, kNameLength - 3);
+std::string ShortName(std::string_view name) {
+  if (name.size() <= kNameLength) return std::string(name);
+  std::string shortened(name.substr(0, kNameLength - 3));
   return shortened.append("...");
 }
 

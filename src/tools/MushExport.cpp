@@ -37,7 +37,7 @@ std::string LowerInitial(std::string text) {
 }
 
 std::string ExitName(const CExit& exit) {
-  return exit.direction >= 0 && exit.direction < kExitNameCount ? kExitNames[exit.direction] : exit.keywords;
+  return exit.direction >= 0 && exit.direction < kExitNameCount ? kExitNames[exit.direction] : exit.keywords.str();
 }
 
 // The name as prose uses it: North;n becomes north.
@@ -71,8 +71,8 @@ void AddExit(CLineText& script, const CRoom& room, const CExit& exit, int positi
   script.Line(Format("@describe %s=%s", object.c_str(), Escape(destination.name).c_str()));
   script.Line(Format("@teleport %s=xget(DBHOLDER, room%i)", object.c_str(), room.vnum));
   std::string way = ProseName(name);
-  std::string there = LowerInitial(destination.name);
-  std::string here = LowerInitial(room.name);
+  std::string there = LowerInitial(destination.name.str());
+  std::string here = LowerInitial(room.name.str());
   script.Line(Format("@succ %s=%s", object.c_str(),
                      Escape(Format("You go %s to %s.", way.c_str(), there.c_str())).c_str()));
   script.Line(Format("@osucc %s=%s", object.c_str(), Escape(Format("goes %s to %s.", way.c_str(), there.c_str())).c_str()));
@@ -94,7 +94,7 @@ void AddExits(CLineText& script, const CTarnwickDoc& area, SMushExportCounts& co
 }
 
 // One thing created by reset number `position`, described and put in the room.
-void AddThing(CLineText& script, int position, const std::string& longDescription, const std::string& description,
+void AddThing(CLineText& script, int position, std::string_view longDescription, std::string_view description,
               int32_t roomVnum) {
   script.Line(Format("@set DBHOLDER=reset%i:[create(%s, 10)]", position, Escape(longDescription).c_str()));
   if (!description.empty())
@@ -117,7 +117,7 @@ void AddResets(CLineText& script, const CTarnwickDoc& area, SMushExportCounts& c
     } else if (reset->command == 'O') {
       if (const CMUDObject* object = area.FindObject(reset->argument1)) {
         // An object is described by its first extra description, else by its long description.
-        const std::string& description = object->extraDescriptions.empty()
+        std::string_view description = object->extraDescriptions.empty()
                                              ? object->longDescription
                                              : object->extraDescriptions.front()->description;
         AddThing(script, position, object->longDescription, description, reset->argument3);

@@ -59,7 +59,7 @@ const SValueEntry* DirectionFor(const CTables& tables, std::string_view word) {
 
 // A keyword list matches a lower-case target that ends in a blank when the list, lowered and
 // with a blank added, contains it: "sign " matches "old sign" (and so does "ign ").
-bool KeywordsMatch(const std::string& keywords, const std::string& target) {
+bool KeywordsMatch(std::string_view keywords, const std::string& target) {
   return (ToLower(keywords) + " ").find(target) != std::string::npos;
 }
 
@@ -167,15 +167,15 @@ SWalkStep CWalkthrough::Look(std::string_view target) {
 std::vector<std::string> CWalkthrough::LookAt(const std::string& target) const {
   const CRoom& room = *room_;
   for (const auto& extra : room.extraDescriptions)
-    if (KeywordsMatch(extra->keywords, target)) return {extra->description};
+    if (KeywordsMatch(extra->keywords, target)) return {extra->description.str()};
 
   std::string_view bare(target.data(), target.size() - 1);
   if (const SValueEntry* direction = DirectionFor(area_.Tables(), bare)) {
     if (const CExit* exit = CTarnwickDoc::FindExit(&room, direction->value)) {
-      std::vector<std::string> seen = {exit->description};
+      std::vector<std::string> seen = {exit->description.str()};
       if (const CRoom* destination = area_.FindRoomInAnyArea(exit->toVnum)) {
-        seen.push_back(destination->name);
-        seen.push_back(destination->description);
+        seen.push_back(destination->name.str());
+        seen.push_back(destination->description.str());
       }
       return seen;
     }
@@ -185,13 +185,13 @@ std::vector<std::string> CWalkthrough::LookAt(const std::string& target) const {
     if (reset->argument3 != room.vnum) continue;
     if (reset->command == 'M') {
       const CMobile* mobile = area_.FindMobileInAnyArea(reset->argument1);
-      if (mobile && KeywordsMatch(mobile->name, target)) return {mobile->description};
+      if (mobile && KeywordsMatch(mobile->name, target)) return {mobile->description.str()};
     } else if (reset->command == 'O') {
       const CMUDObject* object = area_.FindObjectInAnyArea(reset->argument1);
       if (!object) continue;
       for (const auto& extra : object->extraDescriptions)
-        if (KeywordsMatch(extra->keywords, target)) return {extra->description};
-      if (KeywordsMatch(object->name, target)) return {object->longDescription};
+        if (KeywordsMatch(extra->keywords, target)) return {extra->description.str()};
+      if (KeywordsMatch(object->name, target)) return {object->longDescription.str()};
     }
   }
   return {};

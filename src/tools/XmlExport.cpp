@@ -82,8 +82,8 @@ class CXmlItems {
 
 // "^" keywords "$" with double blanks made single (one pass) and blanks made "|":
 // city guard gives ^city|guard$.
-std::string MatchText(const std::string& keywords) {
-  std::string text = "^" + keywords + "$";
+std::string MatchText(std::string_view keywords) {
+  std::string text = "^" + std::string(keywords) + "$";
   std::string single;
   for (size_t i = 0; i < text.size(); ++i) {
     single += text[i];

@@ -138,7 +138,7 @@ std::vector<std::string> CChooseMobileDlg::DescribeItem(const CMUDitem& item) co
   const auto& mobile = static_cast<const CMobile&>(item);
   const CTables& tables = CallerDocument().Tables();
   auto name = [&tables](EList list, int32_t value) { return tables.List(list).NameOf(value, false); };
-  return {mobile.longDescription,
+  return {mobile.longDescription.str(),
           Format("'%s' is a level %i %s %s %s", mobile.name.c_str(), mobile.level,
                  name(EList::Sex, mobile.sex).c_str(), name(EList::Race, mobile.race).c_str(),
                  name(EList::Class, mobile.mobClass).c_str()),
@@ -181,7 +181,7 @@ void CChooseObjectDlg::AddItems(const CTarnwickDoc& area) {
 std::vector<std::string> CChooseObjectDlg::DescribeItem(const CMUDitem& item) const {
   const auto& object = static_cast<const CMUDObject&>(item);
   std::string type = CallerDocument().Tables().List(EList::Item).NameOf(object.itemType, false);
-  return {object.longDescription,
+  return {object.longDescription.str(),
           Format("Type: %s, weight: %i, Cost: %i", type.c_str(), object.weight, object.cost),
           object.GetValuesSummary()};
 }

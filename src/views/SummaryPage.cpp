@@ -31,9 +31,9 @@ std::vector<SSummaryRow> MobileSummaryRows(const CMobile& m) {
       {"Vnum:", [&m] { return Number(m.vnum); }},
       {"Level:", [&m] { return Number(m.level); }},
       {"Sex:", [&m] { return FieldText(*FieldTableOf(m).Find("sex"), m); }},
-      {"Name:", [&m] { return m.name; }},
-      {"Short description:", [&m] { return m.shortDescription; }},
-      {"Long description:", [&m] { return m.longDescription; }},
+      {"Name:", [&m] { return m.name.str(); }},
+      {"Short description:", [&m] { return m.shortDescription.str(); }},
+      {"Long description:", [&m] { return m.longDescription.str(); }},
       {"Actions:", [&m] { return FlagNames(m, m.act, EFlags::Act); }},
       {"Affected by:", [&m] { return FlagNames(m, m.affectedBy, EFlags::Affect); }},
       {"Stats:",
@@ -67,9 +67,9 @@ std::vector<SSummaryRow> ObjectSummaryRows(const CMUDObject& o) {
   std::vector<SSummaryRow> rows = {
       {"Vnum:", [&o] { return Number(o.vnum); }},
       {"Type:", [&o] { return FieldText(*FieldTableOf(o).Find("itemType"), o); }},
-      {"Name:", [&o] { return o.name; }},
-      {"Short description:", [&o] { return o.shortDescription; }},
-      {"Long description:", [&o] { return o.longDescription; }},
+      {"Name:", [&o] { return o.name.str(); }},
+      {"Short description:", [&o] { return o.shortDescription.str(); }},
+      {"Long description:", [&o] { return o.longDescription.str(); }},
       {"Extra flags:", [&o] { return FlagNames(o, o.extraFlags, EFlags::Object); }},
       {"Wear flags:", [&o] { return FlagNames(o, o.wearFlags, EFlags::Wear); }},
       {"Weight:", [&o] { return Number(o.weight); }},
@@ -100,7 +100,7 @@ std::vector<SSummaryRow> RoomSummaryRows(const CRoom& r) {
   return {
       {"Vnum:", [&r] { return Number(r.vnum); }},
       {"Type:", [&r] { return TablesOf(r).List(EList::Sector).NameOf(r.sector, true); }},
-      {"Name:", [&r] { return r.name; }},
+      {"Name:", [&r] { return r.name.str(); }},
       {"Flags:", [&r] { return FlagNames(r, r.flags, EFlags::Room); }},
   };
 }

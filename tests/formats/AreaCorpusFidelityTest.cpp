@@ -117,8 +117,8 @@ class CDocumentDump {
 // The comments after resets' and specials' fields that were read from the file, by item.
 std::vector<std::string> KeptCommentsOf(const CTarnwickDoc& doc) {
   std::vector<std::string> comments;
-  for (const auto& r : doc.resetList) comments.push_back(r->comment);
-  for (const auto& m : doc.mobileList) comments.push_back(m->specialComment);
+  for (const auto& r : doc.resetList) comments.push_back(r->comment.str());
+  for (const auto& m : doc.mobileList) comments.push_back(m->specialComment.str());
   for (const auto& s : doc.shopList) comments.push_back(s->comment);
   for (const auto& s : doc.repairList) comments.push_back(s->comment);
   return comments;
@@ -127,32 +127,32 @@ std::vector<std::string> KeptCommentsOf(const CTarnwickDoc& doc) {
 // Every text a document holds.
 std::vector<std::string> Texts(const CTarnwickDoc& doc) {
   std::vector<std::string> texts;
-  auto add = [&texts](std::initializer_list<const std::string*> fields) {
-    for (const std::string* field : fields) texts.push_back(*field);
+  auto add = [&texts](std::initializer_list<std::string_view> fields) {
+    for (std::string_view field : fields) texts.emplace_back(field);
   };
   auto programs = [&add](const ItemList<CMUDprogram>& list) {
-    for (const auto& p : list) add({&p->arguments, &p->text});
+    for (const auto& p : list) add({p->arguments, p->text});
   };
   auto extras = [&add](const ItemList<CExtraDescription>& list) {
-    for (const auto& e : list) add({&e->keywords, &e->description});
+    for (const auto& e : list) add({e->keywords, e->description});
   };
-  if (doc.areaHeader) add({&doc.areaHeader->name, &doc.areaHeader->author, &doc.areaHeader->resetMessage});
+  if (doc.areaHeader) add({doc.areaHeader->name, doc.areaHeader->author, doc.areaHeader->resetMessage});
   for (const auto& m : doc.mobileList) {
-    add({&m->name, &m->shortDescription, &m->longDescription, &m->description});
+    add({m->name, m->shortDescription, m->longDescription, m->description});
     programs(m->programs);
   }
   for (const auto& o : doc.objectList) {
-    add({&o->name, &o->shortDescription, &o->longDescription, &o->actionDescription, &o->material});
+    add({o->name, o->shortDescription, o->longDescription, o->actionDescription, o->material});
     extras(o->extraDescriptions);
     programs(o->programs);
   }
   for (const auto& r : doc.roomList) {
-    add({&r->name, &r->description, &r->clan, &r->owner});
-    for (const auto& e : r->exits) add({&e->keywords, &e->description});
+    add({r->name, r->description, r->clan, r->owner});
+    for (const auto& e : r->exits) add({e->keywords, e->description});
     extras(r->extraDescriptions);
     programs(r->programs);
   }
-  for (const auto& h : doc.helpList) add({&h->keywords, &h->text});
+  for (const auto& h : doc.helpList) add({h->keywords, h->text});
   return texts;
 }
 

@@ -73,7 +73,7 @@ class CSharedDump {
     for (const auto& o : doc_.objectList) {
       std::string id = Format("O%d", o->vnum);
       // SMAUG reads an object's long description with a capital first letter.
-      std::string longDescription = o->longDescription;
+      std::string longDescription = o->longDescription.str();
       if (!longDescription.empty()) longDescription[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(longDescription[0])));
       Add(id, "texts", o->name + "|" + o->shortDescription + "|" + longDescription);
       // Whole pounds: ROM weighs in tenths. SMAUG reads a weight below 1 as 1.
