@@ -308,7 +308,8 @@ std::string MapSvg(const std::vector<SMapLevelDrawing>& levels, const std::strin
   return svg;
 }
 
-// Stands in where the program is built without Qt; the Qt painter's definition wins otherwise.
+// Stands in where the program is built without Qt; the Qt painter's definition, or tarnwick-cli's
+// loader of its module, wins otherwise.
 __attribute__((weak)) bool WriteMapPng(const std::vector<SMapLevelDrawing>&, const std::string&, std::string& error) {
   error = "PNG pictures need a build with Qt";
   return false;

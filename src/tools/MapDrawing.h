@@ -91,9 +91,15 @@ SMapLevelDrawing DrawMapLevel(const SMapLayout& layout, int level);
 std::string MapSvg(const std::vector<SMapLevelDrawing>& levels, const std::string& title);
 
 // Writes the levels as a PNG picture, stacked as in the SVG. Painted by the Qt side of the
-// program (views/MapPainter.cpp, linked into the editor and tarnwick-cli); a build without Qt
-// gives false with the reason.
+// program (views/MapPainter.cpp): linked into the editor, and loaded by tarnwick-cli as the
+// module below; a build without Qt gives false with the reason.
 bool WriteMapPng(const std::vector<SMapLevelDrawing>& levels, const std::string& path, std::string& error);
+
+// tarnwick-cli links no Qt: the map painter is a module of its own (tarnwick-map-png.so), which
+// the program loads when it writes a PNG and calls through this one C name, WriteMapPng as the
+// module exports it. A change to the call gets a new name, so an old module is refused.
+using MapPngWriter = bool(const std::vector<SMapLevelDrawing>& levels, const std::string& path, std::string& error);
+inline constexpr const char* kMapPngEntry = "tarnwick_write_map_png_v1";
 
 // A rectangle of the drawing.
 struct SMapRect {

@@ -1,7 +1,8 @@
 // `tarnwick-cli map`: the SVG of a real-world area (every room, every level), one level alone,
-// and the wrong calls.
+// the PNG painter's module found beside the program or reported missing, and the wrong calls.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -57,6 +58,32 @@ TEST(MapCliTest, DrawsACorpusAreaAsSvgAndPng) {
   result = RunCli(RomOptions() + "map " + ShellQuote(area) + " " + ShellQuote(out) + " --level 99");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "tarnwick-cli: map: the area has no rooms on level 99\n");
+}
+
+// The program links no Qt: it loads the PNG painter from beside itself (the build tree) or from
+// the installed place relative to itself. A copy of the program alone has neither.
+TEST(MapCliTest, PngIsPaintedByAModuleFoundFromTheProgramsOwnPlace) {
+  const std::string area = ShellQuote(std::string(TARNWICK_SOURCE_DIR) + "/examples/smaug/tarnwick.are");
+  const std::string dir = testsupport::TempDir();
+  const std::string png = dir + "/village.png";
+  testsupport::CliResult result = RunCli("map " + area + " " + ShellQuote(png));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(testsupport::ReadFile(png).starts_with("\x89PNG\r\n\x1a\n"));
+
+  const std::filesystem::path bin = std::filesystem::path(dir) / "alone" / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(TARNWICK_CLI, bin / "tarnwick-cli");
+  const std::string lonePng = dir + "/alone.png";
+  result = testsupport::RunCliAt((bin / "tarnwick-cli").string(), "map " + area + " " + ShellQuote(lonePng));
+  EXPECT_EQ(result.status, 1);
+  const std::string expected = "Unable to write file: " + lonePng + "\nthe PNG module could not be loaded: " +
+                               (bin / "tarnwick-map-png.so").string() + ": ";
+  EXPECT_TRUE(result.err.starts_with(expected)) << result.err;
+  EXPECT_NE(result.err.find("/tarnwick/tarnwick-map-png.so: "), std::string::npos) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(lonePng));
+  // Every other command runs without it.
+  result = testsupport::RunCliAt((bin / "tarnwick-cli").string(), "summary " + area);
+  EXPECT_EQ(result.status, 0) << result.err;
 }
 
 TEST(MapCliTest, WrongCallsAreUsageErrors) {

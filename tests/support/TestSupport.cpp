@@ -76,10 +76,12 @@ std::string ShellQuote(const std::string& text) {
   return quoted + "'";
 }
 
-CliResult RunCli(const std::string& arguments) {
+CliResult RunCli(const std::string& arguments) { return RunCliAt(TARNWICK_CLI, arguments); }
+
+CliResult RunCliAt(const std::string& program, const std::string& arguments) {
   std::string dir = TempDir();
   std::string outPath = dir + "/stdout", errPath = dir + "/stderr";
-  std::string command = ShellQuote(TARNWICK_CLI) + " " + arguments + " >" + ShellQuote(outPath) +
+  std::string command = ShellQuote(program) + " " + arguments + " >" + ShellQuote(outPath) +
                         " 2>" + ShellQuote(errPath);
   int raw = std::system(command.c_str());
   CliResult result;

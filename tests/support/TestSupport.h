@@ -26,6 +26,8 @@ struct CliResult {
 };
 // Runs tarnwick-cli with the given arguments (already shell-quoted where needed).
 CliResult RunCli(const std::string& arguments);
+// The same with another copy of the program.
+CliResult RunCliAt(const std::string& program, const std::string& arguments);
 
 std::string ShellQuote(const std::string& text);
 
