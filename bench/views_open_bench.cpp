@@ -85,8 +85,8 @@ int LoadMode(const std::string& tables, const std::string& path) {
   doc.areaType = EAreaType::Smaug;
   const long before = StatusKilobytes("VmRSS:");
   const double start = CpuSeconds();
-  std::string bytes;
-  if (!ReadAreaFileBytes(doc, path, bytes) || !LoadArea(doc, std::move(bytes))) return Fail("load failed");
+  // As the tool loads an area it may save: its text kept in the file, kept open.
+  if (!LoadAreaFile(doc, path)) return Fail("load failed");
   PrintMeasure(CpuSeconds() - start, before);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "app/AppSettings.h"
 #include "app/Screenshots.h"
 #include "app/TarnwickApp.h"
+#include "text/FileIO.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
                  "session, or under a virtual display: xvfb-run -a tarnwick [AREA_FILE...]\n");
     return 2;
   }
+  RaiseOpenFileLimit();
   QApplication application(argc, argv);
   QApplication::setOrganizationName("Quorvane");
   QApplication::setApplicationName("Tarnwick");

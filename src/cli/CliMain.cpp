@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "serverdata/ServerDataFiles.h"
 #include "tables/ConfigFile.h"
+#include "text/FileIO.h"
 
 #ifdef TARNWICK_MIMALLOC
 #include <mimalloc.h>
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
   const SCliCommand* command = FindCommand(parsed.rest.front());
   if (!command) return Usage("unknown command " + parsed.rest.front());
   if (NamedFileBytes(parsed.rest) >= kHugePageHeapFrom) UseHugePageHeap();
+  RaiseOpenFileLimit();
 
   CConsolePrompter prompter;
   prompter.areaType = parsed.options.areaType;

@@ -209,6 +209,13 @@ bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure) {
   return ReadArea(doc, doc.originalText->Bytes(), showFailure);
 }
 
+bool LoadArea(CTarnwickDoc& doc, CFileBytes& bytes, bool showFailure) {
+  std::shared_ptr<const CKeptFile> file = bytes.KeepFile();
+  if (!file) return LoadArea(doc, std::string(bytes.View()), showFailure);
+  doc.originalText = std::make_unique<COriginalText>(std::move(file), doc.areaType);
+  return ReadArea(doc, bytes.View(), showFailure, &bytes);
+}
+
 bool LoadAreaWithoutText(CTarnwickDoc& doc, std::string_view bytes) {
   doc.originalText.reset();
   return ReadArea(doc, bytes, false);
@@ -250,16 +257,10 @@ std::string FirstLine(std::string_view bytes) {
 
 EAreaFileLoad LoadAreaFile(CTarnwickDoc& doc, const std::string& path, EFileText text, std::string* firstLine) {
   auto loaded = [](bool ok) { return ok ? EAreaFileLoad::Loaded : EAreaFileLoad::Failed; };
-  if (text == EFileText::Keep) {
-    std::string bytes;
-    if (!ReadAreaFileBytes(doc, path, bytes)) return EAreaFileLoad::Unreadable;
-    if (firstLine) *firstLine = FirstLine(bytes);
-    return loaded(LoadArea(doc, std::move(bytes)));
-  }
   CFileBytes bytes;
   if (!ReadAreaFileBytes(doc, path, bytes)) return EAreaFileLoad::Unreadable;
   if (firstLine) *firstLine = FirstLine(bytes.View());
-  return loaded(LoadAreaWithoutText(doc, bytes, true));
+  return loaded(text == EFileText::Keep ? LoadArea(doc, bytes) : LoadAreaWithoutText(doc, bytes, true));
 }
 
 bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path) {

@@ -17,6 +17,10 @@ enum class EFileText { Keep, Drop };
 // Reads the bytes of an area file into an empty document, which keeps them. True when the
 // whole file was read; a failure shows no message when showFailure is off.
 bool LoadArea(CTarnwickDoc& doc, std::string bytes, bool showFailure = true);
+// The same over a file's bytes (CFileBytes::Read), which the reader gives back behind itself:
+// the document keeps the file open and reads its bytes again when a save needs them
+// (COriginalText), so that the file and the document are not held at once.
+bool LoadArea(CTarnwickDoc& doc, CFileBytes& bytes, bool showFailure = true);
 // LoadArea without keeping the file's text (a save cannot keep it then) and without messages:
 // for a document that is only written again. The bytes need live only during the call.
 bool LoadAreaWithoutText(CTarnwickDoc& doc, std::string_view bytes);
@@ -32,7 +36,7 @@ bool ReadAreaFileBytes(CTarnwickDoc& doc, const std::string& path, CFileBytes& b
 // Reads the file at path (ReadAreaFileBytes, then LoadArea).
 bool LoadAreaFile(CTarnwickDoc& doc, const std::string& path);
 
-// Reads the file at path and loads it, keeping its bytes (Keep) or giving them back behind the
-// reader (Drop); firstLine, when given, gets the file's first line that is not blank.
+// Reads the file at path and loads it, keeping its text (Keep, in the file kept open) or not
+// (Drop); firstLine, when given, gets the file's first line that is not blank.
 enum class EAreaFileLoad { Unreadable, Loaded, Failed };
 EAreaFileLoad LoadAreaFile(CTarnwickDoc& doc, const std::string& path, EFileText text, std::string* firstLine = nullptr);

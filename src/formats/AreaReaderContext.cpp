@@ -31,7 +31,7 @@ CAreaLoad::CAreaLoad(CTarnwickDoc& document, CTextReader& textReader)
       reader(textReader),
       tables(document.Tables()),
       limits(document.Limits()),
-      spans(document.originalText.get()),
+      spans(document.originalText.get(), textReader),
       words_(document.Tables(), document.workspace.serverData) {}
 
 CAreaLoad::~CAreaLoad() = default;

@@ -84,7 +84,7 @@ void ReadResetsSection(CAreaLoad& load) {
   size_t start = load.reader.TokenOffset();
   load.spans.BeginRun(ETextRun::Resets, start);
   for (;;) {
-    size_t at = load.reader.TokenOffset();
+    size_t at = load.spans.Mark(load.reader.TokenOffset());
     if (commentLines.empty()) start = at;
     // Which numbers follow depends on the letter as written: only capitals leave out the third
     // argument or add the fourth.

@@ -64,7 +64,7 @@ void ReadSpecialsSection(CAreaLoad& load) {
   size_t start = load.reader.TokenOffset();
   load.spans.BeginRun(ETextRun::Specials, start);
   for (;;) {
-    size_t at = load.reader.TokenOffset();
+    size_t at = load.spans.Mark(load.reader.TokenOffset());
     if (commentLines.empty()) start = at;
     char letter = load.Letter();
     switch (letter) {
@@ -107,7 +107,7 @@ void ReadSpecialsSection(CAreaLoad& load) {
 void ReadHelpsSection(CAreaLoad& load) {
   load.spans.BeginRun(ETextRun::Helps, load.reader.TokenOffset());
   for (;;) {
-    size_t at = load.reader.TokenOffset();
+    size_t at = load.spans.Mark(load.reader.TokenOffset());
     int32_t level = load.Number();
     int32_t line = load.ItemLine();
     std::string keywords = load.String();

@@ -4,10 +4,19 @@
 
 #include "platform/Text.h"
 
+size_t CTextSpanRecorder::Mark(size_t tokenOffset) {
+  if (text_) marks_.push_back({tokenOffset, LineStart(tokenOffset)});
+  return tokenOffset;
+}
+
 size_t CTextSpanRecorder::LineStart(size_t tokenOffset) {
-  const std::string& bytes = text_->Bytes();
+  for (auto mark = marks_.rbegin(); mark != marks_.rend(); ++mark)
+    if (mark->tokenOffset == tokenOffset) return mark->lineStart;
+  std::string_view bytes = reader_.Data();
+  // Not before the current line, which is known to start where it does.
+  size_t floor = tokenOffset >= reader_.LineStart() ? reader_.LineStart() : 0;
   size_t start = tokenOffset;
-  while (start > 0 && bytes[start - 1] != '\n') --start;
+  while (start > floor && bytes[start - 1] != '\n') --start;
   for (size_t at = start; at < tokenOffset; ++at)
     if (!IsBlank(bytes[at])) text_->MarkUnusable();
   return start;
@@ -26,6 +35,9 @@ void CTextSpanRecorder::Item(CMUDitem& item, size_t tokenOffset) {
   // Two items that start on one line cannot be cut apart.
   if (!items_.empty() && start <= items_.back().start) text_->MarkUnusable();
   items_.push_back({&item, start});
+  // Later items are marked later.
+  marks_.erase(marks_.begin(), std::find_if(marks_.begin(), marks_.end(),
+                                            [start = tokenOffset](const SMark& mark) { return mark.tokenOffset >= start; }));
 }
 
 void CTextSpanRecorder::EndRun(size_t tokenOffset) {
@@ -38,6 +50,7 @@ void CTextSpanRecorder::EndRun(size_t tokenOffset) {
   }
   text_->AddRun({kind_, {runStart_, end}, {}});
   items_.clear();
+  marks_.clear();
 }
 
 void CTextSpanRecorder::SectionStart(size_t tokenOffset, const std::string& headerName) {

@@ -6,15 +6,19 @@
 // reads as its own go with it. Positions are those of CTextReader::TokenOffset.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/OriginalText.h"
+#include "text/TextReader.h"
 
 class CMUDitem;
 
 class CTextSpanRecorder {
  public:
-  explicit CTextSpanRecorder(COriginalText* text) : text_(text) {}
+  // The reader may give its bytes back behind itself: line starts are looked for on its current
+  // line only, or marked (Mark) while the line was current.
+  CTextSpanRecorder(COriginalText* text, const CTextReader& reader) : text_(text), reader_(reader) {}
 
   // A run of items of the kind starts at the line of the token at tokenOffset.
   void BeginRun(ETextRun kind, size_t tokenOffset);
@@ -28,9 +32,15 @@ class CTextSpanRecorder {
   // section (named as read, upper case) starts its own part.
   void SectionStart(size_t tokenOffset, const std::string& headerName);
 
-  // The character at the offset must be c (where a reader took it from).
+  // Notes where the token at tokenOffset starts its line while that line is at hand, for an
+  // item whose text is placed once it is read whole: a reader that gives the file's bytes back
+  // behind itself has given the line back by then. Gives tokenOffset.
+  size_t Mark(size_t tokenOffset);
+  // The character at the offset must be c (where a reader took it from); the offset is marked.
   void Expect(size_t offset, char c) {
-    if (text_ && (offset >= text_->Bytes().size() || text_->Bytes()[offset] != c)) text_->MarkUnusable();
+    if (!text_) return;
+    if (offset >= reader_.Data().size() || reader_.Data()[offset] != c) text_->MarkUnusable();
+    Mark(offset);
   }
   // The file is not one whose items can be cut out line by line.
   void MarkUnusable() {
@@ -46,7 +56,13 @@ class CTextSpanRecorder {
     CMUDitem* item;
     size_t start;
   };
+  struct SMark {
+    size_t tokenOffset;
+    size_t lineStart;
+  };
+  std::vector<SMark> marks_;  // since the last item placed
   COriginalText* text_;
+  const CTextReader& reader_;
   ETextRun kind_ = ETextRun::Count;
   size_t runStart_ = 0;
   std::vector<SPending> items_;

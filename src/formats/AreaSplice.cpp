@@ -10,6 +10,7 @@
 #include "formats/AreaReader.h"
 #include "model/KeptWords.h"
 #include "model/TarnwickDoc.h"
+#include "platform/ErrorException.h"
 #include "platform/Text.h"
 
 void CWrittenItems::Reserve(const CTarnwickDoc& document) {
@@ -238,34 +239,46 @@ std::string_view PartNamed(const std::vector<std::pair<std::string, std::string_
 // second copy of it. The first other piece starts the text of its own.
 class CSplicedText {
  public:
-  // buildText off: only whether the pieces are the file as read is wanted.
-  CSplicedText(std::string_view original, size_t expectedSize, bool buildText = true)
+  // buildText off: only whether the pieces are the file as read is wanted, which needs the
+  // places of the pieces alone, not the file's bytes.
+  CSplicedText(const COriginalText& original, size_t expectedSize, bool buildText = true)
       : original_(original), expectedSize_(expectedSize), buildText_(buildText) {}
 
+  // The file's bytes [from, to).
+  void appendOriginal(size_t from, size_t to) {
+    if (from >= to || !(asRead_ || buildText_)) return;
+    if (asRead_ && from == readLength_ && to <= original_.Size()) {
+      readLength_ = to;
+      return;
+    }
+    append(original_.Text({from, to}));
+  }
   void append(std::string_view piece) {
     if (piece.empty() || !(asRead_ || buildText_)) return;
     if (asRead_) {
-      if (piece.data() == original_.data() + readLength_ && piece.size() <= original_.size() - readLength_) {
+      // A line of the file's own text (ByLine) may still be its next bytes.
+      if (original_.HasBytes() && piece.data() == original_.Bytes().data() + readLength_ &&
+          piece.size() <= original_.Size() - readLength_) {
         readLength_ += piece.size();
         return;
       }
       asRead_ = false;
       if (!buildText_) return;
       text_.reserve(expectedSize_);
-      text_.assign(original_.substr(0, readLength_));
+      text_.assign(original_.Text({0, readLength_}));
     }
     text_.append(piece);
   }
 
   // True when the pieces were the whole file, in order.
-  bool IsFileAsRead() const { return asRead_ && readLength_ == original_.size(); }
+  bool IsFileAsRead() const { return asRead_ && readLength_ == original_.Size(); }
   std::string Take() {
-    if (asRead_) return std::string(original_.substr(0, readLength_));
+    if (asRead_) return std::string(original_.Text({0, readLength_}));
     return std::move(text_);
   }
 
  private:
-  std::string_view original_;
+  const COriginalText& original_;
   size_t expectedSize_;
   bool buildText_;
   bool asRead_ = true;
@@ -289,7 +302,6 @@ class CSplicer {
   // False when some item has no place in the file's text.
   bool Splice(CSplicedText& spliced) {
     if (!PlaceItems() || !PlaceHeader()) return false;
-    const std::string& bytes = original_.Bytes();
     std::stable_sort(insertions_.begin(), insertions_.end(),
                      [](const SInsertion& a, const SInsertion& b) { return a.at < b.at; });
     size_t at = 0;
@@ -302,7 +314,7 @@ class CSplicer {
         for (const CMUDitem* item : placed_[i]) Item(spliced, run.kind, *item);
       at = run.span.end;
     }
-    CopyOriginal(spliced, at, bytes.size());
+    CopyOriginal(spliced, at, original_.Size());
     return true;
   }
 
@@ -365,15 +377,14 @@ class CSplicer {
 
   // The file's bytes [from, to), with the writer's new sections that go there.
   void CopyOriginal(CSplicedText& spliced, size_t from, size_t to) {
-    std::string_view bytes = original_.Bytes();
     std::string_view output = output_;
     for (; nextInsertion_ < insertions_.size() && insertions_[nextInsertion_].at < to; ++nextInsertion_) {
       const SInsertion& insertion = insertions_[nextInsertion_];
-      spliced.append(bytes.substr(from, insertion.at - from));
+      spliced.appendOriginal(from, insertion.at);
       spliced.append(output.substr(insertion.section.begin, insertion.section.end - insertion.section.begin));
       from = insertion.at;
     }
-    spliced.append(bytes.substr(from, to - from));
+    spliced.appendOriginal(from, to);
   }
 
   bool PlaceHeader() {
@@ -395,11 +406,11 @@ class CSplicer {
   // A section of the header as read while the writer writes it the same; the writer's
   // otherwise. After the last one, the sections the file did not have.
   void HeaderPart(CSplicedText& spliced, const STextRun& run, bool last) {
-    std::string_view text = original_.Text(run.span);
     if (!headerChanged_) {
-      spliced.append(text);
+      spliced.appendOriginal(run.span.begin, run.span.end);
       return;
     }
+    std::string_view text = original_.Text(run.span);
     std::string_view now = PartNamed(writtenParts_, run.part);
     std::string_view loaded = PartNamed(loadedParts_, run.part);
     if (now == loaded)
@@ -415,7 +426,7 @@ class CSplicer {
   void Item(CSplicedText& spliced, ETextRun kind, const CMUDitem& item) {
     std::optional<STextSpan> span = original_.SpanOf(kind, item);
     if (asRead_ && span) {
-      spliced.append(original_.Text(*span));
+      spliced.appendOriginal(span->begin, span->end);
       return;
     }
     std::string_view now = WrittenText(output_, written_, kind, item);
@@ -424,11 +435,13 @@ class CSplicer {
       return;
     }
     std::optional<std::string_view> loaded = original_.LoadedKey(kind, span->begin);
+    if (loaded && KeyIs(*loaded, kind, item, output_, written_, scratch_)) {
+      spliced.appendOriginal(span->begin, span->end);
+      return;
+    }
     std::string_view text = original_.Text(*span);
-    if (loaded && KeyIs(*loaded, kind, item, output_, written_, scratch_))
-      spliced.append(text);
-    else if (!(loaded && byLine_ && IsTextKeyed(kind) && ByLine(spliced, text, *loaded, now)) &&
-             !(loaded && IsRecord(kind) && Renumbered(spliced, text, *loaded, now)))
+    if (!(loaded && byLine_ && IsTextKeyed(kind) && ByLine(spliced, text, *loaded, now)) &&
+        !(loaded && IsRecord(kind) && Renumbered(spliced, text, *loaded, now)))
       Replaced(spliced, text, now);
   }
 
@@ -550,21 +563,25 @@ bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
     if (!computed) return false;
   }
   const std::string& ownLayout = outputInKeys ? original->LoadedKeys().Written() : output;
-  const std::string& bytes = original->Bytes();
   // Line by line first; then item by item; the writer's layout when neither reads back as
-  // the document.
-  for (bool byLine : {true, false}) {
-    CSplicedText spliced(bytes, ownLayout.size() + bytes.size() / 8);
-    if (!CSplicer(document, *original, ownLayout, written, byLine).Splice(spliced)) break;
-    std::string text = spliced.IsFileAsRead() ? std::string() : spliced.Take();
-    if (spliced.IsFileAsRead() || text == bytes) {
-      output.clear();
-      return true;
+  // the document. A kept file's bytes are read only once a piece is not the file's own next
+  // bytes; when they cannot be read as they were, the writer's layout too.
+  try {
+    for (bool byLine : {true, false}) {
+      CSplicedText spliced(*original, ownLayout.size() + original->Size() / 8);
+      if (!CSplicer(document, *original, ownLayout, written, byLine).Splice(spliced)) break;
+      std::string text = spliced.IsFileAsRead() ? std::string() : spliced.Take();
+      if (spliced.IsFileAsRead() || text == original->Bytes()) {
+        output.clear();
+        return true;
+      }
+      if (ReadsBackAs(document, text, ownLayout, write)) {
+        output = std::move(text);
+        return false;
+      }
     }
-    if (ReadsBackAs(document, text, ownLayout, write)) {
-      output = std::move(text);
-      return false;
-    }
+  } catch (const CErrorException&) {
+    // The file changed since it was read (COriginalText::ReadProblem).
   }
   if (outputInKeys) output = ownLayout;
   return false;
@@ -574,7 +591,7 @@ bool SavesAsRead(const CTarnwickDoc& document, const CWrittenItems& written) {
   if (!KeepsFileText(document) || !document.IsAsRead()) return false;
   const COriginalText* original = document.originalText.get();
   static const std::string kNoOutput;
-  CSplicedText spliced(original->Bytes(), 0, false);
+  CSplicedText spliced(*original, 0, false);
   return CSplicer(document, *original, kNoOutput, written, false, true).Splice(spliced) && spliced.IsFileAsRead();
 }
 

@@ -434,24 +434,46 @@ SOwnLayoutWriter OwnLayoutWriter(const SAreaWriteOptions& options) {
 
 }  // namespace
 
+std::string_view SAreaWriteResult::Bytes() {
+  if (!keptFile && keptSource) {
+    auto read = std::make_shared<std::string>();
+    std::string error;
+    if (!keptSource->ReadAll(*read, error)) ThrowError("%s", error.c_str());
+    keptFile = std::move(read);
+  }
+  return keptFile ? std::string_view(*keptFile) : std::string_view(bytes);
+}
+
 SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions& options) {
   SAreaWriteResult result;
   CWrittenItems written;
+  // Only a save in the document's own form can keep the file's text.
+  const bool keepsText = options.form == document.areaType && KeepsFileText(document);
   // The last save of a document still as read is the file as read, when every item keeps its
-  // place: the writer runs for its warnings alone.
-  if (options.lastSave && options.form == document.areaType && document.IsAsRead() && KeepsFileText(document)) {
+  // place: the writer runs for its warnings alone, and the file's bytes need not be read.
+  if (options.lastSave && keepsText && document.IsAsRead()) {
     WriteOwnLayout(document, options, result, written, EOwnOutput::Discarded);
     if (SavesAsRead(document, written)) {
       result.keptFile = document.originalText->SharedBytes();
+      result.keptSource = document.originalText->KeptFile();
       return result;
     }
     result = {};
     written = {};
   }
+  CHeldOriginalText held(keepsText ? document.originalText.get() : nullptr);
   WriteOwnLayout(document, options, result, written);
-  // Only a save in the document's own form can keep the file's text.
-  if (options.form == document.areaType && SpliceOriginalText(document, result.bytes, written, OwnLayoutWriter(options)))
+  if (keepsText && SpliceOriginalText(document, result.bytes, written, OwnLayoutWriter(options))) {
+    // The file as read: its bytes in memory, or still in the file kept open.
     result.keptFile = document.originalText->SharedBytes();
+    if (!result.keptFile) result.keptSource = document.originalText->KeptFile();
+  }
+  if (keepsText && !document.originalText->ReadProblem().empty()) {
+    result.warnings += Format("The area file could not be read again to keep its own text (%s): saved in the "
+                              "editor's layout\r\n",
+                              document.originalText->ReadProblem().c_str());
+    ++result.warningCount;
+  }
   return result;
 }
 
@@ -484,7 +506,9 @@ bool SaveAreaFile(CTarnwickDoc& document, const std::string& path, const SAreaWr
   document.warnings = std::move(result.warnings);
   document.warningCount = result.warningCount;
   std::string error;
-  if (!WriteFileAtomically(path, result.Bytes(), error)) {
+  bool written = result.keptFile || !result.keptSource ? WriteFileAtomically(path, result.Bytes(), error)
+                                                       : WriteFileAtomically(path, *result.keptSource, error);
+  if (!written) {
     prompter.MessageBox(Format("Unable to write area file: %s\n%s", path.c_str(), error.c_str()),
                         EIcon::Exclamation);
     prompter.MessageBox("Failed to save document.", EIcon::Exclamation);

@@ -33,12 +33,18 @@ struct SAreaWriteOptions {
   bool lastSave = false;
 };
 
+class CKeptFile;
+
 struct SAreaWriteResult {
   // The file: the writer's bytes, or the file the document was read from when the save keeps
-  // all of it (then `bytes` is empty).
-  std::string_view Bytes() const { return keptFile ? std::string_view(*keptFile) : std::string_view(bytes); }
+  // all of it (then `bytes` is empty). The bytes of a kept file are read on the first call;
+  // raises CErrorException when that file changed since it was read.
+  std::string_view Bytes();
   std::string bytes;
   std::shared_ptr<const std::string> keptFile;
+  // The file as read, left on disk, when the save keeps all of it and its bytes are not in
+  // memory (keptFile none).
+  std::shared_ptr<const CKeptFile> keptSource;
   std::string warnings;  // item warnings, lines ending with CR LF
   int warningCount = 0;
 };

@@ -66,12 +66,12 @@ bool SettleAreaTypeForOpen(CTarnwickDoc& doc) {
 
 bool OpenAreaDocument(CTarnwickDoc& doc, const std::string& path) {
   CPrompter& prompter = doc.workspace.prompter;
-  std::string bytes;
+  CFileBytes bytes;
   // A file that cannot be read (a device, a pipe) is refused before the type is asked.
   if (!ReadAreaFileBytes(doc, path, bytes) || !SettleAreaTypeForOpen(doc)) return false;
   {
     CWaitCursor wait(prompter);
-    if (!LoadArea(doc, std::move(bytes))) {
+    if (!LoadArea(doc, bytes)) {
       prompter.MessageBox("Unexpected file format.", EIcon::Exclamation);
       return false;
     }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "model/Mobile.h"
+#include "platform/ErrorException.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ void COriginalText::SetSpan(ETextRun kind, CMUDitem& item, STextSpan span) {
     return;
   }
   kept = {static_cast<uint32_t>(span.begin), static_cast<uint32_t>(span.end)};
+}
+
+const std::string& COriginalText::Bytes() const {
+  if (bytes_) return *bytes_;
+  if (holds_ == 0) ThrowError("The area file's text is read again only for a save");
+  std::string bytes;
+  if (readProblem_.empty() && file_->ReadAll(bytes, readProblem_)) {
+    bytes_ = std::make_shared<const std::string>(std::move(bytes));
+    return *bytes_;
+  }
+  usable_ = false;
+  ThrowError("%s", readProblem_.c_str());
 }
 
 void CLoadedKeys::Seal() {

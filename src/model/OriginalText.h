@@ -4,6 +4,10 @@
 // so its spacing, comments and spelling survive and a diff of the file shows only real
 // changes. Read-only once the load is done, except for the as-read keys the first such save
 // fills in.
+//
+// The bytes are either held (a text read from memory) or left in the file, kept open
+// (CKeptFile): then they are read again only while a save needs them (CHeldOriginalText), so an
+// open document does not hold its file's size in memory beside its items.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "platform/AreaType.h"
+#include "text/FileIO.h"
 
 class CMUDitem;
 
@@ -82,13 +87,22 @@ class COriginalText {
  public:
   COriginalText(std::string bytes, EAreaType form)
       : bytes_(std::make_shared<const std::string>(std::move(bytes))), form_(form) {}
+  COriginalText(std::shared_ptr<const CKeptFile> file, EAreaType form) : file_(std::move(file)), form_(form) {}
 
-  const std::string& Bytes() const { return *bytes_; }
-  // The bytes for a save that writes the file as read, which may outlive the document.
+  size_t Size() const { return bytes_ ? bytes_->size() : file_->Size(); }
+  // Whether the bytes are in memory: always for a text read from memory; a kept file's are read
+  // on the first call of Bytes or Text while a save holds the text (CHeldOriginalText), and
+  // given back when it ends. Raise CErrorException when they cannot be read as they were (the
+  // file changed in place since it was read), and the text is no longer usable from then on.
+  bool HasBytes() const { return bytes_ != nullptr; }
+  const std::string& Bytes() const;
+  std::string_view Text(STextSpan span) const { return std::string_view(Bytes()).substr(span.begin, span.end - span.begin); }
+  // The bytes in memory, which may outlive the document; none while a kept file's are not read.
   std::shared_ptr<const std::string> SharedBytes() const { return bytes_; }
-  std::string_view Text(STextSpan span) const {
-    return std::string_view(*bytes_).substr(span.begin, span.end - span.begin);
-  }
+  // The file the bytes are read from again; none for a text read from memory.
+  const std::shared_ptr<const CKeptFile>& KeptFile() const { return file_; }
+  // Why the kept file could not be read again; empty while it could.
+  const std::string& ReadProblem() const { return readProblem_; }
   EAreaType Form() const { return form_; }
   // In file order.
   const std::vector<STextRun>& Runs() const { return runs_; }
@@ -118,11 +132,32 @@ class COriginalText {
   std::optional<std::string_view> LoadedKey(ETextRun kind, size_t begin) const { return loadedKeys_.Find(kind, begin); }
 
  private:
-  std::shared_ptr<const std::string> bytes_;
+  friend class CHeldOriginalText;
+  mutable std::shared_ptr<const std::string> bytes_;
+  std::shared_ptr<const CKeptFile> file_;
+  mutable int holds_ = 0;  // saves that hold the text (CHeldOriginalText)
+  mutable std::string readProblem_;
   EAreaType form_;
   std::vector<STextRun> runs_;
   std::vector<size_t> sectionStarts_;
-  bool usable_ = true;
+  mutable bool usable_ = true;
   bool hasLoadedKeys_ = false;
   CLoadedKeys loadedKeys_;
+};
+
+// A save's hold on a document's original text: a kept file's bytes may be read while it lives,
+// and are given back when the last hold ends (a save's result may still share them).
+class CHeldOriginalText {
+ public:
+  explicit CHeldOriginalText(const COriginalText* text) : text_(text) {
+    if (text_) ++text_->holds_;
+  }
+  CHeldOriginalText(const CHeldOriginalText&) = delete;
+  CHeldOriginalText& operator=(const CHeldOriginalText&) = delete;
+  ~CHeldOriginalText() {
+    if (text_ && --text_->holds_ == 0 && text_->file_) text_->bytes_.reset();
+  }
+
+ private:
+  const COriginalText* text_;
 };

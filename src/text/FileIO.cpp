@@ -11,9 +11,11 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,8 +37,9 @@ std::string NotRegularFileText(mode_t mode) {
 
 namespace {
 
-// Opens a regular file for reading, with its size; -1 with the reason otherwise.
-int OpenRegularFile(const std::string& path, size_t& size, std::string* error) {
+// Opens a regular file for reading, with its size (and its modification time when asked);
+// -1 with the reason otherwise.
+int OpenRegularFile(const std::string& path, size_t& size, std::string* error, timespec* modified = nullptr) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -51,6 +54,7 @@ int OpenRegularFile(const std::string& path, size_t& size, std::string* error) {
     return -1;
   }
   size = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  if (modified) *modified = info.st_mtim;
   return fd;
 }
 
@@ -104,12 +108,19 @@ void CFileBytes::Unmap() {
   if (base_ && mapped_ > released_) ::munmap(base_ + released_, mapped_ - released_);
   base_ = nullptr;
   size_ = mapped_ = released_ = 0;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+std::shared_ptr<const CKeptFile> CFileBytes::KeepFile() {
+  if (fd_ < 0) return nullptr;
+  return std::make_shared<const CKeptFile>(std::exchange(fd_, -1), size_, modified_);
 }
 
 bool CFileBytes::Read(const std::string& path, std::string* error) {
   Unmap();
   size_t expected = 0;
-  int fd = OpenRegularFile(path, expected, error);
+  int fd = OpenRegularFile(path, expected, error, &modified_);
   if (fd < 0) return false;
   // A page more than the size, so that a file that grew is seen to have grown.
   size_t capacity = WholePages(expected + 1);
@@ -132,7 +143,7 @@ bool CFileBytes::Read(const std::string& path, std::string* error) {
       return false;
     }
     if (got == 0) {
-      ::close(fd);
+      fd_ = fd;  // open until KeepFile takes it or the bytes go
       return true;
     }
     size_ += static_cast<size_t>(got);
@@ -140,6 +151,55 @@ bool CFileBytes::Read(const std::string& path, std::string* error) {
   if (error) *error = std::strerror(errno);
   ::close(fd);
   Unmap();
+  return false;
+}
+
+CKeptFile::~CKeptFile() { ::close(fd_); }
+
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+bool CKeptFile::Unchanged(std::string& error) const {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (static_cast<size_t>(info.st_size) == size_ && info.st_mtim.tv_sec == modified_.tv_sec &&
+      info.st_mtim.tv_nsec == modified_.tv_nsec)
+    return true;
+  error = "The file changed on disk since it was read";
+  return false;
+}
+
+bool CKeptFile::Read(size_t offset, size_t length, char* into, std::string& error) const {
+  if (offset > size_ || length > size_ - offset) {
+    error = "Beyond the end of the file as read";
+    return false;
+  }
+  if (!Unchanged(error)) return false;
+  for (size_t done = 0; done < length;) {
+    ssize_t got = ::pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      error = got < 0 ? std::strerror(errno) : "The file changed on disk since it was read";
+      return false;
+    }
+    done += static_cast<size_t>(got);
+  }
+  // A change while the bytes were read shows once they are read.
+  return Unchanged(error);
+}
+
+bool CKeptFile::ReadAll(std::string& bytes, std::string& error) const {
+  bytes.resize(size_);
+  if (Read(0, size_, bytes.data(), error)) return true;
+  bytes.clear();
+  bytes.shrink_to_fit();
   return false;
 }
 
@@ -473,4 +533,15 @@ void CAtomicFile::Discard() {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   CAtomicFile file;
   return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
+}
+
+bool WriteFileAtomically(const std::string& path, const CKeptFile& source, std::string& error) {
+  CAtomicFile file;
+  if (!file.Open(path, error)) return false;
+  std::vector<char> chunk(std::min(source.Size(), size_t{1} << 20));
+  for (size_t at = 0; at < source.Size(); at += chunk.size()) {
+    size_t length = std::min(chunk.size(), source.Size() - at);
+    if (!source.Read(at, length, chunk.data(), error) || !file.Write({chunk.data(), length}, error)) return false;
+  }
+  return file.Commit(error);
 }

@@ -8,6 +8,8 @@
 // written and flushed. The temporary file is unnamed (O_TMPFILE) where the file system has
 // it, so a killed save leaves nothing behind; elsewhere it is a hidden ".NAME.tmp-..." file
 // that SIGINT and SIGTERM remove before the process ends.
+#include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
 // A file's bytes in memory of their own, which a reader that keeps nothing of them gives back
 // page by page as it passes them, so that a large file and the document read from it are not
 // held at once. The same refusals as ReadWholeFile.
+class CKeptFile;
 class CFileBytes {
  public:
   CFileBytes() = default;
@@ -31,6 +34,8 @@ class CFileBytes {
   // unless set); those bytes must not be read again.
   void ReleaseBefore(size_t offset);
   void SetReleaseStep(size_t bytes) { releaseStep_ = bytes; }
+  // The file read, kept open to read its bytes again later (CKeptFile); none when it was not read.
+  std::shared_ptr<const CKeptFile> KeepFile();
 
  private:
   void Unmap();
@@ -40,7 +45,38 @@ class CFileBytes {
   size_t mapped_ = 0;    // the mapping's length, whole pages
   size_t released_ = 0;  // the pages before this offset are given back
   size_t releaseStep_ = size_t{1} << 20;
+  int fd_ = -1;           // the file read, open until the bytes go or KeepFile takes it
+  timespec modified_{};   // its modification time when it was opened
 };
+
+// A file read earlier, kept open so that its bytes can be read again rather than held in
+// memory for as long as a document is open. The open descriptor holds on to those bytes even
+// when the file is replaced by another (renamed over it, as every save here does); a file
+// changed in place since (another size or modification time) is refused.
+class CKeptFile {
+ public:
+  CKeptFile(int fd, size_t size, timespec modified) : fd_(fd), size_(size), modified_(modified) {}
+  CKeptFile(const CKeptFile&) = delete;
+  CKeptFile& operator=(const CKeptFile&) = delete;
+  ~CKeptFile();
+
+  size_t Size() const { return size_; }
+  // The bytes [offset, offset + length) as they were read; false with the reason when the
+  // file changed in place or cannot be read.
+  bool Read(size_t offset, size_t length, char* into, std::string& error) const;
+  bool ReadAll(std::string& bytes, std::string& error) const;
+
+ private:
+  bool Unchanged(std::string& error) const;
+
+  int fd_;
+  size_t size_;
+  timespec modified_;
+};
+
+// Lets the process keep as many files open as the system allows it (the hard limit, not the
+// usual soft 1024): every open area keeps its file open, and a world may have hundreds.
+void RaiseOpenFileLimit();
 
 // A line of a file as an error message quotes it: its first 200 bytes, then "..." when it is
 // longer, so one endless line in a damaged file cannot flood the screen.
@@ -49,6 +85,9 @@ std::string QuotedLine(std::string_view line);
 
 // False with an error text when the file could not be written; the old file is untouched.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+// The same with the bytes of a kept file, read a piece at a time; it fails as well when that
+// file changed since it was read.
+bool WriteFileAtomically(const std::string& path, const CKeptFile& source, std::string& error);
 
 // The save above in steps, for writers that produce their bytes piece by piece: Open, any
 // number of Write calls, then Commit. Destroying it before Commit, or a failed step, discards

@@ -58,6 +58,7 @@ void CTextReader::BeginOver(const std::string& caption, std::string_view data, C
   releasing_ = nullptr;
   data_ = data;
   position_ = 0;
+  lineStart_ = 0;
   buffer_ = {};
   lastLineView_ = {};
   lastLine_.clear();
@@ -85,7 +86,7 @@ void CTextReader::End() {
   lastLineView_ = {};
   buffer_ = {};
   lineEnd_ = nullptr;
-  position_ = 0;
+  position_ = lineStart_ = 0;
   data_ = {};
   releasing_ = nullptr;
   std::string().swap(ownData_);
@@ -103,6 +104,7 @@ bool CTextReader::NextLine(std::string_view& line) {
   if (position_ >= data_.size()) return false;
   // The lines before this one were copied where they were needed.
   if (releasing_) releasing_->ReleaseBefore(position_);
+  lineStart_ = position_;
   const char* start = data_.data() + position_;
   size_t left = data_.size() - position_;
   const void* newline = std::memchr(start, '\n', left);

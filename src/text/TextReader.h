@@ -70,6 +70,11 @@ class CTextReader {
   // The last physical line read, trimmed as it was filled; kept after End.
   const std::string& LastLine() const;
 
+  // The bytes read (TokenOffset counts in them); a released file's are gone before the
+  // current line, which starts at LineStart.
+  std::string_view Data() const { return data_; }
+  size_t LineStart() const { return lineStart_; }
+
  private:
   void Fill(bool skipBlanks);
   bool NextLine(std::string_view& line);
@@ -79,6 +84,7 @@ class CTextReader {
   std::string ownData_;  // the bytes given to Begin; BeginOver reads the caller's
   std::string_view data_;
   size_t position_ = 0;          // start of the next unread line in data_
+  size_t lineStart_ = 0;         // start of the current line
   std::string_view buffer_;      // rest of the current line, a view into data_
   const char* lineEnd_ = nullptr;  // end of the current line's bytes, trailing blanks included
   std::string_view lastLineView_;  // the last line read, a view into data_

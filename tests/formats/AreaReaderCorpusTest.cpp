@@ -85,9 +85,30 @@ class AreaReaderCorpusTest : public ::testing::Test {
         warnings[name] = doc.warningCount;
         warningTexts_ += "[" + name + "]\n" + doc.warnings;
       }
+      ExpectKeptFileAlike(doc, path);
       ExpectReadAlikeGivingBytesBack(doc, path);
     }
     return warnings;
+  }
+
+  // A load that keeps the file open (the bytes given back behind the reader at every page)
+  // places every item's text as a load that holds the bytes does: a save after a change keeps
+  // the same texts, read from the file again.
+  void ExpectKeptFileAlike(CTarnwickDoc& fromFile, const std::string& path) {
+    CTarnwickDoc held(workspace_), kept(workspace_);
+    held.areaType = kept.areaType = fromFile.areaType;
+    ASSERT_TRUE(LoadArea(held, testsupport::ReadFile(path), false)) << path;
+    CFileBytes bytes;
+    ASSERT_TRUE(bytes.Read(path));
+    bytes.SetReleaseStep(1);
+    ASSERT_TRUE(LoadArea(kept, bytes, false)) << path;
+    EXPECT_FALSE(kept.originalText->HasBytes());
+    EXPECT_EQ(kept.originalText->Usable(), held.originalText->Usable()) << path;
+    for (CTarnwickDoc* doc : {&held, &kept})
+      if (!doc->roomList.empty()) doc->roomList.front()->name = "A room renamed";
+    std::string heldSave(WriteArea(held, AreaSaveOptions(held)).Bytes());
+    EXPECT_TRUE(WriteArea(kept, AreaSaveOptions(kept)).Bytes() == heldSave) << path;
+    EXPECT_FALSE(kept.originalText->HasBytes()) << "the save gives the bytes back";
   }
 
   // A load that gives the file's bytes back page by page behind the reader reads the same

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -137,6 +138,17 @@ class AreaSpliceTest : public ::testing::Test {
     return doc;
   }
 
+  // Read from the file, which the document keeps open instead of its bytes.
+  CTarnwickDoc& LoadFile(EAreaType type, const std::string& path) {
+    docs_.push_back(std::make_unique<CTarnwickDoc>(workspace_));
+    CTarnwickDoc& doc = *docs_.back();
+    doc.areaType = type;
+    doc.title = std::filesystem::path(path).filename().string();
+    doc.pathName = path;
+    EXPECT_TRUE(LoadAreaFile(doc, path)) << path;
+    return doc;
+  }
+
   // The area file, or every area file in the folder (not its subfolders), saves as it was
   // read. Gives the number of files.
   int ExpectSavedAsRead(const std::string& place, EAreaType type) {
@@ -159,6 +171,12 @@ class AreaSpliceTest : public ::testing::Test {
       EXPECT_TRUE(saved == original) << ChangedLines(original, saved).substr(0, 2000);
       // The save is the file's own bytes, not a second copy of them.
       EXPECT_EQ(WriteArea(doc, AreaSaveOptions(doc)).keptFile, doc.originalText->SharedBytes()) << path;
+      // Kept in the file, they are not even read again: the save copies the file.
+      CTarnwickDoc& fromFile = LoadFile(type, path);
+      SAreaWriteResult whole = WriteArea(fromFile, AreaSaveOptions(fromFile));
+      EXPECT_EQ(whole.keptSource, fromFile.originalText->KeptFile());
+      EXPECT_FALSE(fromFile.originalText->HasBytes());
+      EXPECT_TRUE(whole.Bytes() == original);
       docs_.clear();
     }
     return static_cast<int>(paths.size());
@@ -216,6 +234,43 @@ TEST_F(AreaSpliceTest, ASpliceThatWouldNotReadBackIsWrittenInTheWritersLayout) {
   CTarnwickDoc& again = LoadText(EAreaType::Smaug, saved);
   const CMobile& read = *again.mobileList.front();
   EXPECT_EQ((std::array{read.saveSpellStaff, read.race}), (std::array{5, 9}));
+}
+
+// A document keeps its file open rather than its bytes. A file replaced since (renamed over,
+// as saves and checkouts do) still gives the text that was read; one changed in place is not
+// read again: the save takes the writer's layout, says so, and loses nothing.
+TEST_F(AreaSpliceTest, AKeptFileReplacedStillGivesItsTextAndOneChangedInPlaceIsNotUsed) {
+  LoadTables(workspace_, EAreaType::Smaug, kRoot + "/examples/smaug");
+  const std::string hamlet = testsupport::ReadFile(testsupport::FixturePath("areas/smaug_hamlet.are"));
+  const std::string path = testsupport::TempDir() + "/kept.are";
+  const std::string other = "#AREA Someone else's~\n#$\n";
+  for (bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "changed in place" : "replaced");
+    docs_.clear();
+    testsupport::WriteFile(path, hamlet);
+    CTarnwickDoc& held = LoadText(EAreaType::Smaug, hamlet);
+    CTarnwickDoc& kept = LoadFile(EAreaType::Smaug, path);
+    if (inPlace) {
+      // Bytes changed, the size kept; a later time, as a later edit has.
+      std::string changed = hamlet;
+      changed[changed.find("a")] = 'A';
+      testsupport::WriteFile(path, changed);
+      std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+    } else {
+      testsupport::WriteFile(path + ".new", other);
+      std::filesystem::rename(path + ".new", path);
+    }
+    for (CTarnwickDoc* doc : {&held, &kept}) {
+      CRoom& room = *doc->roomList.front();
+      MakeSetFieldsEdit(room, {{FieldTableOf(room).Find("name"), std::string("Renamed")}})->Apply();
+    }
+    SAreaWriteResult saved = WriteArea(kept, AreaSaveOptions(kept));
+    EXPECT_EQ(saved.warnings.find("could not be read again") != std::string::npos, inPlace) << saved.warnings;
+    if (inPlace) held.originalText.reset();  // the writer's layout
+    const std::string expected = Saved(held);
+    EXPECT_TRUE(saved.Bytes() == expected) << ChangedLines(expected, std::string(saved.Bytes()));
+    EXPECT_EQ(expected == hamlet, false);
+  }
 }
 
 TEST_F(AreaSpliceTest, EveryStockAreaSavesByteForByteAsRead) {
