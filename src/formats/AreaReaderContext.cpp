@@ -53,8 +53,8 @@ void CAreaLoad::WarnOverlongNumber(const char* number) {
   Warning("Number %s does not fit in 32 bits: the server reads its low 32 bits", number);
 }
 
-std::string CAreaLoad::CheckedText(std::string text) {
-  if (text.find('\0') != std::string::npos) Warning("Text holds a NUL byte: the server ends the text there");
+std::string_view CAreaLoad::CheckedText(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) Warning("Text holds a NUL byte: the server ends the text there");
   return text;
 }
 

@@ -67,10 +67,11 @@ class CAreaLoad {
   uint64_t Flags() { return Checked(reader.ReadFlags(false)); }
   uint64_t LetterFlags() { return Checked(reader.ReadFlags(true)); }
   std::string Word() { return reader.ReadWord(); }
-  // Text up to "~" from its first non-blank character.
-  std::string String() { return CheckedText(reader.ReadString(true)); }
+  // Text up to "~" from its first non-blank character. Both texts are views valid until the
+  // next read (CTextReader::ReadStringView).
+  std::string_view String() { return CheckedText(reader.ReadStringView(true)); }
   // Text up to "~" from the rest of the line, or the next line when nothing is left on it.
-  std::string Text() { return CheckedText(reader.ReadString(false)); }
+  std::string_view Text() { return CheckedText(reader.ReadStringView(false)); }
   void DiscardRestOfLine() { reader.ReadRestOfLine(); }
   // The rest of the current line, or the next non-blank line, scanned for N numbers.
   template <size_t N>
@@ -112,7 +113,7 @@ class CAreaLoad {
     if (reader.HasOverlongNumber()) WarnOverlongNumber(reader.TakeOverlongNumber().c_str());
     return number;
   }
-  std::string CheckedText(std::string text);
+  std::string_view CheckedText(std::string_view text);
   void WarnOverlongNumber(const char* number);
   // Warns when the document already holds an item of the kind with the vnum.
   template <class T>

@@ -7,7 +7,7 @@ void ReadAuthorSection(CAreaLoad& load) { load.Header().author = load.String(); 
 
 void ReadVersionSection(CAreaLoad& load) { load.Header().version = load.Number(); }
 
-void ReadNeighborSection(CAreaLoad& load) { load.Header().neighbors.push_back(load.String()); }
+void ReadNeighborSection(CAreaLoad& load) { load.Header().neighbors.emplace_back(load.String()); }
 
 void ReadClimateSection(CAreaLoad& load) {
   CArea& area = load.Header();

@@ -39,7 +39,7 @@ void ReadRemoveFlags(CAreaLoad& load, CMobile& mobile) {
 void ReadMobile(CAreaLoad& load, CMobile& mobile) {
   int32_t vnum = mobile.vnum;
   ReadMobileTexts(load, mobile);
-  mobile.race = load.NamedValue(kMob, vnum, mobile.keptWords, kRace, load.String());
+  mobile.race = load.NamedValue(kMob, vnum, mobile.keptWords, kRace, std::string(load.String()));
   mobile.act = load.LetterFlags();
   mobile.affectedBy = load.LetterFlags();
   mobile.alignment = load.Number();

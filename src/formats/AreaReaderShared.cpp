@@ -110,9 +110,9 @@ void ReadHelpsSection(CAreaLoad& load) {
     size_t at = load.spans.Mark(load.reader.TokenOffset());
     int32_t level = load.Number();
     int32_t line = load.ItemLine();
-    std::string keywords = load.String();
+    std::string keywords(load.String());
     if (!keywords.empty() && keywords.front() == '$') return load.spans.EndRun(at);
-    std::string text = load.Text();
+    std::string text(load.Text());
     if (keywords.empty()) continue;
     auto help = std::make_unique<CHelp>(load.doc);
     help->level = level;
@@ -200,7 +200,7 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   mobile.name = load.String();
   mobile.shortDescription = load.String();
   // The long description is written with its "~" on the next line.
-  std::string longDescription = load.String();
+  std::string longDescription(load.String());
   // CRs at its end go first (the servers drop every CR): the writer's line break after it
   // would take them as part of a CR LF line end.
   while (longDescription.ends_with('\r')) longDescription.pop_back();
@@ -210,7 +210,7 @@ void ReadMobileTexts(CAreaLoad& load, CMobile& mobile) {
   if (static_cast<int64_t>(ShownLength(longDescription)) > limit)
     load.Warning("Mob %i description \"%s\" more than %i characters", mobile.vnum, longDescription.c_str(),
                         limit);
-  std::string description = load.Text();
+  std::string description(load.Text());
   CapitaliseFirst(longDescription);
   CapitaliseFirst(description);
   mobile.longDescription = longDescription;

@@ -82,7 +82,7 @@ void CheckSpellSlots(CAreaLoad& load, const CMUDObject& object) {
 void ReadObject(CAreaLoad& load, CMUDObject& object) {
   object.name = load.String();
   object.shortDescription = load.String();
-  std::string longDescription = load.String();
+  std::string longDescription(load.String());
   object.actionDescription = load.Text();
   CapitaliseFirst(longDescription);
   object.longDescription = longDescription;

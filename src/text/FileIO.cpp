@@ -203,7 +203,7 @@ bool CKeptFile::ReadAll(std::string& bytes, std::string& error) const {
   return false;
 }
 
-void CFileBytes::ReleaseBefore(size_t offset) {
+void CFileBytes::ReleasePagesBefore(size_t offset) {
   size_t before = std::min(offset, size_) / PageSize() * PageSize();
   if (before < released_ + releaseStep_) return;
   ::munmap(base_ + released_, before - released_);

@@ -32,13 +32,16 @@ class CFileBytes {
   std::string_view View() const { return {base_ ? base_ : "", size_}; }
   // Gives back the whole pages before the offset, once they come to the release step (1 MB
   // unless set); those bytes must not be read again.
-  void ReleaseBefore(size_t offset);
+  void ReleaseBefore(size_t offset) {
+    if (offset >= released_ + releaseStep_) ReleasePagesBefore(offset);  // asked at every line
+  }
   void SetReleaseStep(size_t bytes) { releaseStep_ = bytes; }
   // The file read, kept open to read its bytes again later (CKeptFile); none when it was not read.
   std::shared_ptr<const CKeptFile> KeepFile();
 
  private:
   void Unmap();
+  void ReleasePagesBefore(size_t offset);
 
   char* base_ = nullptr;
   size_t size_ = 0;

@@ -90,6 +90,7 @@ void CTextReader::End() {
   data_ = {};
   releasing_ = nullptr;
   std::string().swap(ownData_);
+  std::string().swap(joined_);
 }
 
 const std::string& CTextReader::LastLine() const {
@@ -175,9 +176,10 @@ std::string CTextReader::ReadWord() {
   return std::string(word);
 }
 
-std::string CTextReader::ReadString(bool skipBlanks) {
+std::string_view CTextReader::ReadStringView(bool skipBlanks) {
   Fill(skipBlanks);
-  std::string result;
+  std::string& result = joined_;
+  result.clear();
   // Sized once: the bytes up to the "~", and a CR for each line end that may lack one.
   std::string_view ahead = data_.substr(static_cast<size_t>(buffer_.data() - data_.data()));
   std::string_view text = ahead.substr(0, ahead.find('~'));
@@ -185,15 +187,14 @@ std::string CTextReader::ReadString(bool skipBlanks) {
     size_t lineEnds = CountLineEnds(text);
     if (lineEnds > 0) result.reserve(text.size() + lineEnds);
   }
-  for (;;) {
+  for (bool first = true;; first = false) {
     // The rest of the line with its trailing blanks, which tokens never see.
     std::string_view rest(buffer_.data(), static_cast<size_t>(lineEnd_ - buffer_.data()));
     size_t tilde = rest.find('~');
     if (tilde != std::string_view::npos) {
-      // A text of one line is made at its own size (appending would round it up).
-      if (result.empty()) result = std::string(rest.substr(0, tilde));
-      else result.append(rest.substr(0, tilde));
       buffer_ = TrimTrailing(rest.substr(tilde + 1));
+      if (first) return rest.substr(0, tilde);
+      result.append(rest.substr(0, tilde));
       return result;
     }
     result.append(rest);

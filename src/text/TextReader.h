@@ -36,7 +36,10 @@ class CTextReader {
   // trailing blanks, blank lines and indentation of later lines included, with CR LF
   // between lines. Without skipBlanks the text starts at the rest of the current line, or at
   // the next line when nothing but blanks is left.
-  std::string ReadString(bool skipBlanks);
+  std::string ReadString(bool skipBlanks) { return std::string(ReadStringView(skipBlanks)); }
+  // The same as a view, valid until the next read: a text of one line is the file's own bytes,
+  // one of several lines is joined in a buffer the reader keeps for the next.
+  std::string_view ReadStringView(bool skipBlanks);
   std::string ReadLine();
   std::string ReadRestOfLine();
   int32_t ReadNumber(bool allowLetters);
@@ -82,6 +85,7 @@ class CTextReader {
   uint32_t ReadNumberPart(bool allowLetters);
 
   std::string ownData_;  // the bytes given to Begin; BeginOver reads the caller's
+  std::string joined_;   // the last text of several lines
   std::string_view data_;
   size_t position_ = 0;          // start of the next unread line in data_
   size_t lineStart_ = 0;         // start of the current line
