@@ -575,6 +575,8 @@ bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const
         output.clear();
         return true;
       }
+      // Not needed while the splice is read back, which holds a second document.
+      original->GiveBackBytes();
       if (ReadsBackAs(document, text, ownLayout, write)) {
         output = std::move(text);
         return false;

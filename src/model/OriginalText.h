@@ -101,6 +101,10 @@ class COriginalText {
   std::shared_ptr<const std::string> SharedBytes() const { return bytes_; }
   // The file the bytes are read from again; none for a text read from memory.
   const std::shared_ptr<const CKeptFile>& KeptFile() const { return file_; }
+  // Gives a kept file's bytes back before the hold ends; they are read again if asked for.
+  void GiveBackBytes() const {
+    if (file_) bytes_.reset();
+  }
   // Why the kept file could not be read again; empty while it could.
   const std::string& ReadProblem() const { return readProblem_; }
   EAreaType Form() const { return form_; }
