@@ -128,24 +128,15 @@ class AreaSpliceTest : public ::testing::Test {
     return doc;
   }
 
-  CTarnwickDoc& Load(EAreaType type, const std::string& path) {
+  // The file's bytes held in memory, or (fromFile) read from the file, which the document keeps
+  // open instead of its bytes.
+  CTarnwickDoc& Load(EAreaType type, const std::string& path, bool fromFile = false) {
     docs_.push_back(std::make_unique<CTarnwickDoc>(workspace_));
     CTarnwickDoc& doc = *docs_.back();
     doc.areaType = type;
     doc.title = std::filesystem::path(path).filename().string();
     doc.pathName = path;
-    EXPECT_TRUE(LoadArea(doc, testsupport::ReadFile(path))) << path;
-    return doc;
-  }
-
-  // Read from the file, which the document keeps open instead of its bytes.
-  CTarnwickDoc& LoadFile(EAreaType type, const std::string& path) {
-    docs_.push_back(std::make_unique<CTarnwickDoc>(workspace_));
-    CTarnwickDoc& doc = *docs_.back();
-    doc.areaType = type;
-    doc.title = std::filesystem::path(path).filename().string();
-    doc.pathName = path;
-    EXPECT_TRUE(LoadAreaFile(doc, path)) << path;
+    EXPECT_TRUE(fromFile ? LoadAreaFile(doc, path) : LoadArea(doc, testsupport::ReadFile(path))) << path;
     return doc;
   }
 
@@ -172,7 +163,7 @@ class AreaSpliceTest : public ::testing::Test {
       // The save is the file's own bytes, not a second copy of them.
       EXPECT_EQ(WriteArea(doc, AreaSaveOptions(doc)).keptFile, doc.originalText->SharedBytes()) << path;
       // Kept in the file, they are not even read again: the save copies the file.
-      CTarnwickDoc& fromFile = LoadFile(type, path);
+      CTarnwickDoc& fromFile = Load(type, path, true);
       SAreaWriteResult whole = WriteArea(fromFile, AreaSaveOptions(fromFile));
       EXPECT_EQ(whole.keptSource, fromFile.originalText->KeptFile());
       EXPECT_FALSE(fromFile.originalText->HasBytes());
@@ -249,7 +240,7 @@ TEST_F(AreaSpliceTest, AKeptFileReplacedStillGivesItsTextAndOneChangedInPlaceIsN
     docs_.clear();
     testsupport::WriteFile(path, hamlet);
     CTarnwickDoc& held = LoadText(EAreaType::Smaug, hamlet);
-    CTarnwickDoc& kept = LoadFile(EAreaType::Smaug, path);
+    CTarnwickDoc& kept = Load(EAreaType::Smaug, path, true);
     if (inPlace) {
       // Bytes changed, the size kept; a later time, as a later edit has.
       std::string changed = hamlet;
