@@ -447,8 +447,11 @@ std::string_view SAreaWriteResult::Bytes() {
 SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions& options) {
   SAreaWriteResult result;
   CWrittenItems written;
-  // Only a save in the document's own form can keep the file's text.
-  const bool keepsText = options.form == document.areaType && KeepsFileText(document);
+  // Only a save in the document's own form can keep the file's text, and only while the file
+  // kept open is as it was read.
+  const bool couldKeepText = options.form == document.areaType && KeepsFileText(document);
+  if (couldKeepText) document.originalText->CheckKeptFile();
+  const bool keepsText = couldKeepText && KeepsFileText(document);
   // The last save of a document still as read is the file as read, when every item keeps its
   // place: the writer runs for its warnings alone, and the file's bytes need not be read.
   if (options.lastSave && keepsText && document.IsAsRead()) {
@@ -468,7 +471,8 @@ SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions
     result.keptFile = document.originalText->SharedBytes();
     if (!result.keptFile) result.keptSource = document.originalText->KeptFile();
   }
-  if (keepsText && !document.originalText->ReadProblem().empty()) {
+  // Told by the save that found it.
+  if (couldKeepText && !document.originalText->ReadProblem().empty()) {
     result.warnings += Format("The area file could not be read again to keep its own text (%s): saved in the "
                               "editor's layout\r\n",
                               document.originalText->ReadProblem().c_str());

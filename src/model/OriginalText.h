@@ -107,6 +107,10 @@ class COriginalText {
   }
   // Why the kept file could not be read again; empty while it could.
   const std::string& ReadProblem() const { return readProblem_; }
+  // Before a save: a kept file changed since it was read leaves the text unusable.
+  void CheckKeptFile() const {
+    if (file_ && usable_ && !file_->Unchanged(readProblem_)) usable_ = false;
+  }
   EAreaType Form() const { return form_; }
   // In file order.
   const std::vector<STextRun>& Runs() const { return runs_; }

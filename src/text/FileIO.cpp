@@ -455,6 +455,33 @@ bool CAtomicFile::Write(std::string_view bytes, std::string& error) {
   return false;
 }
 
+bool CAtomicFile::WriteCopyOf(const CKeptFile& source, std::string& error) {
+  if (fd_ < 0) {
+    error = ErrorText(EBADF);
+    return false;
+  }
+  bool copied = source.Unchanged(error);
+  off_t from = 0;
+  const auto size = static_cast<off_t>(source.Size());
+  while (copied && from < size) {
+    ssize_t done = ::copy_file_range(source.fd_, &from, fd_, nullptr, static_cast<size_t>(size - from), 0);
+    if (done > 0 || (done < 0 && errno == EINTR)) continue;
+    if (done < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) break;
+    error = done < 0 ? ErrorText(errno) : "The file changed on disk since it was read";
+    copied = false;
+  }
+  // Where the system cannot copy between these files, through this process a piece at a time.
+  std::vector<char> chunk(std::min(source.Size(), size_t{1} << 20));
+  for (auto at = static_cast<size_t>(from); copied && at < source.Size(); at += chunk.size()) {
+    size_t length = std::min(chunk.size(), source.Size() - at);
+    copied = source.Read(at, length, chunk.data(), error) && WriteAll(fd_, {chunk.data(), length}, error);
+  }
+  // A change while the bytes were copied shows once they are.
+  if (copied && source.Unchanged(error)) return true;
+  Discard();
+  return false;
+}
+
 // Owner and group first, since a change of owner clears the set-user-ID and set-group-ID bits.
 bool CAtomicFile::CopyOwnership(std::string& error) {
   if (targetExists_) KeepOwnerAndGroup(fd_, targetUid_, targetGid_);
@@ -537,11 +564,5 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
 bool WriteFileAtomically(const std::string& path, const CKeptFile& source, std::string& error) {
   CAtomicFile file;
-  if (!file.Open(path, error)) return false;
-  std::vector<char> chunk(std::min(source.Size(), size_t{1} << 20));
-  for (size_t at = 0; at < source.Size(); at += chunk.size()) {
-    size_t length = std::min(chunk.size(), source.Size() - at);
-    if (!source.Read(at, length, chunk.data(), error) || !file.Write({chunk.data(), length}, error)) return false;
-  }
-  return file.Commit(error);
+  return file.Open(path, error) && file.WriteCopyOf(source, error) && file.Commit(error);
 }

@@ -68,9 +68,11 @@ class CKeptFile {
   // file changed in place or cannot be read.
   bool Read(size_t offset, size_t length, char* into, std::string& error) const;
   bool ReadAll(std::string& bytes, std::string& error) const;
+  // Whether the file is still as it was read (its size and modification time); the reason when not.
+  bool Unchanged(std::string& error) const;
 
  private:
-  bool Unchanged(std::string& error) const;
+  friend class CAtomicFile;
 
   int fd_;
   size_t size_;
@@ -107,6 +109,9 @@ class CAtomicFile {
   bool Open(const std::string& path, std::string& error,
             ETemporary temporary = ETemporary::UnnamedWherePossible);
   bool Write(std::string_view bytes, std::string& error);
+  // The bytes of a kept file, copied by the system where it can (no copy through this process);
+  // fails as well when that file changed since it was read.
+  bool WriteCopyOf(const CKeptFile& source, std::string& error);
   bool Commit(std::string& error);
 
   // True while the bytes go to an unnamed temporary file.

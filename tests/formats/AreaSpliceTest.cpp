@@ -228,39 +228,42 @@ TEST_F(AreaSpliceTest, ASpliceThatWouldNotReadBackIsWrittenInTheWritersLayout) {
 }
 
 // A document keeps its file open rather than its bytes. A file replaced since (renamed over,
-// as saves and checkouts do) still gives the text that was read; one changed in place is not
-// read again: the save takes the writer's layout, says so, and loses nothing.
+// as saves and checkouts do) still gives the text that was read, edited or not; one changed in
+// place is not read again: the save takes the writer's layout, says so, and loses nothing.
 TEST_F(AreaSpliceTest, AKeptFileReplacedStillGivesItsTextAndOneChangedInPlaceIsNotUsed) {
   LoadTables(workspace_, EAreaType::Smaug, kRoot + "/examples/smaug");
   const std::string hamlet = testsupport::ReadFile(testsupport::FixturePath("areas/smaug_hamlet.are"));
-  const std::string path = testsupport::TempDir() + "/kept.are";
-  const std::string other = "#AREA Someone else's~\n#$\n";
+  const std::string folder = testsupport::TempDir();
+  const std::string path = folder + "/kept.are";
   for (bool inPlace : {false, true}) {
-    SCOPED_TRACE(inPlace ? "changed in place" : "replaced");
-    docs_.clear();
-    testsupport::WriteFile(path, hamlet);
-    CTarnwickDoc& held = LoadText(EAreaType::Smaug, hamlet);
-    CTarnwickDoc& kept = Load(EAreaType::Smaug, path, true);
-    if (inPlace) {
-      // Bytes changed, the size kept; a later time, as a later edit has.
-      std::string changed = hamlet;
-      changed[changed.find("a")] = 'A';
-      testsupport::WriteFile(path, changed);
-      std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
-    } else {
-      testsupport::WriteFile(path + ".new", other);
-      std::filesystem::rename(path + ".new", path);
+    for (bool edited : {false, true}) {
+      SCOPED_TRACE(std::string(inPlace ? "changed in place" : "replaced") + (edited ? ", edited" : ""));
+      docs_.clear();
+      testsupport::WriteFile(path, hamlet);
+      CTarnwickDoc& held = LoadText(EAreaType::Smaug, hamlet);
+      CTarnwickDoc& kept = Load(EAreaType::Smaug, path, true);
+      if (inPlace) {
+        // Bytes changed, the size kept; a later time, as a later edit has.
+        std::string changed = hamlet;
+        changed[changed.find("a")] = 'A';
+        testsupport::WriteFile(path, changed);
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+      } else {
+        testsupport::WriteFile(path + ".new", "#AREA Someone else's~\n#$\n");
+        std::filesystem::rename(path + ".new", path);
+      }
+      for (CTarnwickDoc* doc : edited ? std::vector<CTarnwickDoc*>{&held, &kept} : std::vector<CTarnwickDoc*>{}) {
+        CRoom& room = *doc->roomList.front();
+        MakeSetFieldsEdit(room, {{FieldTableOf(room).Find("name"), std::string("Renamed")}})->Apply();
+      }
+      ASSERT_TRUE(SaveAreaFile(kept, folder + "/saved.are"));
+      EXPECT_EQ(kept.warnings.find("could not be read again") != std::string::npos, inPlace) << kept.warnings;
+      if (inPlace) held.originalText.reset();  // the writer's layout
+      const std::string expected = Saved(held);
+      const std::string saved = testsupport::ReadFile(folder + "/saved.are");
+      EXPECT_TRUE(saved == expected) << ChangedLines(expected, saved);
+      EXPECT_EQ(expected == hamlet, !inPlace && !edited);
     }
-    for (CTarnwickDoc* doc : {&held, &kept}) {
-      CRoom& room = *doc->roomList.front();
-      MakeSetFieldsEdit(room, {{FieldTableOf(room).Find("name"), std::string("Renamed")}})->Apply();
-    }
-    SAreaWriteResult saved = WriteArea(kept, AreaSaveOptions(kept));
-    EXPECT_EQ(saved.warnings.find("could not be read again") != std::string::npos, inPlace) << saved.warnings;
-    if (inPlace) held.originalText.reset();  // the writer's layout
-    const std::string expected = Saved(held);
-    EXPECT_TRUE(saved.Bytes() == expected) << ChangedLines(expected, std::string(saved.Bytes()));
-    EXPECT_EQ(expected == hamlet, false);
   }
 }
 
