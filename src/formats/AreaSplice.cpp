@@ -140,6 +140,14 @@ CLoadedKeys LoadedKeysOf(const CTarnwickDoc& asRead, std::string output, const C
   return keys;
 }
 
+// Keeps in original the keys of asRead, a document exactly as the file reads, written for them.
+void NoteKeysOf(const CTarnwickDoc& asRead, COriginalText& original, const SOwnLayoutWriter& write) {
+  std::string output;
+  CWrittenItems written;
+  write.write(asRead, output, written);
+  original.SetLoadedKeys(LoadedKeysOf(asRead, std::move(output), written));
+}
+
 // The keys of the items as read: the file read again into a document of its own and written.
 bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const SOwnLayoutWriter& write) {
   CTarnwickDoc asRead(doc.workspace);
@@ -147,10 +155,7 @@ bool ComputeLoadedKeys(const CTarnwickDoc& doc, COriginalText& original, const S
   asRead.title = doc.title;
   asRead.pathName = doc.pathName;
   if (!LoadArea(asRead, original.Bytes(), false) || !asRead.originalText) return false;
-  std::string output;
-  CWrittenItems written;
-  write.write(asRead, output, written);
-  original.SetLoadedKeys(LoadedKeysOf(asRead, std::move(output), written));
+  NoteKeysOf(asRead, original, write);
   return true;
 }
 
@@ -600,8 +605,5 @@ bool SavesAsRead(const CTarnwickDoc& document, const CWrittenItems& written) {
 void NoteLoadedKeys(const CTarnwickDoc& document, const SOwnLayoutWriter& write) {
   COriginalText* original = document.originalText.get();
   if (!KeepsFileText(document) || original->HasLoadedKeys() || !document.IsAsRead()) return;
-  std::string output;
-  CWrittenItems written;
-  write.write(document, output, written);
-  original->SetLoadedKeys(LoadedKeysOf(document, std::move(output), written));
+  NoteKeysOf(document, *original, write);
 }

@@ -54,7 +54,8 @@ bool KeepsFileText(const CTarnwickDoc& document);
 // `output` as it is for a new document, a save in the other form, and a file whose items
 // cannot be cut from it line by line. `write` writes the file as read again, once, at the
 // first save that needs it. True, with `output` emptied, when the save is the file as read
-// (originalText's bytes) through and through.
+// (originalText's bytes) through and through. A kept file's bytes are read only where a piece
+// needs them, so the caller holds the text for the call (CHeldOriginalText).
 bool SpliceOriginalText(const CTarnwickDoc& document, std::string& output, const CWrittenItems& written,
                         const SOwnLayoutWriter& write);
 

@@ -444,6 +444,16 @@ std::string_view SAreaWriteResult::Bytes() {
   return keptFile ? std::string_view(*keptFile) : std::string_view(bytes);
 }
 
+namespace {
+
+// A save that is the file as read writes it whole: its bytes in memory, or the file kept open.
+void KeepWholeFile(SAreaWriteResult& result, const COriginalText& original) {
+  result.keptFile = original.SharedBytes();
+  result.keptSource = original.KeptFile();
+}
+
+}  // namespace
+
 SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions& options) {
   SAreaWriteResult result;
   CWrittenItems written;
@@ -457,8 +467,7 @@ SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions
   if (options.lastSave && keepsText && document.IsAsRead()) {
     WriteOwnLayout(document, options, result, written, EOwnOutput::Discarded);
     if (SavesAsRead(document, written)) {
-      result.keptFile = document.originalText->SharedBytes();
-      result.keptSource = document.originalText->KeptFile();
+      KeepWholeFile(result, *document.originalText);
       return result;
     }
     result = {};
@@ -466,11 +475,8 @@ SAreaWriteResult WriteArea(const CTarnwickDoc& document, const SAreaWriteOptions
   }
   CHeldOriginalText held(keepsText ? document.originalText.get() : nullptr);
   WriteOwnLayout(document, options, result, written);
-  if (keepsText && SpliceOriginalText(document, result.bytes, written, OwnLayoutWriter(options))) {
-    // The file as read: its bytes in memory, or still in the file kept open.
-    result.keptFile = document.originalText->SharedBytes();
-    if (!result.keptFile) result.keptSource = document.originalText->KeptFile();
-  }
+  if (keepsText && SpliceOriginalText(document, result.bytes, written, OwnLayoutWriter(options)))
+    KeepWholeFile(result, *document.originalText);
   // Told by the save that found it.
   if (couldKeepText && !document.originalText->ReadProblem().empty()) {
     result.warnings += Format("The area file could not be read again to keep its own text (%s): saved in the "
@@ -510,6 +516,7 @@ bool SaveAreaFile(CTarnwickDoc& document, const std::string& path, const SAreaWr
   document.warnings = std::move(result.warnings);
   document.warningCount = result.warningCount;
   std::string error;
+  // Bytes in memory are written; a file kept open is copied.
   bool written = result.keptFile || !result.keptSource ? WriteFileAtomically(path, result.Bytes(), error)
                                                        : WriteFileAtomically(path, *result.keptSource, error);
   if (!written) {

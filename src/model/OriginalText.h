@@ -163,7 +163,7 @@ class CHeldOriginalText {
   CHeldOriginalText(const CHeldOriginalText&) = delete;
   CHeldOriginalText& operator=(const CHeldOriginalText&) = delete;
   ~CHeldOriginalText() {
-    if (text_ && --text_->holds_ == 0 && text_->file_) text_->bytes_.reset();
+    if (text_ && --text_->holds_ == 0) text_->GiveBackBytes();
   }
 
  private:

@@ -154,14 +154,20 @@ bool CFileBytes::Read(const std::string& path, std::string* error) {
   return false;
 }
 
-CKeptFile::~CKeptFile() { ::close(fd_); }
-
-void RaiseOpenFileLimit() {
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
-  limit.rlim_cur = limit.rlim_max;
-  ::setrlimit(RLIMIT_NOFILE, &limit);
+void CFileBytes::ReleasePagesBefore(size_t offset) {
+  size_t before = std::min(offset, size_) / PageSize() * PageSize();
+  if (before < released_ + releaseStep_) return;
+  ::munmap(base_ + released_, before - released_);
+  released_ = before;
 }
+
+namespace {
+
+const char* const kChangedOnDisk = "The file changed on disk since it was read";
+
+}  // namespace
+
+CKeptFile::~CKeptFile() { ::close(fd_); }
 
 bool CKeptFile::Unchanged(std::string& error) const {
   struct stat info {};
@@ -172,7 +178,7 @@ bool CKeptFile::Unchanged(std::string& error) const {
   if (static_cast<size_t>(info.st_size) == size_ && info.st_mtim.tv_sec == modified_.tv_sec &&
       info.st_mtim.tv_nsec == modified_.tv_nsec)
     return true;
-  error = "The file changed on disk since it was read";
+  error = kChangedOnDisk;
   return false;
 }
 
@@ -186,7 +192,7 @@ bool CKeptFile::Read(size_t offset, size_t length, char* into, std::string& erro
     ssize_t got = ::pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
-      error = got < 0 ? std::strerror(errno) : "The file changed on disk since it was read";
+      error = got < 0 ? std::strerror(errno) : kChangedOnDisk;
       return false;
     }
     done += static_cast<size_t>(got);
@@ -203,11 +209,11 @@ bool CKeptFile::ReadAll(std::string& bytes, std::string& error) const {
   return false;
 }
 
-void CFileBytes::ReleasePagesBefore(size_t offset) {
-  size_t before = std::min(offset, size_) / PageSize() * PageSize();
-  if (before < released_ + releaseStep_) return;
-  ::munmap(base_ + released_, before - released_);
-  released_ = before;
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 std::string QuotedLine(std::string_view line) {
@@ -467,7 +473,7 @@ bool CAtomicFile::WriteCopyOf(const CKeptFile& source, std::string& error) {
     ssize_t done = ::copy_file_range(source.fd_, &from, fd_, nullptr, static_cast<size_t>(size - from), 0);
     if (done > 0 || (done < 0 && errno == EINTR)) continue;
     if (done < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) break;
-    error = done < 0 ? ErrorText(errno) : "The file changed on disk since it was read";
+    error = done < 0 ? ErrorText(errno) : kChangedOnDisk;
     copied = false;
   }
   // Where the system cannot copy between these files, through this process a piece at a time.

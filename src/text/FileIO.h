@@ -17,10 +17,11 @@
 // a folder, refused at once), with the reason in error when given.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
 
+class CKeptFile;
+
 // A file's bytes in memory of their own, which a reader that keeps nothing of them gives back
 // page by page as it passes them, so that a large file and the document read from it are not
 // held at once. The same refusals as ReadWholeFile.
-class CKeptFile;
 class CFileBytes {
  public:
   CFileBytes() = default;
@@ -90,8 +91,8 @@ std::string QuotedLine(std::string_view line);
 
 // False with an error text when the file could not be written; the old file is untouched.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
-// The same with the bytes of a kept file, read a piece at a time; it fails as well when that
-// file changed since it was read.
+// The same with the bytes of a kept file (CAtomicFile::WriteCopyOf); it fails as well when
+// that file changed since it was read.
 bool WriteFileAtomically(const std::string& path, const CKeptFile& source, std::string& error);
 
 // The save above in steps, for writers that produce their bytes piece by piece: Open, any
